@@ -1,0 +1,33 @@
+#pragma once
+// A message service for tests: keeps every box it is asked to show and answers questions from a script.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/message_service.h"
+
+namespace dorvant {
+
+// Answers OK to a plain box, and a question with the next scripted answer ("yes" when the script is empty).
+class TRecordingMessageService final : public TMessageService {
+public:
+    struct Message {
+        std::string caption;
+        std::string text;
+        MessageIcon icon = MessageIcon::none;
+        MessageButtons buttons = MessageButtons::ok;
+    };
+
+    MessageAnswer Show(const std::string& caption, const std::string& text, MessageIcon icon,
+                       MessageButtons buttons = MessageButtons::ok) override;
+
+    void ScriptAnswer(MessageAnswer answer) { answers_.push_back(answer); }
+    const std::vector<Message>& Messages() const { return messages_; }
+    void Clear() { messages_.clear(); }
+
+private:
+    std::vector<Message> messages_;
+    std::deque<MessageAnswer> answers_;
+};
+
+}  // namespace dorvant
