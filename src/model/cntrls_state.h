@@ -3,6 +3,7 @@
 // the fields' order is the order of the values in a model file. Lengths in mm, strengths and moduli in MPa,
 // area loads in kN/m2 and densities in kg/m3 as typed (the factories convert them).
 #include <iosfwd>
+#include <string>
 
 namespace dorvant {
 
@@ -112,5 +113,36 @@ std::ostream& WriteConcreteCntrlsState(const TConcreteCntrlsState& state, std::o
 std::ostream& WriteRebarCntrlsState(const TRebarCntrlsState& state, std::ostream& out);
 std::ostream& WriteStudCntrlsState(const TStudCntrlsState& state, std::ostream& out);
 std::ostream& WriteSteelCntrlsState(const TSteelCntrlsState& state, std::ostream& out);
+
+// Reads the values of a model file one by one, separated by any white space, and knows the line of each. Every
+// value is checked: a malformed, non-finite or out-of-list value throws TModelFileError naming the line and the field.
+class TModelTextReader {
+public:
+    explicit TModelTextReader(std::istream& in) : in_(in) {}
+
+    double ReadDouble(const char* field);                         // a finite decimal number
+    int ReadIndex(const char* field, int count);                  // 0 .. count-1
+    unsigned ReadUnsignedIndex(const char* field, int count);     // 0 .. count-1
+    bool ReadFlag(const char* field);                             // "0" or "1"
+    int LastLine() const { return last_line_; }                   // line of the value read last
+    [[noreturn]] void Fail(int line, const char* field, const std::string& problem) const;
+
+private:
+    std::string NextValue(const char* field);
+    long long ReadInteger(const char* field, const std::string& text);
+
+    std::istream& in_;
+    int line_ = 1;
+    int last_line_ = 0;
+};
+
+// Readers: each reads its record's values in field order and changes the record only when all of them are good.
+// The concrete grade is checked against the grade list of the design code `code` (0 SP 266, 1 SP 35).
+void ReadMainCntrlsState(TMainCntrlsState& state, TModelTextReader& in);
+void ReadSteelSectionCntrlsState(TSteelSectionCntrlsState& state, TModelTextReader& in);
+void ReadConcreteCntrlsState(TConcreteCntrlsState& state, TModelTextReader& in, int code);
+void ReadRebarCntrlsState(TRebarCntrlsState& state, TModelTextReader& in);
+void ReadStudCntrlsState(TStudCntrlsState& state, TModelTextReader& in);
+void ReadSteelCntrlsState(TSteelCntrlsState& state, TModelTextReader& in);
 
 }  // namespace dorvant

@@ -1,0 +1,36 @@
+// Any text typed into a field: the readers either give a value or refuse it with their boxes, nothing else.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "app/core/typed_number.h"
+#include "platform/message_service.h"
+
+namespace {
+
+class TSilentMessages final : public dorvant::TMessageService {
+public:
+    dorvant::MessageAnswer Show(const std::string&, const std::string&, dorvant::MessageIcon,
+                                dorvant::MessageButtons) override
+    {
+        ++count;
+        return dorvant::MessageAnswer::ok;
+    }
+    int count = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    TSilentMessages messages;
+    double value = 0;
+    const bool refused = dorvant::ParsePositiveField(messages, "Поле", text, value);
+    // A refused value shows a box; an accepted one is finite and above the bound.
+    if (refused ? messages.count == 0 : (messages.count != 0 || !std::isfinite(value) || !(value > 1e-6))) {
+        __builtin_trap();
+    }
+    return 0;
+}
