@@ -1,0 +1,20 @@
+#pragma once
+// Checked access to the built-in catalogues by list position. Catalogue choices travel as positions (dialog
+// records, model files), so a position from outside must be refused with a message, never read past a table's end.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace dorvant {
+
+// The index as a position of a catalogue of `size` entries; throws CalculationError naming the catalogue and the
+// index when there is no such entry.
+std::size_t CheckedCatalogueIndex(long long index, std::size_t size, const std::string& catalogue);
+
+template <class T>
+const T& CatalogueEntry(const std::vector<T>& entries, long long index, const std::string& catalogue)
+{
+    return entries[CheckedCatalogueIndex(index, entries.size(), catalogue)];
+}
+
+}  // namespace dorvant
