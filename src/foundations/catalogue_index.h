@@ -1,6 +1,7 @@
 #pragma once
-// Checked access to the built-in catalogues by list position. Catalogue choices travel as positions (dialog
-// records, model files), so a position from outside must be refused with a message, never read past a table's end.
+// The built-in catalogues by list position: their name lists, and checked access. Catalogue choices travel as
+// positions (dialog records, model files), so a position from outside must be refused with a message, never read
+// past a table's end.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -15,6 +16,18 @@ template <class T>
 const T& CatalogueEntry(const std::vector<T>& entries, long long index, const std::string& catalogue)
 {
     return entries[CheckedCatalogueIndex(index, entries.size(), catalogue)];
+}
+
+// The names of the entries in catalogue order: the list that a dialog offers.
+template <class T>
+std::vector<std::string> CatalogueNames(const std::vector<T>& entries)
+{
+    std::vector<std::string> names;
+    names.reserve(entries.size());
+    for (const auto& entry : entries) {
+        names.push_back(entry.name);
+    }
+    return names;
 }
 
 }  // namespace dorvant

@@ -33,11 +33,7 @@ const std::vector<TConcreteGradeSP266>& ConcreteTableSP266()
 
 std::vector<std::string> GetConcreteGradesSP266()
 {
-    std::vector<std::string> names;
-    for (const auto& row : ConcreteTableSP266()) {
-        names.push_back(row.name);
-    }
-    return names;
+    return CatalogueNames(ConcreteTableSP266());
 }
 
 const TConcreteGradeSP266& GetConcreteRowSP266(unsigned index)

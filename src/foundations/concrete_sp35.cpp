@@ -32,11 +32,7 @@ const std::vector<TConcreteGradeSP35>& ConcreteTableSP35()
 
 std::vector<std::string> GetConcreteGradesSP35()
 {
-    std::vector<std::string> names;
-    for (const auto& row : ConcreteTableSP35()) {
-        names.push_back(row.name);
-    }
-    return names;
+    return CatalogueNames(ConcreteTableSP35());
 }
 
 const TConcreteGradeSP35& GetConcreteRowSP35(unsigned index)

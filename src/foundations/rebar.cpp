@@ -18,11 +18,7 @@ const std::vector<TRebarClass>& RebarTable()
 
 std::vector<std::string> GetRebarClassNames()
 {
-    std::vector<std::string> names;
-    for (const auto& row : RebarTable()) {
-        names.push_back(row.name);
-    }
-    return names;
+    return CatalogueNames(RebarTable());
 }
 
 const TRebarClass& GetRebarClassRow(int i)
