@@ -38,6 +38,22 @@ std::vector<double> Values(const TBilinearRow& row)
     return values;
 }
 
+// One lookup: omega for kind -1, eta of the kind otherwise.
+struct LookupCase {
+    double r;
+    double c;
+    int kind;
+    double expected;
+};
+
+void ExpectLookups(const std::vector<LookupCase>& cases)
+{
+    for (const LookupCase& c : cases) {
+        const double value = c.kind < 0 ? BilinearInterp(c.r, c.c) : BilinearInterpByKind(c.r, c.c, c.kind);
+        EXPECT_NEAR(value, c.expected, 1e-12) << c.r << ", " << c.c << ", kind " << c.kind;
+    }
+}
+
 TEST(BilinearTables, TablesHoldTheirKeysAndEdgeRows)
 {
     const std::vector<double> eta_rows = {0, 0.2, 0.4, 0.6, 0.8, 1};
@@ -92,13 +108,7 @@ TEST(BilinearTables, EtaForTheLargerLowerFlangeHasItsOwnRows)
 
 TEST(BilinearTables, LookupsAnswerStoredKeysAndInterpolateBetweenThem)
 {
-    struct Case {
-        double r;
-        double c;
-        int kind;  // -1: omega
-        double expected;
-    };
-    const Case cases[] = {
+    ExpectLookups({
         {0, 0.8, -1, 1.283},
         {5, 1, -1, 1},
         {0.15, 0.01, -1, 1.1695},         // mean of 1.187 and 1.152
@@ -111,11 +121,7 @@ TEST(BilinearTables, LookupsAnswerStoredKeysAndInterpolateBetweenThem)
         {0.3, 0.025, 0, (0.985 + 0.95) / 2},  // both directions between keys
         {0.5, 0.5, 2, 0},                 // an unknown kind looks nothing up
         {0.5, 0.5, -1, 1.109},
-    };
-    for (const Case& c : cases) {
-        const double value = c.kind < 0 ? BilinearInterp(c.r, c.c) : BilinearInterpByKind(c.r, c.c, c.kind);
-        EXPECT_NEAR(value, c.expected, 1e-12) << c.r << ", " << c.c << ", kind " << c.kind;
-    }
+    });
 }
 
 // A key outside the stored range answers from the table's edge, never by extrapolation; NaN takes the first key.
@@ -123,13 +129,7 @@ TEST(BilinearTables, KeysOutsideTheTableAreClampedAndNaNTakesTheFirstKey)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    struct Case {
-        double r;
-        double c;
-        int kind;  // -1: omega
-        double expected;
-    };
-    const Case cases[] = {
+    ExpectLookups({
         {6.3, 0.5, -1, 1.018},    // a heavy welded section: flange-to-web ratio above 5
         {inf, 0.01, -1, 1.015},
         {-0.5, 0.8, -1, 1.283},
@@ -142,11 +142,7 @@ TEST(BilinearTables, KeysOutsideTheTableAreClampedAndNaNTakesTheFirstKey)
         {1, -inf, 0, 1},
         {1.4, 0.7, 0, 3.05},
         {nan, 0.5, 0, 0.28},
-    };
-    for (const Case& c : cases) {
-        const double value = c.kind < 0 ? BilinearInterp(c.r, c.c) : BilinearInterpByKind(c.r, c.c, c.kind);
-        EXPECT_NEAR(value, c.expected, 1e-12) << c.r << ", " << c.c << ", kind " << c.kind;
-    }
+    });
 }
 
 TEST(BilinearTables, LinearInterpOnOneRow)

@@ -222,25 +222,34 @@ TEST(StandartProfil, ParamSectGivesPlatesAreaAndInertia)
     EXPECT_EQ(GetParamSect(2, 88).h_w, 358);  // 40K19: 668 - 2*155
 }
 
-// A listed profile without sizes must never be calculated or drawn with zero values.
-TEST(StandartProfil, ProfilesWithoutSizesStopWithTheirName)
+// Calls visit(catalogue, series, index) for every profile of every series, the catalogue loaded with its series.
+template <class Visit>
+void ForEachProfile(Visit visit)
 {
-    std::set<std::string> found;
     for (int series = 0; series < kRolledSeriesCount; ++series) {
         TStandartProfil catalogue;
         catalogue.SetProfil(series + kRolledSeriesCodeOffset);
         for (int i = 0; i < catalogue.Count(); ++i) {
-            const std::string& name = catalogue.GetName(i);
-            if (kWithoutSizes.count(name) == 0) {
-                continue;
-            }
-            found.insert(name);
-            EXPECT_EQ(CalculationErrorText([&] { catalogue.GetProfil(i); }),
-                      "Каталог прокатных двутавров ГОСТ Р 57837 не содержит размеров и характеристик сечения "
-                      "профиля " + name + "; выберите другой профиль");
-            EXPECT_THROW(GetParamSect(series, i), CalculationError);
+            visit(catalogue, series, i);
         }
     }
+}
+
+// A listed profile without sizes must never be calculated or drawn with zero values.
+TEST(StandartProfil, ProfilesWithoutSizesStopWithTheirName)
+{
+    std::set<std::string> found;
+    ForEachProfile([&](const TStandartProfil& catalogue, int series, int i) {
+        const std::string& name = catalogue.GetName(i);
+        if (kWithoutSizes.count(name) == 0) {
+            return;
+        }
+        found.insert(name);
+        EXPECT_EQ(CalculationErrorText([&] { catalogue.GetProfil(i); }),
+                  "Каталог прокатных двутавров ГОСТ Р 57837 не содержит размеров и характеристик сечения "
+                  "профиля " + name + "; выберите другой профиль");
+        EXPECT_THROW(GetParamSect(series, i), CalculationError);
+    });
     EXPECT_EQ(found, kWithoutSizes);
     EXPECT_EQ(GetProfilNames(4)[36], "45ДБ4");
 }
@@ -251,30 +260,26 @@ TEST(StandartProfil, EveryProfileIsConsistent)
 {
     const double pi = std::acos(-1.0);
     int checked = 0;
-    for (int series = 0; series < kRolledSeriesCount; ++series) {
-        TStandartProfil catalogue;
-        catalogue.SetProfil(series + kRolledSeriesCodeOffset);
-        for (int i = 0; i < catalogue.Count(); ++i) {
-            const std::string& name = catalogue.GetName(i);
-            if (kWithoutSizes.count(name) != 0) {
-                continue;
-            }
-            SCOPED_TRACE(name);
-            const TProfilRecord& p = catalogue.GetProfil(i);
-            for (const double v : {p.h, p.b, p.t_w, p.t_f, p.A, p.mass, p.I_x, p.W_x, p.S_x, p.i_x, p.I_y, p.W_y,
-                                   p.i_y, p.r}) {
-                ASSERT_GT(v, 0);
-            }
-            const double plates = 2 * p.b * p.t_f + (p.h - 2 * p.t_f) * p.t_w + (4 - pi) * p.r * p.r;
-            EXPECT_NEAR(p.W_x / (2 * p.I_x / p.h), 1, 0.01);
-            EXPECT_NEAR(p.W_y / (2 * p.I_y / p.b), 1, 0.01);
-            EXPECT_NEAR(p.i_x / std::sqrt(p.I_x / p.A), 1, 0.01);
-            EXPECT_NEAR(p.i_y / std::sqrt(p.I_y / p.A), 1, 0.01);
-            EXPECT_NEAR(p.mass / (0.785 * p.A / 100), 1, 0.01);
-            EXPECT_NEAR(p.A / plates, 1, 0.01);
-            ++checked;
+    ForEachProfile([&](const TStandartProfil& catalogue, int, int i) {
+        const std::string& name = catalogue.GetName(i);
+        if (kWithoutSizes.count(name) != 0) {
+            return;
         }
-    }
+        SCOPED_TRACE(name);
+        const TProfilRecord& p = catalogue.GetProfil(i);
+        for (const double v : {p.h, p.b, p.t_w, p.t_f, p.A, p.mass, p.I_x, p.W_x, p.S_x, p.i_x, p.I_y, p.W_y, p.i_y,
+                               p.r}) {
+            EXPECT_GT(v, 0);
+        }
+        const double plates = 2 * p.b * p.t_f + (p.h - 2 * p.t_f) * p.t_w + (4 - pi) * p.r * p.r;
+        EXPECT_NEAR(p.W_x / (2 * p.I_x / p.h), 1, 0.01);
+        EXPECT_NEAR(p.W_y / (2 * p.I_y / p.b), 1, 0.01);
+        EXPECT_NEAR(p.i_x / std::sqrt(p.I_x / p.A), 1, 0.01);
+        EXPECT_NEAR(p.i_y / std::sqrt(p.I_y / p.A), 1, 0.01);
+        EXPECT_NEAR(p.mass / (0.785 * p.A / 100), 1, 0.01);
+        EXPECT_NEAR(p.A / plates, 1, 0.01);
+        ++checked;
+    });
     EXPECT_EQ(checked, 333);
 }
 
