@@ -1,10 +1,12 @@
-// TEMPORARY for the profile, decking and stud lists until those catalogues land: fixed counts.
 #include "model/catalogue_counts.h"
 
 #include "foundations/concrete_sp266.h"
 #include "foundations/concrete_sp35.h"
+#include "foundations/corrugated_sheet.h"
 #include "foundations/rebar.h"
+#include "foundations/standart_profil.h"
 #include "foundations/steel_table.h"
+#include "foundations/studs_gost_r_55738.h"
 
 namespace dorvant {
 
@@ -28,9 +30,24 @@ int SteelGradeCount(int standard_index)
     return static_cast<int>(GetSteelTable(standard_index).GetGradeNames().size());
 }
 
-int ProfileSeriesCount() { return 6; }
-int ProfileCount(int series) { constexpr int counts[] = {49, 74, 89, 14, 77, 37}; return counts[series]; }
-int CorrugatedSheetCount() { return 59; }
-int StudCount() { return 79; }
+int ProfileSeriesCount()
+{
+    return kRolledSeriesCount;
+}
+
+int ProfileCount(int series)
+{
+    return static_cast<int>(GetProfilNames(series).size());
+}
+
+int CorrugatedSheetCount()
+{
+    return static_cast<int>(GetCorrugatedSheetMarks().size());
+}
+
+int StudCount()
+{
+    return static_cast<int>(GetStudNames().size());
+}
 
 }  // namespace dorvant
