@@ -21,6 +21,18 @@ TIntForcesCalculator::TIntForcesCalculator(int props, double span_mm, const TLoa
     CheckPropsNumber(number_propping_supports);
 }
 
+template <class PointLoadEffect>
+double TIntForcesCalculator::SumOverProps(double q, double sign, PointLoadEffect effect) const
+{
+    const int n = number_propping_supports;
+    const TReactions R = CalcReactions(q, n);
+    double sum = 0;
+    for (int i = 1; i <= n; ++i) {
+        sum += effect(sign * R[i], PropAbscissa(span, n, i));
+    }
+    return sum;
+}
+
 TReactions TIntForcesCalculator::CalcReactions(double q, int n) const
 {
     const double l = span / (n + 1);  // mm, span of the continuous beam
@@ -86,50 +98,39 @@ double TIntForcesCalculator::GetShearStage1Permanent(double x) const
 double TIntForcesCalculator::GetDeflectionStage1(double x) const
 {
     const double w = loads.GetNormLoadStage1();
-    return DeflectionUniform(x, w) + DeflectionPropReactions(x, w, -1);
+    return DeflectionUniform(x, w) + PropsPushingUp(x, w);
 }
 
 double TIntForcesCalculator::GetDeflectionStage1Permanent(double x) const
 {
     const double w = loads.GetNormLoadStage1Permanent();
-    return DeflectionUniform(x, w) + DeflectionPropReactions(x, w, -1);
+    return DeflectionUniform(x, w) + PropsPushingUp(x, w);
 }
 
 // Each prop's permanent stage-1 reaction, released, acts downward on the simple span.
 double TIntForcesCalculator::GetMomentFromPropsRemoval(double x) const
 {
-    const int n = number_propping_supports;
-    const TReactions R = CalcReactions(loads.GetDesignLoadStage1Permanent(), n);
-    double M = 0;
-    for (int i = 1; i <= n; ++i) {
-        const double a = PropAbscissa(span, n, i);
+    return SumOverProps(loads.GetDesignLoadStage1Permanent(), +1, [this, x](double P, double a) {
         double m = x * (span - a) / span;
         if (x >= a) {
             m -= x - a;
         }
-        M += R[i] * m;
-    }
-    return M;
+        return P * m;
+    });
 }
 
 double TIntForcesCalculator::GetShearFromPropsRemoval(double x) const
 {
-    const int n = number_propping_supports;
-    const TReactions R = CalcReactions(loads.GetDesignLoadStage1Permanent(), n);
-    double Q = 0;
-    for (int i = 1; i <= n; ++i) {
-        const double a = PropAbscissa(span, n, i);
-        Q += R[i] * (span - a) / span;
-        if (x > a) {
-            Q -= R[i];
-        }
-    }
-    return Q;
+    return SumOverProps(loads.GetDesignLoadStage1Permanent(), +1, [this, x](double P, double a) {
+        const double Q = P * (span - a) / span;
+        return x > a ? Q - P : Q;  // at the prop itself the value to its left
+    });
 }
 
 double TIntForcesCalculator::GetDeflectionFromPropsRemoval(double x) const
 {
-    return DeflectionPropReactions(x, loads.GetNormLoadStage1Permanent(), +1);
+    return SumOverProps(loads.GetNormLoadStage1Permanent(), +1,
+                        [this, x](double P, double a) { return DeflectionPoint(x, P, a); });
 }
 
 double TIntForcesCalculator::GetMomentStage2(double x) const
@@ -199,15 +200,9 @@ double TIntForcesCalculator::DeflectionPoint(double x, double P, double a) const
     return P * a / (6 * L) * (3 * L * x * x - x * x * x - x * (2 * L * L + a * a) + L * a * a);
 }
 
-double TIntForcesCalculator::DeflectionPropReactions(double x, double w, double sign) const
+double TIntForcesCalculator::PropsPushingUp(double x, double w) const
 {
-    const int n = number_propping_supports;
-    const TReactions R = CalcReactions(w, n);
-    double D = 0;
-    for (int i = 1; i <= n; ++i) {
-        D += DeflectionPoint(x, sign * R[i], PropAbscissa(span, n, i));
-    }
-    return D;
+    return SumOverProps(w, -1, [this, x](double P, double a) { return DeflectionPoint(x, P, a); });
 }
 
 }  // namespace dorvant

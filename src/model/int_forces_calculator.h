@@ -69,8 +69,12 @@ private:
     // Uniform load w on the simple span, and a point load P (downward positive) at a.
     double DeflectionUniform(double x, double w) const;
     double DeflectionPoint(double x, double P, double a) const;
-    // Sum over the props of the point-load ordinates of their reactions under w, each reaction times `sign`.
-    double DeflectionPropReactions(double x, double w, double sign) const;
+    // The sum over the props of effect(P, a): P the prop's reaction under the uniform load q times `sign` (+1 a
+    // downward point load), a the prop's abscissa.
+    template <class PointLoadEffect>
+    double SumOverProps(double q, double sign, PointLoadEffect effect) const;
+    // The ordinate of the props pushing the stage-1 beam up with their reactions under the normative load w.
+    double PropsPushingUp(double x, double w) const;
 };
 
 }  // namespace dorvant
