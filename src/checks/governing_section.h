@@ -1,0 +1,35 @@
+#pragma once
+// The governing section of a check: of the records in calculation order, the first with the largest key. A later
+// record replaces the current one only when its key is strictly greater, so of equal keys the earliest governs.
+// A key that is not a number means the calculation went wrong; it is refused rather than silently ignored.
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/calculation_errors.h"
+
+namespace dorvant {
+
+// The position of the governing record, or nothing for an empty list. `check` names the check in the message.
+template <class Record, class Key>
+std::optional<std::size_t> GoverningIndex(const std::vector<Record>& records, Key key, const std::string& check)
+{
+    std::optional<std::size_t> governing;
+    double governing_key = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const double k = key(records[i]);
+        if (std::isnan(k)) {
+            throw CalculationError("Проверка «" + check + "»: в расчётном сечении №" + std::to_string(i + 1) +
+                                   " коэффициент использования не определён (не число); проверьте исходные данные.");
+        }
+        if (!governing || k > governing_key) {
+            governing = i;
+            governing_key = k;
+        }
+    }
+    return governing;
+}
+
+}  // namespace dorvant
