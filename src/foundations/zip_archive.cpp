@@ -100,7 +100,7 @@ std::optional<TZipArchive> TZipArchive::Read(std::string_view bytes)
         return std::nullopt;
     }
     zip_error_init(&error);
-    const ArchivePtr archive(zip_open_from_source(source.get(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    const ArchivePtr archive(zip_open_from_source(source.get(), ZIP_RDONLY, &error));
     zip_error_fini(&error);
     if (!archive) {
         return std::nullopt;

@@ -18,7 +18,7 @@ public:
     TZipArchive() = default;
     explicit TZipArchive(std::vector<TEntry> entries) : entries_(std::move(entries)) {}
 
-    // Reads an archive from its bytes; empty when they are no consistent zip archive or an entry cannot be
+    // Reads an archive from its bytes; empty when they are no zip archive or an entry cannot be
     // decompressed (a wrong checksum included).
     static std::optional<TZipArchive> Read(std::string_view bytes);
 
