@@ -200,6 +200,11 @@ TEST_F(WordReportTest, ReplacesPlaceholdersInTheMainText)
          Paragraph("%b% %a%") + Paragraph("%a% %b%"),
          {{"1", "%a%"}, {"2", "%b%"}},
          {"2 1", "1 2"}},
+        {"beside a run that holds only a blank",
+         R"(<w:p><w:r><w:t>Пролёт</w:t></w:r><w:r><w:t xml:space="preserve"> </w:t></w:r>)"
+         R"(<w:r><w:t>%span%</w:t></w:r></w:p>)",
+         {{"17885", "%span%"}},
+         {"Пролёт 17885"}},
         {"a placeholder with a blank in its name",
          Paragraph("γ_f = %SW gamma_f_add_concr%"),
          {{"1.30", "%SW gamma_f_add_concr%"}},
@@ -237,6 +242,10 @@ TEST_F(WordReportTest, ReplacesPlaceholdersInTheMainText)
          {{"А500С & <b>", "%grade%"}},
          {"Класс: А500С & <b>"}},
         {"an empty placeholder", Paragraph("%x%"), {{"5", ""}}, {"%x%"}},
+        {"control characters, which a document cannot hold, left out of the value",
+         Paragraph("%x%"),
+         {{std::string("1\x01" "2\x1f" "3"), "%x%"}},
+         {"123"}},
     };
     for (const ReplacementCase& c : cases) {
         SCOPED_TRACE(c.what);
