@@ -37,6 +37,17 @@ struct TParagraphText {
 
 constexpr char kBarrier = '\0';
 
+// Calls `visit` with each child element of the node, in order (text and comments between them are skipped).
+template <typename Visit>
+void ForEachChildElement(pugi::xml_node node, Visit visit)
+{
+    for (const pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_element) {
+            visit(child, std::string_view(child.name()));
+        }
+    }
+}
+
 class TParagraphReader {
 public:
     explicit TParagraphReader(const TNames& names) : names_(names) {}
@@ -53,11 +64,7 @@ private:
     // insertions, content controls, bookmarks, proofing marks) and do not interrupt the text.
     void ReadContainer(pugi::xml_node node)
     {
-        for (const pugi::xml_node child : node.children()) {
-            if (child.type() != pugi::node_element) {
-                continue;
-            }
-            const std::string_view name = child.name();
+        ForEachChildElement(node, [this](pugi::xml_node child, std::string_view name) {
             if (name == names_.run) {
                 ReadRun(child);
             } else if (name == names_.text) {
@@ -65,23 +72,19 @@ private:
             } else if (name != names_.paragraph && name != names_.paragraph_properties) {
                 ReadContainer(child);  // a nested paragraph (in a text box) is read on its own
             }
-        }
+        });
     }
 
     void ReadRun(pugi::xml_node run)
     {
-        for (const pugi::xml_node child : run.children()) {
-            if (child.type() != pugi::node_element) {
-                continue;
-            }
-            const std::string_view name = child.name();
+        ForEachChildElement(run, [this](pugi::xml_node child, std::string_view name) {
             if (name == names_.text) {
                 AddText(child);
             } else if (name != names_.run_properties && name != names_.page_break_mark &&
                        name != names_.deleted_text && name != names_.field_code) {
                 result_.text += kBarrier;
             }
-        }
+        });
     }
 
     void AddText(pugi::xml_node element)
@@ -134,15 +137,12 @@ void ReplaceRange(const std::vector<TTextPiece>& pieces, std::size_t begin, std:
 
 void CollectParagraphs(pugi::xml_node node, const std::string& paragraph_name, std::vector<pugi::xml_node>& out)
 {
-    for (const pugi::xml_node child : node.children()) {
-        if (child.type() != pugi::node_element) {
-            continue;
-        }
-        if (child.name() == paragraph_name) {
+    ForEachChildElement(node, [&](pugi::xml_node child, std::string_view name) {
+        if (name == paragraph_name) {
             out.push_back(child);
         }
         CollectParagraphs(child, paragraph_name, out);
-    }
+    });
 }
 
 }  // namespace
