@@ -12,3 +12,8 @@ add_custom_command(
   COMMENT "Generating the rolled I-beam catalogue from ${DORVANT_ROLLED_PROFILES_CSV}"
   VERBATIM)
 target_sources(dorvant_core PRIVATE ${DORVANT_ROLLED_PROFILES_CPP})
+
+# The report document: zip packages and their XML parts.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(DORVANT_REPORT_LIBS REQUIRED IMPORTED_TARGET libzip pugixml)
+target_link_libraries(dorvant_core PUBLIC PkgConfig::DORVANT_REPORT_LIBS)
