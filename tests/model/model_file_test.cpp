@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/scratch_folder.h"
+
 namespace dorvant {
 namespace {
 
@@ -195,16 +197,6 @@ TEST(ModelFile, RecordReaderLeavesItsRecordAsItWasOnAFault)
 
 class ModelFileOnDisk : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        directory_ = std::filesystem::temp_directory_path() /
-                     ("dorvant-model-file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(directory_);
-        std::filesystem::create_directories(directory_);
-    }
-    void TearDown() override { std::filesystem::remove_all(directory_); }
-
     static std::string Slurp(const std::filesystem::path& path)
     {
         std::ifstream in(path, std::ios::binary);
@@ -219,7 +211,8 @@ protected:
         return entries;
     }
 
-    std::filesystem::path directory_;
+    TScratchFolder scratch_;
+    const std::filesystem::path& directory_ = scratch_.Path();
 };
 
 TEST_F(ModelFileOnDisk, WritesReplacesAndReadsBack)
