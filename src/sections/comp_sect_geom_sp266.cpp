@@ -47,9 +47,11 @@ void TCompSectGeomSP266::CalcGeomCharacteristics()
 {
     const double E = steel.E;
     const double E_s = slab_section->GetReinforcement().rebar.E_s;
-    const double E_b_eff = PositiveOrThrow(long_term ? concrete.E_b / (1 + concrete.phi_b_cr) : concrete.E_b,
-                                           "Модуль деформации бетона при длительном действии нагрузки должен быть "
-                                           "больше нуля: проверьте коэффициент ползучести бетона");
+    const double E_b_eff =
+        long_term ? concrete.E_b / PositiveOrThrow(1 + concrete.phi_b_cr,
+                                                   "Модуль деформации бетона при длительном действии нагрузки должен "
+                                                   "быть больше нуля: проверьте коэффициент ползучести бетона")
+                  : concrete.E_b;
     static_cast<TTransformedSection&>(*this) = CalcTransformedSection(*steel_section, *slab_section, E, E_s, E_b_eff);
     alpha_b = E / E_b_eff;
     alpha_r = E / E_s;
