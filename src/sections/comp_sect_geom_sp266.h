@@ -33,8 +33,8 @@ public:
 
     // The rigid-plastic stress block: the solid slab at R_b = R_bn / gamma_b in compression, the steel as three
     // plates (also a rolled profile) at R_y = R_yn / gamma_m, bars ignored. Tried in the slab, then the upper
-    // flange, then the web; empty when the axis lies in none of them (in the ribs of a slab on decking, in the
-    // lower flange or outside the section).
+    // flange, then the web; empty when the axis lies in none of them: lower down, where the lower flange alone
+    // outweighs the slab and the rest of the steel.
     std::optional<TPlasticNeutralAxis> CalcPlasticNeutralAxis() const;
 
     // The steel section's, the steel's, the slab section's and the concrete's placeholders, then A_red, I_red, W_b,
