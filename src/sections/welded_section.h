@@ -1,0 +1,54 @@
+#pragma once
+// An I-section welded from three plates. It keeps only its outline, 13 vertices (x from the web's centre line,
+// y up from the bottom face, counter-clockwise, the last closing the polygon); every size and property is read
+// back from the outline. It can draw itself with its width and height dimensioned.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "sections/general_steel_section.h"
+
+namespace dorvant {
+
+class WeldedSection final : public GeneralSteelSection {
+public:
+    // Lower flange, upper flange, web; mm. Throws CalculationError unless every size is a positive finite number.
+    WeldedSection(double b_f1, double t_f1, double b_f2, double t_f2, double h_w, double t_w);
+
+    double GetUpperFlangeWidth() const override;
+    double GetUpperFlangeThickness() const override;
+    double GetLowerFlangeWidth() const override;
+    double GetLowerFlangeThickness() const override;
+    double GetWebHeight() const override;
+    double GetWebThickness() const override;
+    double GetHeight() const override;
+    // "Св. " with the height and the larger flange width, both cut to whole millimetres: "Св. 1236x500".
+    std::string GetName() const override;
+    double GetCentroidToUpperFibre() const override;
+    double GetCentroidToLowerFibre() const override;
+    double GetCentroidY() const override;
+    double GetArea() const override;
+    double GetWebArea() const override;
+    double GetUpperFlangeArea() const override;
+    double GetLowerFlangeArea() const override;
+    double GetInertia() const override;
+
+    // The 12 corners in whole millimetres (cut toward zero), x from the web's centre line, y down from the top
+    // face: 0 the top flange's right corner, 6 the bottom flange's left corner, 11 the top flange's left corner.
+    std::vector<TPoint> GetDrawingOutline() const;
+    // Clears the canvas's clip rectangle with a black frame and draws the section in grey, scaled to fit with a
+    // 30 px margin, with the upper flange width and the total height dimensioned and a pair of axes at the
+    // centre. A picture of 60 px or less in either direction gets the frame only.
+    void Draw(TCanvas& canvas) const;
+
+private:
+    struct TVertex {
+        double x;  // mm
+        double y;  // mm
+    };
+
+    std::array<TVertex, 13> outline_;
+};
+
+}  // namespace dorvant
