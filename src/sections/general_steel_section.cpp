@@ -71,7 +71,7 @@ void GeneralSteelSection::FillReport(TReportDocument& report) const
     report.ReplaceText(FixedToStr(GetLowerFlangeThickness(), 0), "%lower_fl_thick%");
     report.ReplaceText(FixedToStr(GetWebHeight(), 0), "%web_height%");
     report.ReplaceText(FixedToStr(GetWebThickness(), 0), "%web_thick%");
-    report.ReplaceText(FixedToStr(0, 0), "%radius%");  // the report shows plate sections without root fillets
+    report.ReplaceText(FixedToStr(GetRootRadius(), 0), "%radius%");
     report.ReplaceText(FixedToStr(GetArea() * 0.01, 2), "%area%");                  // cm2
     report.ReplaceText(FixedToStr(GetInertia() * 0.0001, 2), "%inertia%");          // cm4
     report.ReplaceText(FixedToStr(GetUpperModulus() * 0.001, 2), "%modulus_upper_fl%");  // cm3

@@ -31,6 +31,7 @@ public:
     virtual double GetUpperFlangeArea() const = 0;       // A_f2, always the flange next to the slab
     virtual double GetLowerFlangeArea() const = 0;       // A_f1
     virtual double GetInertia() const = 0;               // I about the horizontal centroidal axis
+    virtual double GetRootRadius() const { return 0; }   // mm, fillet between web and flanges; none when welded
 
     double GetUpperModulus() const;           // W_up = I / z_up
     double GetLowerModulus() const;           // W_low = I / z_low
@@ -42,7 +43,7 @@ public:
 
     // Column 1, rows 1 to 6: A, I, W_up, W_low, z_up, z_low, unscaled, no decimals.
     void FillGrid(TTextTable& grid) const;
-    // "%name%", plate sizes, "%radius%" (always 0), A, I, W_up, W_low in cm units, z_up and z_low in mm.
+    // "%name%", plate sizes, "%radius%" (the root radius), A, I, W_up, W_low in cm units, z_up and z_low in mm.
     void FillReport(TReportDocument& report) const;
 
 protected:

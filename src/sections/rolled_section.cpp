@@ -19,6 +19,7 @@ RolledSection::RolledSection(int series, int index)
     y_c_ = 0.5 * p.h;
     A_ = p.A;
     I_ = p.I_x;
+    r_ = p.r;
 }
 
 }  // namespace dorvant

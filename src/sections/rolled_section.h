@@ -30,6 +30,7 @@ public:
     double GetUpperFlangeArea() const override { return b_f2_ * t_f2_; }
     double GetLowerFlangeArea() const override { return b_f1_ * t_f1_; }
     double GetInertia() const override { return I_; }
+    double GetRootRadius() const override { return r_; }
 
 private:
     std::string name_;
@@ -42,6 +43,7 @@ private:
     double y_c_ = 0;   // mm, h / 2
     double A_ = 0;     // mm2, catalogue area
     double I_ = 0;     // mm4, catalogue I_x
+    double r_ = 0;     // mm, root radius
 };
 
 }  // namespace dorvant

@@ -168,7 +168,7 @@ TEST(GeneralSteelSection, ReportGivesSizesInMillimetresAndPropertiesInCentimetre
 
     TRecordingReport rolled;
     RolledSection(0, 46).FillReport(rolled);
-    EXPECT_EQ(rolled.Value("%radius%"), "0");  // the profile's root radius is not printed
+    EXPECT_EQ(rolled.Value("%radius%"), "24");  // the profile's root radius; a welded section has none
     EXPECT_EQ(rolled.Value("%sect_height%"), "697");
     EXPECT_EQ(rolled.Value("%upper_fl_thick%"), "19");  // 18.5 with no decimals, half away from zero
 }
