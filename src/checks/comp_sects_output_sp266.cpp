@@ -43,6 +43,7 @@ const TCompSectOutputSP266* TCompSectsOutputSP266::GetRigidPlasticGoverning() co
     if (determined) {
         return Governing([](const TCompSectOutputSP266& r) { return *r.rigid_plastic_ratio; }, check);
     }
+    // The check fails where the plastic moment is not determined; of those sections the most loaded is shown.
     return Governing(
         [](const TCompSectOutputSP266& r) {
             return r.rigid_plastic_ratio ? -std::numeric_limits<double>::infinity() : r.M_total;

@@ -56,7 +56,7 @@ struct THandValues {
         L = beam.main.span;
     }
 
-    // The slab stresses and the case ratios of the Part's table for the moments at a section.
+    // The slab stresses, slab forces and factor m of the section check for the moment M_2 = M_2c + M_2d.
     struct TSlab {
         double sigma_b, sigma_r, N0, N1, N2, m;
     };

@@ -73,6 +73,14 @@ TEST(CompSectsOutputSP266, EmptyHolderFillsNothing)
     TRecordingReport report;
     empty.FillReport(report);
     EXPECT_TRUE(report.Values().empty());
+
+    // A calculation's results move into the long-lived holder whole.
+    TCompSectsOutputSP266 holder;
+    holder = Calculate(TBeamRecords());
+    EXPECT_FALSE(holder.IsEmpty());
+    ASSERT_TRUE(holder.comp_sect.has_value());
+    holder.FillResultsGrid(grid);
+    EXPECT_EQ(grid.Cell(1, 2), "8943");
 }
 
 // Default beam: every check governs at mid-span (x = 8 942.5 mm prints 8943) but shear, which governs at the left
