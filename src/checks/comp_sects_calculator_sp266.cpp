@@ -1,0 +1,147 @@
+#include "checks/comp_sects_calculator_sp266.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "checks/node_forces.h"
+
+namespace dorvant {
+
+TCompSectsCalculatorSP266::TCompSectsCalculatorSP266(const TObjsCreatorSP266& beam_input)
+    : input(beam_input),
+      forces(input.CreateIntForcesCalculator()),
+      comp_sect(input.CreateCompSectGeom(true)),
+      factors(input.CreateWorkingConditionsFactors()),
+      k_(TakeConstants())
+{
+}
+
+double TCompSectsCalculatorSP266::GetRebarStrength(const TCompSectGeomSP266& section)
+{
+    return section.slab_section->GetReinforcement().rebar.GetR_s();
+}
+
+TCompSectsCalculatorSP266::TConstants TCompSectsCalculatorSP266::TakeConstants() const
+{
+    const GeneralSteelSection& steel_section = *comp_sect.steel_section;
+    TConstants k;
+    k.E = comp_sect.steel.E;
+    k.R_y = comp_sect.steel.R_yn / comp_sect.steel.gamma_m;
+    k.R_b = comp_sect.concrete.R_bn / comp_sect.concrete.gamma_b;
+    k.R_s = GetRebarStrength(comp_sect);
+    k.epsilon_b_lim = comp_sect.concrete.epsilon_b_lim;
+    k.A = steel_section.GetArea();
+    k.A_w = steel_section.GetWebArea();
+    k.A_f_up = steel_section.GetUpperFlangeArea();
+    k.I_s = steel_section.GetInertia();
+    k.W_up = steel_section.GetUpperModulus();
+    k.W_low = steel_section.GetLowerModulus();
+    k.A_b = comp_sect.slab_section->GetArea();
+    k.A_r = comp_sect.GetRebarArea();
+    k.alpha_b = comp_sect.alpha_b;
+    k.alpha_r = comp_sect.alpha_r;
+    k.I_red = comp_sect.I_red;
+    k.W_b = comp_sect.W_b;
+    k.W_bs = comp_sect.W_bs;
+    k.z = comp_sect.z_b_st;
+    k.M_pl = comp_sect.M_pl;
+    k.gamma_bi = factors.gamma_bi;
+    k.gamma_si = factors.gamma_si;
+    k.gamma_c = factors.gamma_c;
+    k.psi = forces.loads.fact_quasi_perm_load;
+    k.sigma_bi = forces.loads.sigma_bi;
+    k.sigma_si = forces.loads.sigma_si;
+    return k;
+}
+
+TCompSectsOutputSP266 TCompSectsCalculatorSP266::Calculate() const
+{
+    TGlobGeom glob_geom = input.CreateGlobGeom();
+    std::vector<TCompSectOutputSP266> records;
+    records.reserve(glob_geom.nodes.size());
+    for (const TGlobGeomNode& node : glob_geom.nodes) {
+        records.push_back(CalcSection(node));
+    }
+    TCompSectsOutputSP266 output(std::move(glob_geom), input.CreateLoads(), input.CreateWorkingConditionsFactors(),
+                                 input.CreateCompSectGeom(true), std::move(records));
+    // Every governing section is found here, so that a ratio that is not a number stops the calculation with its
+    // message and never reaches the display.
+    output.GetErectionGoverning();
+    output.GetBendingGoverning();
+    output.GetRigidPlasticGoverning();
+    output.GetShearGoverning();
+    return output;
+}
+
+TCompSectOutputSP266 TCompSectsCalculatorSP266::CalcSection(const TGlobGeomNode& node) const
+{
+    const TConstants& k = k_;
+    const TNodeForces F = CalcNodeForces(forces, node);
+    TCompSectOutputSP266 r;
+    r.SetForces(node, F);
+
+    // Deflections: stage 1 on the steel beam, the props' removal and stage 2 on the long-term composite section,
+    // whose I_red is in steel units, so its stiffness is E I_red for the variable and the permanent part alike.
+    const double EI_s = k.E * k.I_s;      // N*mm2
+    const double EI_red = k.E * k.I_red;  // N*mm2
+    r.f_1a = F.D_1a / EI_s;
+    r.f_1b = F.D_1b / EI_s;
+    r.f_2c = F.D_2c / EI_red;
+    r.f_2d = F.D_2d / EI_red;
+    const double g = F.D_2d_perm / EI_red;  // mm, permanent part of f_2d
+    r.f_total = TotalDeflection(r.f_1b, r.f_2c, r.f_2d, g, k.psi);
+
+    // Slab stresses from the moment that the composite section carries; the concrete takes no tension.
+    r.sigma_bi = k.sigma_bi;
+    r.sigma_si = k.sigma_si;
+    r.sigma_b = F.M_2 / (k.alpha_b * k.W_b) - k.sigma_bi;
+    if (r.sigma_b < 0) {
+        r.sigma_b = 0;
+    }
+    r.sigma_r = k.sigma_si + F.M_2 / (k.alpha_r * k.W_b);
+
+    // Slab forces: at the computed stresses, with the concrete at its strength, with both at their strengths.
+    const double N0 = k.A_b * r.sigma_b + k.A_r * r.sigma_r;  // N
+    const double N1 = k.A_b * k.R_b + k.A_r * r.sigma_r;      // N
+    const double N2 = k.A_b * k.R_b + k.A_r * k.R_s;          // N
+    const double m = UpperFlangeFactorM(k.A_b, k.R_b, k.gamma_bi, r.sigma_b, k.R_y, k.gamma_c, k.A_f_up);
+
+    const double R_yc = k.gamma_c * k.R_y;  // MPa
+    r.i_section_ratio = F.M_1a / (k.R_y * std::min(k.W_up, k.W_low) * k.gamma_c);
+    if (k.M_pl) {
+        r.rigid_plastic_ratio = F.M_total / *k.M_pl;
+    }
+    r.ratio_shear = F.Q_total / (R_yc * 0.58 * k.A_w);
+
+    // The steel flanges under the total moment less the couple of the slab force N acting z above the steel
+    // centroid, and N compressing the steel section.
+    const auto upper = [&](double N) { return ((F.M_total - k.z * N) / k.W_up - N / k.A) / R_yc; };
+    const auto lower = [&](double N) { return ((F.M_total - k.z * N) / k.W_low + N / k.A) / R_yc; };
+    r.stress_case = SlabStressCase(r.sigma_b, r.sigma_r, k.R_b * k.gamma_bi, k.R_s * k.gamma_si);
+    switch (r.stress_case) {
+    case 0:  // slab below its strengths: the upper flange gains from the factor m
+        r.uf_ratio = upper(N0) / m;
+        r.lf_ratio = lower(N0);
+        r.conc_ratio = 0;
+        break;
+    case 1:  // concrete at its strength
+        r.uf_ratio = upper(N2);
+        r.lf_ratio = lower(N1);
+        r.conc_ratio = 0;
+        break;
+    case 2:  // concrete and bars at their strengths: the concrete's strain is checked too
+        r.uf_ratio = upper(N2);
+        r.lf_ratio = lower(N2);
+        r.conc_ratio = ((F.M_2 - k.z * N2) / k.W_bs - N2 / k.A) / (k.E * k.epsilon_b_lim);
+        break;
+    default:  // bars at their strength with the concrete below it: the steel section alone
+        r.uf_ratio = F.M_total / (R_yc * k.W_up);
+        r.lf_ratio = F.M_total / (R_yc * k.W_low);
+        r.conc_ratio = 0;
+        break;
+    }
+    return r;
+}
+
+}  // namespace dorvant
