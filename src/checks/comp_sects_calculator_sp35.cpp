@@ -132,8 +132,8 @@ TCompSectOutputSP35 TCompSectsCalculatorSP35::CalcSection(const TGlobGeomNode& n
     const double R = A * gamma_c * R_y;  // N, axial capacity of the steel section
 
     // Plastic-deformation coefficients. eta of a slab force N: from the table of the flange arrangement while
-    // N / R is at most 0.7, else 0 (no plastic reserve, omega_3 = 1). A force a rounding below 0 near a support
-    // reads the table's first column, where the lookup holds keys below the table.
+    // N / R is at most 0.7, else 0 (no plastic reserve, omega_3 = 1). An N / R that rounding leaves just below 0
+    // near a support counts as 0: the lookup holds a key below the table at the table's first column.
     const int kind = steel.GetLowerFlangeArea() > steel.GetUpperFlangeArea() ? 0 : 1;
     const double rho_f = steel.GetFlangeAreaRatio();
     const auto eta = [&](double N) {

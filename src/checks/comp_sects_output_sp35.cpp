@@ -17,6 +17,8 @@ TCompSectsOutputSP35::TCompSectsOutputSP35(TGlobGeom geometry, TLoads stage_load
       factors(working_factors),
       results(std::move(records))
 {
+    // Every governing scan runs once here, so that a ratio that is not a number stops the calculation that made
+    // it, not a later display; the fillers scan again, which is cheap.
     FindGoverningSections(results);
     comp_sects.reserve(3);
     comp_sects.push_back(std::move(short_term));

@@ -15,15 +15,11 @@
 
 namespace dorvant {
 
-class TReportDocument;
-class TTextTable;
-
 class TCompSectsOutputSP35 {
 public:
     TCompSectsOutputSP35() = default;
     // The sections of the load types 0 (E_b), 1 (0.5 E_b) and 2 (creep-reduced modulus); the records in the order
-    // of the calculation sections. A ratio that is not a number is refused here, with a CalculationError, so that
-    // the calculation stops instead of a display.
+    // of the calculation sections. A ratio that is not a number is refused here with a CalculationError.
     TCompSectsOutputSP35(TGlobGeom geometry, TLoads stage_loads, TWorkingConditionsFactors working_factors,
                          TCompSectGeomSP35 short_term, TCompSectGeomSP35 halved, TCompSectGeomSP35 creep,
                          std::vector<TCompSectOutputSP35> records);
