@@ -43,7 +43,10 @@ public:
     std::vector<double> GetShearForcesStage2() const { return RecordColumn(results, &TCompSectOutputSP35::Q_2d); }
     std::vector<double> GetShearForcesTotal() const { return RecordColumn(results, &TCompSectOutputSP35::Q_total); }
     std::vector<double> GetReactionsStage1() const { return RecordColumn(results, &TCompSectOutputSP35::R_1a); }
-    std::vector<double> GetReactionsStage1Permanent() const { return RecordColumn(results, &TCompSectOutputSP35::R_1b); }
+    std::vector<double> GetReactionsStage1Permanent() const
+    {
+        return RecordColumn(results, &TCompSectOutputSP35::R_1b);
+    }
     std::vector<double> GetReactionsPropsRemoval() const { return RecordColumn(results, &TCompSectOutputSP35::R_2c); }
     std::vector<double> GetReactionsStage2() const { return RecordColumn(results, &TCompSectOutputSP35::R_2d); }
     std::vector<double> GetReactionsTotal() const { return RecordColumn(results, &TCompSectOutputSP35::R_total); }
