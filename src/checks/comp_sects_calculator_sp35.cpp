@@ -83,15 +83,15 @@ TCompSectOutputSP35 TCompSectsCalculatorSP35::CalcSection(const TGlobGeomNode& n
     const double gamma_bi = factors.gamma_bi;
     const double gamma_si = factors.gamma_si;
     const double gamma_c = factors.gamma_c;
-    const double A = steel.GetArea();          // mm2
-    const double A_w = steel.GetWebArea();     // mm2
-    const double I_s = steel.GetInertia();     // mm4
+    const double A = steel.GetArea();              // mm2
+    const double A_w = steel.GetWebArea();         // mm2
+    const double I_s = steel.GetInertia();         // mm4
     const double W_up = steel.GetUpperModulus();   // mm3
     const double W_low = steel.GetLowerModulus();  // mm3
-    const double A_b = slab.GetArea();         // mm2
-    const double A_r = slab.GetRebarArea();    // mm2
-    const double z = comp_sect_0.z_b_st;       // mm, steel centroid up to the slab's centroid
-    const double W_bs = comp_sect_0.W_bs;      // mm3
+    const double A_b = slab.GetArea();             // mm2
+    const double A_r = slab.GetRebarArea();        // mm2
+    const double z = comp_sect_0.z_b_st;           // mm, steel centroid up to the slab's centroid
+    const double W_bs = comp_sect_0.W_bs;          // mm3
     const double psi = forces.loads.fact_quasi_perm_load;
 
     // Deflections. Stage 1 on the steel beam; the props' removal and stage 2 on the short-term composite section
