@@ -63,15 +63,8 @@ TCompSectsOutputSP266 TCompSectsCalculatorSP266::Calculate() const
     for (const TGlobGeomNode& node : glob_geom.nodes) {
         records.push_back(CalcSection(node));
     }
-    TCompSectsOutputSP266 output(std::move(glob_geom), input.CreateLoads(), input.CreateWorkingConditionsFactors(),
+    return TCompSectsOutputSP266(std::move(glob_geom), input.CreateLoads(), input.CreateWorkingConditionsFactors(),
                                  input.CreateCompSectGeom(true), std::move(records));
-    // Every governing section is found here, so that a ratio that is not a number stops the calculation with its
-    // message and never reaches the display.
-    output.GetErectionGoverning();
-    output.GetBendingGoverning();
-    output.GetRigidPlasticGoverning();
-    output.GetShearGoverning();
-    return output;
 }
 
 TCompSectOutputSP266 TCompSectsCalculatorSP266::CalcSection(const TGlobGeomNode& node) const

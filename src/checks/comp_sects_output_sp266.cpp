@@ -31,6 +31,7 @@ TCompSectsOutputSP266::TCompSectsOutputSP266(TGlobGeom geometry, TLoads beam_loa
       factors(working_factors),
       comp_sect(std::move(long_term_section))
 {
+    GetRigidPlasticGoverning();  // refuses a ratio that is not a number now, as the shared scans do
 }
 
 const TCompSectOutputSP266* TCompSectsOutputSP266::GetRigidPlasticGoverning() const

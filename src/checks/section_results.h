@@ -26,7 +26,14 @@ class TSectionResults {
 
 public:
     TSectionResults() = default;
-    explicit TSectionResults(std::vector<Record> records) : results(std::move(records)) {}
+    // Every governing scan runs once here, so that a ratio that is not a number stops the calculation that made
+    // the records (CalculationError), not a later display.
+    explicit TSectionResults(std::vector<Record> records) : results(std::move(records))
+    {
+        GetErectionGoverning();
+        GetBendingGoverning();
+        GetShearGoverning();
+    }
 
     bool IsEmpty() const { return results.empty(); }
 

@@ -1,0 +1,194 @@
+#include "checks/comp_sects_calculator_sp35.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "checks/node_forces.h"
+#include "foundations/bilinear_tables.h"
+#include "platform/calculation_errors.h"
+
+namespace dorvant {
+
+namespace {
+
+// Shrinkage factor K of the slab restrained by the steel and the bars, from the section with the halved concrete
+// modulus: the share of the free shrinkage that the slab keeps at its centroid.
+double ShrinkageFactorK(const TCompSectGeomSP35& s_1)
+{
+    const double e = s_1.z_st_com - s_1.z_st_stb;  // mm, from the steel-and-bars centroid up to the composite one
+    return s_1.A_stb / s_1.A_red - s_1.A_stb * e * s_1.z_b_com / s_1.I_red;
+}
+
+}  // namespace
+
+TCompSectsCalculatorSP35::TCompSectsCalculatorSP35(const TObjsCreatorSP35& beam_input)
+    : input(beam_input),
+      forces(input.CreateIntForcesCalculator()),
+      factors(input.CreateWorkingConditionsFactors()),
+      comp_sect_0(input.CreateCompSectGeom(0)),
+      comp_sect_1(input.CreateCompSectGeom(1)),
+      comp_sect_2(input.CreateCompSectGeom(2))
+{
+}
+
+double TCompSectsCalculatorSP35::GetRebarStrength(const TCompSectGeomSP35& comp_sect)
+{
+    return comp_sect.slab_section->GetReinforcement().rebar.GetR_s();
+}
+
+double TCompSectsCalculatorSP35::GetRebarModulus(const TCompSectGeomSP35& comp_sect)
+{
+    return comp_sect.slab_section->GetReinforcement().rebar.GetE_s();
+}
+
+TCompSectsOutputSP35 TCompSectsCalculatorSP35::Calculate() const
+{
+    // The slab may be treated as a flat plate acting with the beam only while its own bending stiffness stays
+    // within a fifth of the steel beam's; a value that is not a number fails the test too.
+    const double E_b_I_b = comp_sect_0.concrete.E_b * comp_sect_0.slab_section->GetInertia();  // N*mm2
+    const double E_I_s = comp_sect_0.steel.E * comp_sect_0.steel_section->GetInertia();        // N*mm2
+    if (!(E_b_I_b <= 0.2 * E_I_s)) {
+        throw FlatSlabConditionFailed();
+    }
+    TGlobGeom geometry = input.CreateGlobGeom();
+    std::vector<TCompSectOutputSP35> records;
+    records.reserve(geometry.nodes.size());
+    for (const TGlobGeomNode& node : geometry.nodes) {
+        records.push_back(CalcSection(node));
+    }
+    return TCompSectsOutputSP35(std::move(geometry), input.CreateLoads(), input.CreateWorkingConditionsFactors(),
+                                input.CreateCompSectGeom(0), input.CreateCompSectGeom(1), input.CreateCompSectGeom(2),
+                                std::move(records));
+}
+
+TCompSectOutputSP35 TCompSectsCalculatorSP35::CalcSection(const TGlobGeomNode& node) const
+{
+    const TNodeForces f = CalcNodeForces(forces, node);
+    TCompSectOutputSP35 r;
+    r.SetForces(node, f);
+
+    // Materials, the steel section and the slab; the three composite sections share them.
+    const GeneralSteelSection& steel = *comp_sect_0.steel_section;
+    const GeneralConcreteSection& slab = *comp_sect_0.slab_section;
+    const TConcreteSP35& concrete = comp_sect_0.concrete;
+    const double E = comp_sect_0.steel.E;                                   // MPa
+    const double R_y = comp_sect_0.steel.R_yn / comp_sect_0.steel.gamma_m;  // MPa
+    const double E_b = concrete.E_b;                                        // MPa
+    const double R_b = concrete.R_b;                                        // MPa, design value of the code
+    const double R_s = GetRebarStrength(comp_sect_0);                       // MPa
+    const double E_r = GetRebarModulus(comp_sect_0);                        // MPa
+    const double gamma_bi = factors.gamma_bi;
+    const double gamma_si = factors.gamma_si;
+    const double gamma_c = factors.gamma_c;
+    const double A = steel.GetArea();              // mm2
+    const double A_w = steel.GetWebArea();         // mm2
+    const double I_s = steel.GetInertia();         // mm4
+    const double W_up = steel.GetUpperModulus();   // mm3
+    const double W_low = steel.GetLowerModulus();  // mm3
+    const double A_b = slab.GetArea();             // mm2
+    const double A_r = slab.GetRebarArea();        // mm2
+    const double z = comp_sect_0.z_b_st;           // mm, steel centroid up to the slab's centroid
+    const double W_bs = comp_sect_0.W_bs;          // mm3
+    const double psi = forces.loads.fact_quasi_perm_load;
+
+    // Deflections. Stage 1 on the steel beam; the props' removal and stage 2 on the short-term composite section
+    // (alpha_b,1 0.5 E_b = E); the permanent part of stage 2 on the section with the halved concrete modulus, all
+    // in steel units.
+    r.f_1a = f.D_1a / (E * I_s);
+    r.f_1b = f.D_1b / (E * I_s);
+    r.f_2c = f.D_2c / (E * comp_sect_0.I_red);
+    r.f_2d = f.D_2d / (E * comp_sect_0.I_red);
+    const double g = f.D_2d_perm / (E * comp_sect_1.I_red);
+    r.f_total = TotalDeflection(r.f_1b, r.f_2c, r.f_2d, g, psi);
+
+    // Shrinkage relieves the slab concrete and compresses the bars; the same at every section.
+    const double K = ShrinkageFactorK(comp_sect_1);
+    r.sigma_b_shr = std::fabs(K * 0.5 * E_b * concrete.epsilon_shr);
+    r.sigma_r_shr = std::fabs(E_r * concrete.epsilon_shr * (K - 1));
+    // Creep under the permanent moment M_p counts once its concrete stress s_p exceeds 0.2 R_b: the difference
+    // between the short-term section and the one with the creep-reduced modulus.
+    const double M_p = f.M_2c + f.M_2d_perm;                          // N*mm
+    const double s_p = M_p / (comp_sect_0.W_b * comp_sect_0.alpha_b);  // MPa
+    if (!(0.2 * R_b >= s_p)) {
+        r.sigma_b_kr = std::fabs(s_p - M_p / (comp_sect_2.W_b * comp_sect_2.alpha_b));
+        r.sigma_r_kr = std::fabs(M_p / (comp_sect_2.W_b * comp_sect_0.alpha_r) -
+                                 M_p / (comp_sect_0.W_b * comp_sect_0.alpha_r));
+    }
+    r.sigma_b_add = r.sigma_b_kr + r.sigma_b_shr;
+    r.sigma_r_add = r.sigma_r_kr + r.sigma_r_shr;
+
+    // Stresses of the slab under the composite stages, in the short-term section.
+    const double sigma_b = f.M_2 / (comp_sect_0.alpha_b * comp_sect_0.W_b) - r.sigma_b_add;
+    r.sigma_b = sigma_b < 0 ? 0 : sigma_b;
+    r.sigma_r = f.M_2 / (comp_sect_0.alpha_r * comp_sect_0.W_b) + r.sigma_r_add;
+
+    // Slab forces: as stressed, with the concrete at its strength, and with the bars at theirs too; N.
+    const double N0 = A_b * r.sigma_b + A_r * r.sigma_r;
+    const double N1 = A_b * R_b + A_r * r.sigma_r;
+    const double N2 = A_b * R_b + A_r * R_s;
+    const double R = A * gamma_c * R_y;  // N, axial capacity of the steel section
+
+    // Plastic-deformation coefficients. eta of a slab force N: from the table of the flange arrangement while
+    // N / R is at most 0.7, else 0 (no plastic reserve, omega_3 = 1). An N / R that rounding leaves just below 0
+    // near a support counts as 0: the lookup holds a key below the table at the table's first column.
+    const int kind = steel.GetLowerFlangeArea() > steel.GetUpperFlangeArea() ? 0 : 1;
+    const double rho_f = steel.GetFlangeAreaRatio();
+    const auto eta = [&](double N) {
+        const double N_R = N / R;
+        return N_R <= 0.7 ? BilinearInterpByKind(rho_f, N_R, kind) : 0.0;
+    };
+    const double omega = BilinearInterp(steel.GetFlangeToWebAreaRatio(), steel.GetFlangeWebToAreaRatio());
+    const auto omega_3 = [omega](double eta_N) { return 1 + eta_N * (omega - 1); };
+    const double eta_0 = eta(N0);
+    const double eta_1 = eta(N1);
+    const double eta_2 = eta(N2);
+    const double omega_3_0 = omega_3(eta_0);
+    const double omega_3_1 = omega_3(eta_1);
+    const double omega_3_2 = omega_3(eta_2);
+    const double m = UpperFlangeFactorM(A_b, R_b, gamma_bi, r.sigma_b, R_y, gamma_c, steel.GetUpperFlangeArea());
+    const double omega_4 = omega_3_0 / m;
+
+    r.i_section_ratio = f.M_1a / (R_y * std::min(W_up, W_low) * gamma_c);
+    r.ratio_shear = f.Q_total / (gamma_c * 0.58 * R_y * A_w);
+
+    // The flanges under M_total with the slab force N taken off at the lever z, weakened by omega_w.
+    const double M = f.M_total;
+    const auto upper_flange = [&](double N, double omega_w) {
+        return ((M - z * N) / (W_up * omega_w) - N / A) / (gamma_c * R_y);
+    };
+    const auto lower_flange = [&](double N, double omega_w) {
+        return ((M - z * N) / (W_low * omega_w) + N / A) / (gamma_c * R_y);
+    };
+    r.stress_case = SlabStressCase(r.sigma_b, r.sigma_r, R_b * gamma_bi, R_s * gamma_si);
+    using Id = PlastCoeffId;
+    switch (r.stress_case) {
+    case 0:
+        r.uf_ratio = upper_flange(N0, omega_4) / m;
+        r.lf_ratio = lower_flange(N0, omega_3_0);
+        r.plast_coeff = {{Id::omega, omega}, {Id::eta_lf, eta_0}, {Id::omega_3_lf, omega_3_0}, {Id::omega_4, omega_4}};
+        break;
+    case 1:
+        r.uf_ratio = upper_flange(N2, omega_3_2);
+        r.lf_ratio = lower_flange(N1, omega_3_1);
+        r.plast_coeff = {{Id::omega, omega}, {Id::eta_uf, eta_2}, {Id::eta_lf, eta_1}, {Id::omega_3_uf, omega_3_2},
+                         {Id::omega_3_lf, omega_3_1}};
+        break;
+    case 2:
+        r.uf_ratio = upper_flange(N2, omega_3_2);
+        r.lf_ratio = lower_flange(N2, omega_3_2);
+        r.conc_ratio = ((f.M_2 - z * N2) / W_bs - N2 / A) / (E * concrete.epsilon_b_lim);
+        r.plast_coeff = {{Id::omega, omega}, {Id::eta_uf, eta_2}, {Id::eta_lf, eta_2}, {Id::omega_3_uf, omega_3_2},
+                         {Id::omega_3_lf, omega_3_2}};
+        break;
+    default:
+        r.uf_ratio = M / (omega * W_up * gamma_c * R_y);
+        r.lf_ratio = M / (omega * W_low * gamma_c * R_y);
+        r.plast_coeff = {{Id::omega, omega}};
+        break;
+    }
+    return r;
+}
+
+}  // namespace dorvant
