@@ -9,8 +9,10 @@
 // gives a negative slab force.
 #include <vector>
 
+#include "checks/rebar_strength.h"
 #include "foundations/piecewise_linear_func.h"
 #include "model/int_forces_calculator.h"
+#include "sections/general_concrete_section.h"
 
 namespace dorvant {
 
@@ -29,6 +31,23 @@ struct TLongShearSection {
     // N, compressive force of the slab (concrete and bars) under the moment M (N*mm).
     double SlabForce(double M) const;
 };
+
+// The values of a composite section of either code (TCompSectGeomSP266, TCompSectGeomSP35); R_b is its concrete's
+// design compressive resistance as the code takes it (MPa).
+template <class CompSect>
+TLongShearSection MakeLongShearSection(const CompSect& comp_sect, double R_b)
+{
+    const GeneralConcreteSection& slab = *comp_sect.slab_section;
+    return {comp_sect.alpha_b,
+            comp_sect.alpha_r,
+            comp_sect.W_b,
+            slab.GetArea(),
+            slab.GetRebarArea(),
+            R_b,
+            GetRebarStrength(comp_sect),
+            slab.GetEffectiveWidth(),
+            comp_sect.total_height};
+}
 
 // N, the change N(x2) - N(x1) of the slab force between the abscissae x1 and x2 (mm).
 double SlabForceChange(const TIntForcesCalculator& forces, const TLongShearSection& section, double x1, double x2);

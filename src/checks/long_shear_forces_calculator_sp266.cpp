@@ -1,23 +1,12 @@
 #include "checks/long_shear_forces_calculator_sp266.h"
 
-#include "checks/rebar_strength.h"
-
 namespace dorvant {
 
 namespace {
 
 TLongShearSection ShearSection(const TCompSectGeomSP266& comp_sect)
 {
-    const GeneralConcreteSection& slab = *comp_sect.slab_section;
-    return {comp_sect.alpha_b,
-            comp_sect.alpha_r,
-            comp_sect.W_b,
-            slab.GetArea(),
-            comp_sect.GetRebarArea(),
-            comp_sect.concrete.R_bn / comp_sect.concrete.gamma_b,
-            GetRebarStrength(comp_sect),
-            slab.GetEffectiveWidth(),
-            comp_sect.total_height};
+    return MakeLongShearSection(comp_sect, comp_sect.concrete.R_bn / comp_sect.concrete.gamma_b);
 }
 
 }  // namespace

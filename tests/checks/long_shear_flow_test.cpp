@@ -10,72 +10,49 @@
 #include "checks/rebar_strength.h"
 #include "checks/studs_sp266_calculator.h"
 #include "checks/studs_sp35_calculator.h"
-#include "foundations/concrete_sp266.h"
-#include "foundations/concrete_sp35.h"
 #include "foundations/units.h"
-#include "model/model_file.h"
 #include "support/calculation_error_text.h"
 #include "support/hand_shear_flow.h"
 
 namespace dorvant {
 namespace {
 
-template <class Creator>
-Creator Input(const TModelRecords& r)
-{
-    return Creator(r.main, r.concrete, r.steel_section, r.steel, r.rebar, r.studs);
-}
-
-// The design compressive resistance of the concrete as each code's stud and shear checks take it, MPa.
-double R_b_SP266(const TModelRecords& r)
-{
-    return GetConcreteRowSP266(r.concrete.grade_index).R_bn / r.concrete.gamma_b;
-}
-
-double R_b_SP35(const TModelRecords& r)
-{
-    return GetConcreteRowSP35(r.concrete.grade_index).R_b;
-}
-
-// The beam's flow by each code, with the hand calculation beside it.
-struct TFlowSP266 {
-    explicit TFlowSP266(const TModelRecords& records)
+// The beam's flow by a code, with the hand calculation beside it.
+template <class Code>
+struct TFlow {
+    explicit TFlow(const TModelRecords& records)
         : r(records),
-          input(Input<TObjsCreatorSP266>(r)),
+          input(MakeInput<Code>(r)),
           forces(input.CreateIntForcesCalculator()),
-          comp_sect(input.CreateCompSectGeom(false)),
+          comp_sect(Code::ShortTermSection(input)),
           flow(forces, comp_sect, r.main.span),
-          hand(HandShearFlow(comp_sect, R_b_SP266(r), r.main, r.rebar, input.CreateLoads()))
+          hand(HandShearFlow<Code>(r))
     {
     }
+
+    // N, the change of the slab force from x1 to x2 as the code's calculator gives it.
+    double ShearForce(double x1, double x2) const { return decltype(flow)::GetShearForce(forces, comp_sect, x1, x2); }
+    // N, the slab force with both stresses at their resistances.
+    double SlabForceLimit() const
+    {
+        return comp_sect.slab_section->GetArea() * Code::R_b(r.concrete) +
+               comp_sect.slab_section->GetRebarArea() * GetRebarStrength(comp_sect);
+    }
+
     TModelRecords r;
-    TObjsCreatorSP266 input;
+    typename Code::Input input;
     TIntForcesCalculator forces;
-    TCompSectGeomSP266 comp_sect;
-    TLongShearForcesCalculatorSP266 flow;
+    typename Code::Section comp_sect;
+    typename Code::LongShear flow;
     THandShearFlow hand;
 };
 
-struct TFlowSP35 {
-    explicit TFlowSP35(const TModelRecords& records)
-        : r(records),
-          input(Input<TObjsCreatorSP35>(r)),
-          forces(input.CreateIntForcesCalculator()),
-          comp_sect(input.CreateCompSectGeom(0)),
-          flow(forces, comp_sect, r.main.span),
-          hand(HandShearFlow(comp_sect, R_b_SP35(r), r.main, r.rebar, input.CreateLoads()))
-    {
-    }
-    TModelRecords r;
-    TObjsCreatorSP35 input;
-    TIntForcesCalculator forces;
-    TCompSectGeomSP35 comp_sect;
-    TLongShearForcesCalculatorSP35 flow;
-    THandShearFlow hand;
-};
-
-void ExpectPointsOf(const TLongShearFlow& flow, const THandShearFlow& hand)
+// The seven points and the slab forces V1 over [0, a] and V2 over [a, L/2].
+template <class Code>
+void ExpectHandFlow(const TFlow<Code>& beam)
 {
+    const TLongShearFlow& flow = beam.flow;
+    const THandShearFlow& hand = beam.hand;
     ASSERT_EQ(flow.flow_abscissae.size(), 7u);
     ASSERT_EQ(flow.flow_values.size(), 7u);
     for (std::size_t i = 0; i < 7; ++i) {
@@ -83,19 +60,17 @@ void ExpectPointsOf(const TLongShearFlow& flow, const THandShearFlow& hand)
         EXPECT_NEAR(flow.flow_abscissae[i], hand.x[i], 1e-9 * hand.x[6]);
         EXPECT_NEAR(flow.flow_values[i], hand.v[i], 1e-9 * std::fabs(hand.q1));
     }
+    // V1 and V2 are differences of slab forces: rounding goes with the slab force, not with its change.
+    const double tolerance = 1e-9 * beam.SlabForceLimit();
+    EXPECT_NEAR(beam.ShearForce(0, hand.a), hand.V1, tolerance);
+    EXPECT_NEAR(beam.ShearForce(hand.a, beam.r.main.span / 2), hand.V2, tolerance);
 }
 
 TEST(LongShearFlow, DefaultBeamOfBothCodesAgainstTheHandCalculation)
 {
     const TModelRecords defaults;
-    const TFlowSP266 sp266(defaults);
-    ExpectPointsOf(sp266.flow, sp266.hand);
-    const double a = sp266.hand.a;
-    const double half = defaults.main.span / 2;
-    EXPECT_NEAR(TLongShearForcesCalculatorSP266::GetShearForce(sp266.forces, sp266.comp_sect, 0, a), sp266.hand.V1,
-                1e-9 * sp266.hand.V1);
-    EXPECT_NEAR(TLongShearForcesCalculatorSP266::GetShearForce(sp266.forces, sp266.comp_sect, a, half),
-                sp266.hand.V2, 1e-9 * sp266.hand.V2);
+    const TFlow<TCodeSP266> sp266(defaults);
+    ExpectHandFlow(sp266);
     // Worked out: b_eff = 2 L/8 = 4471.25 mm, H = 787 mm, a = 0.36 (4471.25 + 787) = 1892.97 mm, s = 7049.53 mm;
     // q = 5.1 m (1.2 * 2 + 1.3 * 4) kN/m2 = 38.76 N/mm; M(a) = 38.76 * 1892.97 * 15992.03 / 2 = 5.86680e8 N*mm,
     // M(L/2) = 38.76 * 17885^2 / 8 = 1.549786e9 N*mm; both stresses stay below R_b = 14.23 and R_s = 208.70 MPa;
@@ -107,12 +82,8 @@ TEST(LongShearFlow, DefaultBeamOfBothCodesAgainstTheHandCalculation)
     EXPECT_DOUBLE_EQ(GetRebarStrength(sp266.comp_sect), 240 / 1.15);  // А240, gamma_s = 1.15
 
     // SP 35: the short-term modulus of its own B30 and the table's R_b = 15.5 MPa.
-    const TFlowSP35 sp35(defaults);
-    ExpectPointsOf(sp35.flow, sp35.hand);
-    EXPECT_NEAR(TLongShearForcesCalculatorSP35::GetShearForce(sp35.forces, sp35.comp_sect, 0, a), sp35.hand.V1,
-                1e-9 * sp35.hand.V1);
-    EXPECT_NEAR(TLongShearForcesCalculatorSP35::GetShearForce(sp35.forces, sp35.comp_sect, a, half), sp35.hand.V2,
-                1e-9 * sp35.hand.V2);
+    const TFlow<TCodeSP35> sp35(defaults);
+    ExpectHandFlow(sp35);
     EXPECT_DOUBLE_EQ(GetRebarStrength(sp35.comp_sect), 240 / 1.15);
     EXPECT_NE(sp35.flow.flow_values[1], sp266.flow.flow_values[1]);
 }
@@ -121,19 +92,18 @@ TEST(LongShearFlow, ThePropsReleasedOntoTheCompositeSpanAddToTheFlow)
 {
     TModelRecords propped;
     propped.main.number_propping_supports = 1;
-    const TFlowSP266 sp266(propped);
-    ExpectPointsOf(sp266.flow, sp266.hand);
-    const TFlowSP35 sp35(propped);
-    ExpectPointsOf(sp35.flow, sp35.hand);
+    const TFlow<TCodeSP266> sp266(propped);
+    ExpectHandFlow(sp266);
+    ExpectHandFlow(TFlow<TCodeSP35>(propped));
 
-    const TFlowSP266 unpropped{TModelRecords{}};
+    const TFlow<TCodeSP266> unpropped{TModelRecords{}};
     EXPECT_GT(sp266.hand.q1, 1.1 * unpropped.hand.q1);
     EXPECT_GT(sp266.hand.q2, 1.1 * unpropped.hand.q2);
 }
 
 TEST(LongShearFlow, PiecesRunThroughTheSevenPointsAndIntegrateToTheirAreas)
 {
-    const TFlowSP266 beam{TModelRecords{}};
+    const TFlow<TCodeSP266> beam{TModelRecords{}};
     const TPiecewiseLinearFunc& f = beam.flow.shear_flow;
     const auto& x = beam.flow.flow_abscissae;
     const auto& v = beam.flow.flow_values;
@@ -162,37 +132,32 @@ TEST(LongShearFlow, PiecesRunThroughTheSevenPointsAndIntegrateToTheirAreas)
 
 TEST(LongShearFlow, SlabStressesAreHeldAtTheResistancesFromAboveOnly)
 {
-    // A live load so large that concrete and bars reach their resistances at mid-span: the slab force there is
-    // A_b R_b + A_r R_s, and V2 only what is left after V1.
+    // A live load so large that concrete and bars reach their resistances at mid-span (the concrete already at a):
+    // the slab force there is A_b R_b + A_r R_s.
     TModelRecords heavy;
     heavy.main.live_load = 50;  // kN/m2
-    const TFlowSP266 sp266(heavy);
-    const GeneralConcreteSection& slab = *sp266.comp_sect.slab_section;
-    const double N_max = slab.GetArea() * R_b_SP266(heavy) + slab.GetRebarArea() * GetRebarStrength(sp266.comp_sect);
     const double half = heavy.main.span / 2;
-    EXPECT_NEAR(TLongShearForcesCalculatorSP266::GetShearForce(sp266.forces, sp266.comp_sect, 0, half), N_max,
-                1e-9 * N_max);
-    ExpectPointsOf(sp266.flow, sp266.hand);
-    const TFlowSP35 sp35(heavy);
-    const double N_max_35 = slab.GetArea() * R_b_SP35(heavy) + slab.GetRebarArea() * GetRebarStrength(sp35.comp_sect);
-    EXPECT_NEAR(TLongShearForcesCalculatorSP35::GetShearForce(sp35.forces, sp35.comp_sect, 0, half), N_max_35,
-                1e-9 * N_max_35);
+    const TFlow<TCodeSP266> sp266(heavy);
+    EXPECT_NEAR(sp266.ShearForce(0, half), sp266.SlabForceLimit(), 1e-9 * sp266.SlabForceLimit());
+    ExpectHandFlow(sp266);
+    const TFlow<TCodeSP35> sp35(heavy);
+    EXPECT_NEAR(sp35.ShearForce(0, half), sp35.SlabForceLimit(), 1e-9 * sp35.SlabForceLimit());
 
     // An upward load of the same size: the stresses run far below -R_b and -R_s, and the slab force with them.
     TModelRecords lifted;
     lifted.main.live_load = -50;  // kN/m2
     lifted.main.dead_load_second_stage = 0;
-    const TFlowSP266 up(lifted);
+    const TFlow<TCodeSP266> up(lifted);
     const double M_mid = up.forces.GetMomentStage2(half);  // N*mm
     const double sigma_b = M_mid / (up.comp_sect.alpha_b * up.comp_sect.W_b);
     const double sigma_r = M_mid / (up.comp_sect.alpha_r * up.comp_sect.W_b);
-    ASSERT_LT(sigma_b, -R_b_SP266(lifted));
+    ASSERT_LT(sigma_b, -TCodeSP266::R_b(lifted.concrete));
     ASSERT_LT(sigma_r, -GetRebarStrength(up.comp_sect));
+    const GeneralConcreteSection& slab = *up.comp_sect.slab_section;
     const double N_mid = slab.GetArea() * sigma_b + slab.GetRebarArea() * sigma_r;
-    EXPECT_NEAR(TLongShearForcesCalculatorSP266::GetShearForce(up.forces, up.comp_sect, 0, half), N_mid,
-                1e-9 * std::fabs(N_mid));
+    EXPECT_NEAR(up.ShearForce(0, half), N_mid, 1e-9 * std::fabs(N_mid));
     EXPECT_LT(up.flow.flow_values[1], 0);
-    ExpectPointsOf(up.flow, up.hand);
+    ExpectHandFlow(up);
 }
 
 TEST(LongShearFlow, ASpanWhoseEndZonesReachMidSpanIsRefused)
@@ -201,24 +166,24 @@ TEST(LongShearFlow, ASpanWhoseEndZonesReachMidSpanIsRefused)
     // of exactly 2 a leaves s = L/2 - a = 0.
     TModelRecords r;
     r.main.span = 1500;
-    const TCompSectGeomSP266 cs = Input<TObjsCreatorSP266>(r).CreateCompSectGeom(false);
+    const TCompSectGeomSP266 cs = TCodeSP266::ShortTermSection(MakeInput<TCodeSP266>(r));
     const double a = 0.36 * (cs.slab_section->GetEffectiveWidth() + cs.total_height);
     r.main.span = 2 * a;
-    ASSERT_EQ(Input<TObjsCreatorSP266>(r).CreateCompSectGeom(false).slab_section->GetEffectiveWidth(),
+    ASSERT_EQ(TCodeSP266::ShortTermSection(MakeInput<TCodeSP266>(r)).slab_section->GetEffectiveWidth(),
               cs.slab_section->GetEffectiveWidth());
-    const std::string text = CalculationErrorText([&] { TStudsSP266Calculator(Input<TObjsCreatorSP266>(r)); });
+    const std::string text = CalculationErrorText([&] { TStudsSP266Calculator(MakeInput<TCodeSP266>(r)); });
     EXPECT_EQ(text, "Пролёт слишком мал для расчёта сдвигающих усилий между плитой и стальной балкой: длина "
                     "концевого участка a = 0,36·(b_eff + H) = " + FixedToStr(a, 0) +
                     " мм не меньше половины пролёта L/2 = " + FixedToStr(a, 0) + " мм. Расчёт упоров невозможен.");
-    CalculationErrorText([&] { TStudsSP35Calculator(Input<TObjsCreatorSP35>(r)); });
+    CalculationErrorText([&] { TStudsSP35Calculator(MakeInput<TCodeSP35>(r)); });
     r.main.span = 1000;
-    CalculationErrorText([&] { TStudsSP266Calculator(Input<TObjsCreatorSP266>(r)); });
-    CalculationErrorText([&] { TStudsSP35Calculator(Input<TObjsCreatorSP35>(r)); });
+    CalculationErrorText([&] { TStudsSP266Calculator(MakeInput<TCodeSP266>(r)); });
+    CalculationErrorText([&] { TStudsSP35Calculator(MakeInput<TCodeSP35>(r)); });
 
     // Two millimetres more leave s = 1 mm: a flow, however steep.
     r.main.span = 2 * a + 2;
-    EXPECT_NO_THROW(TStudsSP266Calculator(Input<TObjsCreatorSP266>(r)).Calculate());
-    EXPECT_NO_THROW(TStudsSP35Calculator(Input<TObjsCreatorSP35>(r)).Calculate());
+    EXPECT_NO_THROW(TStudsSP266Calculator(MakeInput<TCodeSP266>(r)).Calculate());
+    EXPECT_NO_THROW(TStudsSP35Calculator(MakeInput<TCodeSP35>(r)).Calculate());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // results grid and the report, the empty holders and the refused results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -12,11 +13,8 @@
 #include "checks/stud_check.h"
 #include "checks/studs_sp266_calculator.h"
 #include "checks/studs_sp35_calculator.h"
-#include "foundations/concrete_sp266.h"
-#include "foundations/concrete_sp35.h"
 #include "foundations/corrugated_sheet.h"
 #include "foundations/units.h"
-#include "model/model_file.h"
 #include "platform/text_table.h"
 #include "support/calculation_error_text.h"
 #include "support/hand_shear_flow.h"
@@ -24,12 +22,6 @@
 
 namespace dorvant {
 namespace {
-
-template <class Creator>
-Creator Input(const TModelRecords& r)
-{
-    return Creator(r.main, r.concrete, r.steel_section, r.steel, r.rebar, r.studs);
-}
 
 // The default stud, 22 mm by 75 mm of R_y = 350 MPa with m = 1.3: h/d = 3.41, so Y = 0.24 h = 18 mm;
 // P1 = 1000 * 2.2 * 1.8 * sqrt(10 R_b) against P2 = 1000 * 0.063 * 2.2^2 * 1.3 * 350 = 138 738.6 N, N.
@@ -40,128 +32,110 @@ double DefaultStudP_Rd(double R_b)
     return std::min(P1, P2);
 }
 
-// The studs per row of the default input: 2 in the end thirds and at the supports, 1 from T to 2T.
-int DefaultStudsNumber(double x, double L)
+// Every row of the beam's stud check against the hand calculation: the default arrangement of 85 rows with 2 studs
+// in the end thirds and at the supports and 1 from T to 2T; S the 1-mm midpoint sum of the hand flow over the
+// row's stretch; ratio = S / (P_Rd k n), k being k_e in the end thirds and k_m in the middle third (1 under
+// SP 35, which has no k).
+template <class Code>
+void ExpectRowsAgainstTheHandCalculation(const TModelRecords& r, double k_e = 1, double k_m = 1)
 {
-    const double T = L / 3;
-    return x >= T - 1e-6 && x <= 2 * T + 1e-6 ? 1 : 2;
-}
+    const THandShearFlow hand = HandShearFlow<Code>(r);
+    const double P_Rd = DefaultStudP_Rd(Code::R_b(r.concrete));
+    const double T = r.main.span / 3;
 
-template <class Result, class Calculator>
-void ExpectDiagramCopied(const Result& result, const Calculator& calculator)
-{
+    const typename Code::StudsCalculator calculator(MakeInput<Code>(r));
+    const auto result = calculator.Calculate();
     EXPECT_EQ(result.shear_flow_values, calculator.long_shear.flow_values);
     EXPECT_EQ(result.shear_flow_abscissae, calculator.long_shear.flow_abscissae);
     EXPECT_EQ(result.shear_flow_values.size(), 7u);
+    ASSERT_NE(result.studs, nullptr);
+    EXPECT_NEAR(result.studs->stud.P_Rd, P_Rd, 1e-6);
+    const auto& places = result.studs->rows;
+    ASSERT_EQ(result.rows.size(), 85u);
+    ASSERT_EQ(places.size(), 85u);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& row = result.rows[i];
+        const bool middle = places[i].x >= T - 1e-6 && places[i].x <= 2 * T + 1e-6;
+        const int n = middle ? 1 : 2;
+        const double k = middle ? k_m : k_e;
+        const double S = hand.MidpointSum(places[i].x_left, places[i].x_right);
+        EXPECT_EQ(row.index, static_cast<int>(i));
+        EXPECT_EQ(row.x, places[i].x);
+        EXPECT_EQ(row.studs_number, n);
+        if constexpr (requires { row.k; }) {
+            EXPECT_NEAR(row.k, k, 1e-12);
+        }
+        EXPECT_NEAR(row.S, S, 1e-8 * std::fabs(hand.q1) * 250);
+        EXPECT_NEAR(row.ratio, S / (P_Rd * k * n), 1e-8);
+    }
+    // The supports' rows carry no stretch of the span.
+    for (const auto* row : {&result.rows.front(), &result.rows.back()}) {
+        EXPECT_EQ(row->S, 0);
+        EXPECT_EQ(row->ratio, 0);
+    }
 }
 
-struct TSP266Beam {
-    const char* name;
-    TModelRecords records;
-    double k_e;  // decking factor of the end thirds
-    double k_m;  // and of the middle third
-};
-
-TEST(StudCheck, EveryRowOfSP266BeamsAgainstTheHandCalculation)
+TModelRecords OneProp()
 {
-    TModelRecords propped;
-    propped.main.number_propping_supports = 1;
+    TModelRecords r;
+    r.main.number_propping_supports = 1;
+    return r;
+}
+
+TEST(StudCheck, EveryRowOfTheDefaultAndAProppedBeamAgainstTheHandCalculation)
+{
+    EXPECT_NEAR(DefaultStudP_Rd(18.5 / 1.3), 47239.9, 0.05);  // SP 266, B25
+    EXPECT_NEAR(DefaultStudP_Rd(15.5), 49301.6, 0.05);        // SP 35, B30: 1000 * 3.96 * sqrt(155)
+    for (const TModelRecords& r : {TModelRecords{}, OneProp()}) {
+        SCOPED_TRACE(r.main.number_propping_supports);
+        ExpectRowsAgainstTheHandCalculation<TCodeSP266>(r);
+        ExpectRowsAgainstTheHandCalculation<TCodeSP35>(r);
+    }
+}
+
+TEST(StudCheck, EveryRowOfASlabOnDeckingAgainstTheHandCalculation)
+{
     // Decking Н60-845-0.7 across the beam, narrow flanges up: h_p = 60 mm, b0 = 141.6 mm; the 75 mm stud stands
-    // 15 mm above the ribs; two studs per rib in the end thirds: k = 0.7 b0 (75 - 60) / (60^2 sqrt(n_r)).
+    // 15 mm above the ribs; two studs per rib in the end thirds, one in the middle third:
+    // k = 0.7 b0 (75 - 60) / (60^2 sqrt(n_r)) = 0.292 and 0.413.
     TModelRecords decking;
     decking.main.slab_type = 1;
     decking.main.corrugated_sheet = 0;
     decking.studs.edge_more_than_one_per_rib = true;
     const double b0 = GetMeanRibWidth(GetCorrugatedSheet(0), false);
     ASSERT_DOUBLE_EQ(b0, 141.6);
-    const double k_one = 0.7 * b0 * 15 / (60.0 * 60.0);  // 0.413
-    const TSP266Beam beams[] = {
-        {"default", TModelRecords{}, 1, 1},
-        {"one prop", propped, 1, 1},
-        {"decking", decking, k_one / std::sqrt(2.0), k_one},
-    };
-    for (const TSP266Beam& beam : beams) {
-        SCOPED_TRACE(beam.name);
-        const TModelRecords& r = beam.records;
-        const double L = r.main.span;
-        const auto input = Input<TObjsCreatorSP266>(r);
-        const double R_b = GetConcreteRowSP266(r.concrete.grade_index).R_bn / r.concrete.gamma_b;
-        const THandShearFlow hand =
-            HandShearFlow(input.CreateCompSectGeom(false), R_b, r.main, r.rebar, input.CreateLoads());
-        const double P_Rd = DefaultStudP_Rd(R_b);
-
-        const TStudsSP266Calculator calculator(input);
-        const TStudsSP266Calculated result = calculator.Calculate();
-        ExpectDiagramCopied(result, calculator);
-        ASSERT_NE(result.studs, nullptr);
-        EXPECT_NEAR(result.studs->stud.P_Rd, P_Rd, 1e-6);
-        const std::vector<TStudRowSP266>& places = result.studs->rows;
-        ASSERT_EQ(result.rows.size(), 85u);
-        ASSERT_EQ(places.size(), 85u);
-        for (std::size_t i = 0; i < places.size(); ++i) {
-            SCOPED_TRACE(i);
-            const TStudRowSP266Calculated& row = result.rows[i];
-            const int n = DefaultStudsNumber(places[i].x, L);
-            const double k = n == 2 ? beam.k_e : beam.k_m;
-            const double S = hand.MidpointSum(places[i].x_left, places[i].x_right);
-            EXPECT_EQ(row.index, static_cast<int>(i));
-            EXPECT_EQ(row.x, places[i].x);
-            EXPECT_EQ(row.studs_number, n);
-            EXPECT_NEAR(row.k, k, 1e-12);
-            EXPECT_NEAR(row.S, S, 1e-8 * std::fabs(hand.q1) * 250);
-            EXPECT_NEAR(row.ratio, S / (P_Rd * k * n), 1e-8);
-        }
-        // The supports' rows carry no stretch of the span.
-        for (const TStudRowSP266Calculated* row : {&result.rows.front(), &result.rows.back()}) {
-            EXPECT_EQ(row->S, 0);
-            EXPECT_EQ(row->ratio, 0);
-        }
-    }
-    EXPECT_NEAR(DefaultStudP_Rd(18.5 / 1.3), 47239.9, 0.05);  // B25
-}
-
-TEST(StudCheck, EveryRowOfSP35BeamsAgainstTheHandCalculation)
-{
-    TModelRecords propped;
-    propped.main.number_propping_supports = 1;
-    for (const TModelRecords& r : {TModelRecords{}, propped}) {
-        SCOPED_TRACE(r.main.number_propping_supports);
-        const auto input = Input<TObjsCreatorSP35>(r);
-        const double R_b = GetConcreteRowSP35(r.concrete.grade_index).R_b;  // B30: 15.5 MPa
-        const THandShearFlow hand =
-            HandShearFlow(input.CreateCompSectGeom(0), R_b, r.main, r.rebar, input.CreateLoads());
-        const double P_Rd = DefaultStudP_Rd(R_b);  // 1000 * 3.96 * sqrt(155) = 49 301.6 N
-
-        const TStudsSP35Calculator calculator(input);
-        const TStudsSP35Calculated result = calculator.Calculate();
-        ExpectDiagramCopied(result, calculator);
-        ASSERT_NE(result.studs, nullptr);
-        EXPECT_NEAR(result.studs->stud.P_Rd, P_Rd, 1e-6);
-        const std::vector<TStudRowSP35>& places = result.studs->rows;
-        ASSERT_EQ(result.rows.size(), 85u);
-        for (std::size_t i = 0; i < places.size(); ++i) {
-            SCOPED_TRACE(i);
-            const TStudRowSP35Calculated& row = result.rows[i];
-            const int n = DefaultStudsNumber(places[i].x, r.main.span);
-            const double S = hand.MidpointSum(places[i].x_left, places[i].x_right);
-            EXPECT_EQ(row.index, static_cast<int>(i));
-            EXPECT_EQ(row.x, places[i].x);
-            EXPECT_EQ(row.studs_number, n);
-            EXPECT_NEAR(row.S, S, 1e-8 * std::fabs(hand.q1) * 250);
-            EXPECT_NEAR(row.ratio, S / (P_Rd * n), 1e-8);
-        }
-    }
-    EXPECT_NEAR(DefaultStudP_Rd(15.5), 49301.6, 0.05);
+    const double k_one = 0.7 * b0 * 15 / (60.0 * 60.0);
+    ExpectRowsAgainstTheHandCalculation<TCodeSP266>(decking, k_one / std::sqrt(2.0), k_one);
 }
 
 TEST(StudCheck, StudsThatDoNotRiseAboveTheDeckingStopTheCalculation)
 {
     TModelRecords r;
     r.main.slab_type = 1;  // the default decking Н75-750-0.8: ribs as high as the 75 mm stud
-    const TStudsSP266Calculator calculator(Input<TObjsCreatorSP266>(r));
+    const TStudsSP266Calculator calculator(MakeInput<TCodeSP266>(r));
     EXPECT_EQ(CalculationErrorText([&] { calculator.Calculate(); }),
               "При равенстве высоты упора и настила, коэффициент k ф.(9.7а) или ф.(9.7б) равен нулю.\t\t\t"
               " Расчёт невозможен. Измените высоту упора и/или настила.");
+}
+
+// The default beam's governing row, at x = 994 mm, in the grid rows x_row and x_row + 1 and in the report.
+template <class Code>
+void ExpectDefaultGoverningRow(std::size_t x_row, double S_kN, double P_Rd_kN, double ratio)
+{
+    const auto result = typename Code::StudsCalculator(MakeInput<Code>(TModelRecords{})).Calculate();
+    TTextTable grid(2, x_row + 2);
+    result.FillResultsGrid(grid);
+    for (std::size_t row = 0; row < grid.RowCount(); ++row) {
+        const std::string expected = row == x_row ? "994" : row == x_row + 1 ? FixedToStr(ratio, 2) : "";
+        EXPECT_EQ(grid.Cell(1, row), expected) << row;
+    }
+    TRecordingReport report;
+    result.FillReport(report);
+    EXPECT_EQ(report.Value("%coord_sr%"), "994");
+    EXPECT_EQ(report.Value("%S_Ed_r%"), FixedToStr(S_kN, 2));
+    EXPECT_EQ(report.Value("%P_Rd%"), FixedToStr(P_Rd_kN, 2));
+    EXPECT_EQ(report.Value("%st_rat%"), FixedToStr(ratio, 2));
 }
 
 TEST(StudCheck, TheDefaultBeamsGoverningRowInTheGridAndTheReport)
@@ -169,34 +143,8 @@ TEST(StudCheck, TheDefaultBeamsGoverningRowInTheGridAndTheReport)
     // The row at 5 T/30 = 993.6 mm, across the flow's peak at a/2 = 946.5 mm, with two studs: SP 266
     // S = 105 317.7 N, ratio = 105 317.7 / (2 * 47 239.9) = 1.115; SP 35 S = 105 960.5 N, ratio
     // = 105 960.5 / (2 * 49 301.6) = 1.075.
-    const TModelRecords defaults;
-    const TStudsSP266Calculated sp266 = TStudsSP266Calculator(Input<TObjsCreatorSP266>(defaults)).Calculate();
-    TTextTable grid266(2, 18);
-    sp266.FillResultsGrid(grid266);
-    EXPECT_EQ(grid266.Cell(1, 16), "994");
-    EXPECT_EQ(grid266.Cell(1, 17), "1" + std::string(1, DecimalSeparator()) + "11");
-    TRecordingReport report266;
-    sp266.FillReport(report266);
-    EXPECT_EQ(report266.Value("%coord_sr%"), "994");
-    EXPECT_EQ(report266.Value("%S_Ed_r%"), FixedToStr(105.32, 2));
-    EXPECT_EQ(report266.Value("%P_Rd%"), FixedToStr(47.24, 2));
-    EXPECT_EQ(report266.Value("%st_rat%"), FixedToStr(1.11, 2));
-
-    const TStudsSP35Calculated sp35 = TStudsSP35Calculator(Input<TObjsCreatorSP35>(defaults)).Calculate();
-    TTextTable grid35(2, 15);
-    sp35.FillResultsGrid(grid35);
-    EXPECT_EQ(grid35.Cell(1, 13), "994");
-    EXPECT_EQ(grid35.Cell(1, 14), FixedToStr(1.07, 2));
-    TRecordingReport report35;
-    sp35.FillReport(report35);
-    EXPECT_EQ(report35.Value("%S_Ed_r%"), FixedToStr(105.96, 2));
-    EXPECT_EQ(report35.Value("%P_Rd%"), FixedToStr(49.30, 2));
-    // Only the two rows of the stud check are written.
-    for (std::size_t row = 0; row < 18; ++row) {
-        if (row != 16 && row != 17) {
-            EXPECT_EQ(grid266.Cell(1, row), "") << row;
-        }
-    }
+    ExpectDefaultGoverningRow<TCodeSP266>(16, 105.32, 47.24, 1.11);
+    ExpectDefaultGoverningRow<TCodeSP35>(13, 105.96, 49.30, 1.07);
 }
 
 // Results made by hand: a stud of P_Rd = 85 000 N and four rows, of which the second and the third share the
@@ -353,11 +301,11 @@ TEST(StudResults, ANewResultReplacesTheHeldOne)
 {
     TModelRecords r;
     TStudsSP266Calculated holder;
-    holder = TStudsSP266Calculator(Input<TObjsCreatorSP266>(r)).Calculate();
+    holder = TStudsSP266Calculator(MakeInput<TCodeSP266>(r)).Calculate();
     ASSERT_FALSE(holder.IsEmpty());
     r.studs.edge_studs_dist = 150;
     r.studs.middle_studs_dist = 150;
-    holder = TStudsSP266Calculator(Input<TObjsCreatorSP266>(r)).Calculate();
+    holder = TStudsSP266Calculator(MakeInput<TCodeSP266>(r)).Calculate();
     ASSERT_NE(holder.studs, nullptr);
     EXPECT_EQ(holder.studs->edge_studs_dist, 150);
     EXPECT_EQ(holder.rows.size(), holder.studs->rows.size());

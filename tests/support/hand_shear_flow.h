@@ -9,8 +9,8 @@
 #include <numbers>
 
 #include "foundations/rebar.h"
-#include "model/cntrls_state.h"
-#include "model/loads.h"
+#include "model/model_file.h"
+#include "support/code_traits.h"
 
 namespace dorvant {
 
@@ -46,13 +46,17 @@ struct THandShearFlow {
     }
 };
 
-// CompSect: a composite section of either code with the short-term concrete modulus; R_b its concrete's design
-// compressive resistance (MPa); main and rebar the beam's input records (0 or 1 prop); loads the beam's loads,
-// for the permanent stage-1 load that a prop carried.
-template <class CompSect>
-THandShearFlow HandShearFlow(const CompSect& cs, double R_b, const TMainCntrlsState& main,
-                             const TRebarCntrlsState& rebar, const TLoads& loads)
+// The flow of the beam of the records `r` (0 or 1 prop) by the code: the section values from the code's short-term
+// composite section, the prop's load from the beam's loads.
+template <class Code>
+THandShearFlow HandShearFlow(const TModelRecords& r)
 {
+    const typename Code::Input input = MakeInput<Code>(r);
+    const typename Code::Section cs = Code::ShortTermSection(input);
+    const double R_b = Code::R_b(r.concrete);
+    const TLoads loads = input.CreateLoads();
+    const TMainCntrlsState& main = r.main;
+    const TRebarCntrlsState& rebar = r.rebar;
     assert(main.number_propping_supports <= 1);
     const double L = main.span;
     const double b_eff = cs.slab_section->GetEffectiveWidth();
