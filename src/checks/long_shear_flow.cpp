@@ -31,11 +31,11 @@ double SlabForceChange(const TIntForcesCalculator& forces, const TLongShearSecti
 }
 
 struct TLongShearFlow::TShape {
-    double a;                  // mm, length of an end zone
-    double s;                  // mm, L/2 - a
-    double q1;                 // N/mm, peak of the end zone
-    double q2;                 // N/mm, at the middle of the rest of the half-span
-    std::array<double, 7> x;   // mm, abscissae of the drawing points
+    double a;                 // mm, length of an end zone
+    double s;                 // mm, L/2 - a
+    double q1;                // N/mm, peak of the end zone
+    double q2;                // N/mm, at the middle of the rest of the half-span
+    std::array<double, 7> x;  // mm, abscissae of the drawing points
 };
 
 TLongShearFlow::TShape TLongShearFlow::BuildShape(const TIntForcesCalculator& forces,
@@ -82,7 +82,9 @@ TPiecewiseLinearFunc TLongShearFlow::BuildPieces(const TShape& f)
 }
 
 TLongShearFlow::TLongShearFlow(const TShape& f)
-    : shear_flow(BuildPieces(f)), flow_values{0, f.q1, f.q2, 0, -f.q2, -f.q1, 0}, flow_abscissae(f.x.begin(), f.x.end())
+    : shear_flow(BuildPieces(f)),
+      flow_values{0, f.q1, f.q2, 0, -f.q2, -f.q1, 0},
+      flow_abscissae(f.x.begin(), f.x.end())
 {
 }
 

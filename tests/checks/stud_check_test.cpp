@@ -271,6 +271,13 @@ TEST(StudResults, EmptyHoldersFillNothing)
     sp35.FillResultsGrid(grid);
     sp35.FillReport(report);
 
+    // Rows without the arrangement they came from have no stud to print.
+    TStudsSP35Calculated rows_only = HandResultSP35();
+    rows_only.studs.reset();
+    EXPECT_TRUE(rows_only.IsEmpty());
+    rows_only.FillResultsGrid(grid);
+    rows_only.FillReport(report);
+
     EXPECT_EQ(grid, before);
     EXPECT_TRUE(report.Order().empty());
     EXPECT_FALSE(HandResultSP35().IsEmpty());
