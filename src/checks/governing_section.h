@@ -12,16 +12,18 @@
 
 namespace dorvant {
 
-// The position of the governing record, or nothing for an empty list. `check` names the check in the message.
+// The position of the governing record, or nothing for an empty list. `check` names the check in the message,
+// `record` the kind of record in the prepositional case, as the message counts them from 1.
 template <class Record, class Key>
-std::optional<std::size_t> GoverningIndex(const std::vector<Record>& records, Key key, const std::string& check)
+std::optional<std::size_t> GoverningIndex(const std::vector<Record>& records, Key key, const std::string& check,
+                                          const std::string& record = "расчётном сечении")
 {
     std::optional<std::size_t> governing;
     double governing_key = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const double k = key(records[i]);
         if (std::isnan(k)) {
-            throw CalculationError("Проверка «" + check + "»: в расчётном сечении №" + std::to_string(i + 1) +
+            throw CalculationError("Проверка «" + check + "»: в " + record + " №" + std::to_string(i + 1) +
                                    " коэффициент использования не определён (не число); проверьте исходные данные.");
         }
         if (!governing || k > governing_key) {
