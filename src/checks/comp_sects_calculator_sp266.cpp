@@ -17,11 +17,6 @@ TCompSectsCalculatorSP266::TCompSectsCalculatorSP266(const TObjsCreatorSP266& be
 {
 }
 
-double TCompSectsCalculatorSP266::GetRebarStrength(const TCompSectGeomSP266& section)
-{
-    return section.slab_section->GetReinforcement().rebar.GetR_s();
-}
-
 TCompSectsCalculatorSP266::TConstants TCompSectsCalculatorSP266::TakeConstants() const
 {
     const GeneralSteelSection& steel_section = *comp_sect.steel_section;

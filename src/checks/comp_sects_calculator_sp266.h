@@ -6,6 +6,7 @@
 
 #include "checks/comp_sect_output_sp266.h"
 #include "checks/comp_sects_output_sp266.h"
+#include "checks/rebar_strength.h"
 #include "foundations/working_conditions_factors.h"
 #include "model/glob_geom.h"
 #include "model/int_forces_calculator.h"
@@ -27,8 +28,6 @@ public:
     TCompSectsOutputSP266 Calculate() const;
     TCompSectOutputSP266 CalcSection(const TGlobGeomNode& node) const;
 
-    // R_s = R_sn / gamma_s of the slab's bars, MPa.
-    static double GetRebarStrength(const TCompSectGeomSP266& section);
 
     TObjsCreatorSP266 input;
     TIntForcesCalculator forces;

@@ -33,11 +33,6 @@ TCompSectsCalculatorSP35::TCompSectsCalculatorSP35(const TObjsCreatorSP35& beam_
 {
 }
 
-double TCompSectsCalculatorSP35::GetRebarStrength(const TCompSectGeomSP35& comp_sect)
-{
-    return comp_sect.slab_section->GetReinforcement().rebar.GetR_s();
-}
-
 double TCompSectsCalculatorSP35::GetRebarModulus(const TCompSectGeomSP35& comp_sect)
 {
     return comp_sect.slab_section->GetReinforcement().rebar.GetE_s();

@@ -5,6 +5,7 @@
 // that the slab is flexible enough against the steel beam for the method of a flat slab.
 #include "checks/comp_sect_output_sp35.h"
 #include "checks/comp_sects_output_sp35.h"
+#include "checks/rebar_strength.h"
 #include "foundations/working_conditions_factors.h"
 #include "model/int_forces_calculator.h"
 #include "model/objs_creator_sp35.h"
@@ -26,8 +27,6 @@ public:
     TCompSectsOutputSP35 Calculate() const;
     TCompSectOutputSP35 CalcSection(const TGlobGeomNode& node) const;
 
-    // R_s = R_sn / gamma_s and E_s of the bars of the section's slab, MPa.
-    static double GetRebarStrength(const TCompSectGeomSP35& comp_sect);
     static double GetRebarModulus(const TCompSectGeomSP35& comp_sect);
 
 private:

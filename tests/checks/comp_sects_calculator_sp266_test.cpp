@@ -376,7 +376,7 @@ TEST(CompSectsCalculatorSP266, CalculateGivesEveryNodeInOrderWithItsParts)
     EXPECT_TRUE(output.comp_sect->long_term);
     EXPECT_EQ(output.comp_sect->I_red, calculator.comp_sect.I_red);
     // R_s = R_sn / gamma_s of the chosen bars.
-    EXPECT_DOUBLE_EQ(TCompSectsCalculatorSP266::GetRebarStrength(calculator.comp_sect),
+    EXPECT_DOUBLE_EQ(GetRebarStrength(calculator.comp_sect),
                      GetRebarClassRow(beam.rebar.class_index).R_sn / beam.rebar.safety_factor);
 }
 
