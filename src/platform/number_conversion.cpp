@@ -129,8 +129,8 @@ std::optional<double> ParseDecimal(std::string_view text)
 std::optional<long long> ParseInteger(std::string_view text)
 {
     std::string_view body = text;
-    if (!body.empty() && body.front() == '+') {
-        return std::nullopt;
+    if (body.size() > 1 && body.front() == '+' && body[1] != '-') {
+        body.remove_prefix(1);  // from_chars takes no plus sign
     }
     long long value = 0;
     const auto result = std::from_chars(body.data(), body.data() + body.size(), value);

@@ -18,7 +18,7 @@ std::string FormatRoundTrip(double value);
 // A value too large for a double gives +-infinity, a value too small gives the nearest subnormal or zero.
 std::optional<double> ParseDecimal(std::string_view text);
 
-// Reads a whole text as a decimal integer with an optional minus sign; empty result outside the type's range.
+// Reads a whole text as a decimal integer with an optional sign; empty result outside the type's range.
 std::optional<long long> ParseInteger(std::string_view text);
 
 }  // namespace dorvant

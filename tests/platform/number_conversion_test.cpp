@@ -71,7 +71,9 @@ TEST(ParseInteger, AcceptsOnlyWholeDecimalIntegers)
 {
     EXPECT_EQ(ParseInteger("46"), 46);
     EXPECT_EQ(ParseInteger("-1"), -1);
-    EXPECT_FALSE(ParseInteger("+1"));
+    EXPECT_EQ(ParseInteger("+1"), 1);
+    EXPECT_FALSE(ParseInteger("+"));
+    EXPECT_FALSE(ParseInteger("+-1"));
     EXPECT_FALSE(ParseInteger("1.0"));
     EXPECT_FALSE(ParseInteger(""));
     EXPECT_FALSE(ParseInteger("99999999999999999999"));
