@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,35 +60,26 @@ TModelRecords ThreePropsOnDecking()
 TModelRecords WeldedEndBeam()
 {
     TModelRecords r;
-    r.main.code = 1;
-    r.main.span = 15000;
-    r.main.end_beam = true;
-    r.main.trib_width_left = 1200;
-    r.main.trib_width_right = 3000;
-    r.main.number_propping_supports = 1;
-    r.main.SW_add_concrete = 0.5;
-    r.main.dead_load_second_stage = 4.0;
-    r.main.live_load = 6.0;
-    r.main.max_elem_length = 250;
-    r.main.h_f_flat = 160;
-    r.main.h_n = 20;
+    r.main = {.span = 15000,
+              .trib_width_left = 1200,
+              .trib_width_right = 3000,
+              .end_beam = true,
+              .number_propping_supports = 1,
+              .SW_add_concrete = 0.5,
+              .dead_load_second_stage = 4.0,
+              .live_load = 6.0,
+              .code = 1,
+              .max_elem_length = 250,
+              .h_f_flat = 160,
+              .h_n = 20};
     r.concrete.grade_index = 0;  // B20
-    r.steel_section.page = 1;
-    r.steel_section.b_f2 = 300;
-    r.steel_section.t_f2 = 16;
-    r.steel_section.b_f1 = 400;
-    r.steel_section.t_f1 = 25;
-    r.steel_section.h_w = 800;
-    r.steel_section.t_w = 10;
-    r.rebar.diameter = 12;
-    r.rebar.spacing = 200;
-    r.rebar.a_u = 30;
-    r.rebar.a_l = 30;
-    r.studs.stud_index = 42;  // SDx19x100
-    r.studs.edge_studs_dist = 150;
-    r.studs.edge_studs_per_row_index = 0;
-    r.studs.middle_studs_dist = 300;
-    r.studs.middle_studs_per_row_index = 0;
+    r.steel_section = {.b_f2 = 300, .t_f2 = 16, .b_f1 = 400, .t_f1 = 25, .h_w = 800, .t_w = 10, .page = 1};
+    r.rebar = {.diameter = 12, .spacing = 200, .a_u = 30, .a_l = 30};
+    r.studs = {.stud_index = 42,  // SDx19x100
+               .edge_studs_dist = 150,
+               .edge_studs_per_row_index = 0,
+               .middle_studs_dist = 300,
+               .middle_studs_per_row_index = 0};
     return r;
 }
 
@@ -120,40 +112,36 @@ std::vector<std::string> TemplatePlaceholders(const std::string& template_name)
     return Placeholders(MainText(ProgramPath().parent_path() / template_name));
 }
 
+using TGridRows = std::vector<std::pair<std::string, std::size_t>>;  // placeholder, row of the results grid
+
 struct TCodeReport {
     std::size_t grid_rows;
     const char* template_name;
-    // The report prints the governing sections and stud row of the results grid: placeholder and grid row.
-    std::vector<std::pair<std::string, std::size_t>> same_as_grid;
+    // The report prints the governing sections and stud row of the results grid.
+    TGridRows same_as_grid;
 };
 
-const TCodeReport kReportSP266 = {18,
-                                  "ReportDorvantSP266.dotx",
-                                  {{"%x_M_I%", 2},
-                                   {"%i_section_ratio%", 3},
-                                   {"%x_M%", 5},
-                                   {"%uf_ratio%", 6},
-                                   {"%lf_ratio%", 7},
-                                   {"%conc_ratio%", 8},
-                                   {"%x_rigid_plastic%", 10},
-                                   {"%rigid_plastic_ratio%", 11},
-                                   {"%x_Q%", 13},
-                                   {"%ratio_shear%", 14},
-                                   {"%coord_sr%", 16},
-                                   {"%st_rat%", 17}}};
+// The erection and bending checks take the same rows under both codes; shear and studs follow.
+TCodeReport CodeReport(std::size_t grid_rows, const char* template_name, const TGridRows& shear_and_studs)
+{
+    TGridRows rows = {{"%x_M_I%", 2}, {"%i_section_ratio%", 3}, {"%x_M%", 5},
+                      {"%uf_ratio%", 6}, {"%lf_ratio%", 7}, {"%conc_ratio%", 8}};
+    rows.insert(rows.end(), shear_and_studs.begin(), shear_and_studs.end());
+    return {grid_rows, template_name, rows};
+}
 
-const TCodeReport kReportSP35 = {15,
-                                 "ReportDorvantSP35.dotx",
-                                 {{"%x_M_I%", 2},
-                                  {"%i_section_ratio%", 3},
-                                  {"%x_M%", 5},
-                                  {"%uf_ratio%", 6},
-                                  {"%lf_ratio%", 7},
-                                  {"%conc_ratio%", 8},
-                                  {"%x_Q%", 10},
-                                  {"%ratio_shear%", 11},
-                                  {"%coord_sr%", 13},
-                                  {"%st_rat%", 14}}};
+TCodeReport ReportSP266()
+{
+    return CodeReport(18, "ReportDorvantSP266.dotx",
+                      {{"%x_rigid_plastic%", 10}, {"%rigid_plastic_ratio%", 11}, {"%x_Q%", 13}, {"%ratio_shear%", 14},
+                       {"%coord_sr%", 16}, {"%st_rat%", 17}});
+}
+
+TCodeReport ReportSP35()
+{
+    return CodeReport(15, "ReportDorvantSP35.dotx",
+                      {{"%x_Q%", 10}, {"%ratio_shear%", 11}, {"%coord_sr%", 13}, {"%st_rat%", 14}});
+}
 
 struct TChainCase {
     const char* model_file;
@@ -209,6 +197,18 @@ void CheckResults(const Results& results, const TChainCase& c, const TCodeReport
     EXPECT_TRUE(messages.Messages().empty());
 }
 
+// Reads each case's model file, checks that it holds the case's records, and runs the whole chain on them.
+template <class Calculate>
+void RunChain(std::span<const TChainCase> cases, Calculate calculate, const TCodeReport& code)
+{
+    for (const TChainCase& c : cases) {
+        SCOPED_TRACE(c.model_file);
+        const TModelRecords records = ReadDataFile(c.model_file);
+        EXPECT_EQ(records, c.records);
+        CheckResults(calculate(records), c, code);
+    }
+}
+
 TEST(Calculation, WholeChainBySP266)
 {
     const TChainCase cases[] = {
@@ -227,9 +227,12 @@ TEST(Calculation, WholeChainBySP266)
         // upper flange (326.98 - 107.99) / (1.2 * 380.488) = 0.4796; lower flange (326.98 + 107.99) / 380.488 = 1.1432.
         // Rigid-plastic: 2 149.28e6 / M_pl 2 624.35e6 = 0.8190. Shear at x = 0: (q1p + q2) L / 2 = 480 689 N over
         // 380.488 * 0.58 * 8 250 = 1 820 635 N: 0.2640.
-        // Studs: P_Rd = 47 239.9 N (h/d = 3.41: Y = 0.24 * 75 = 18, 22 * 1.8 / 10 * sqrt(142.31) * 1000). Rows: T = L/3,
-        // 30 rows of 198.72 mm in an end third, row 5 at x = 993.61 carries [894.25, 1 092.97]. Short-term section:
-        // a = 0.36 (4 471.25 + 787) = 1 892.97 mm, q1 = 537.134 N/mm at a/2, q2 = 205.893 N/mm at a + s/2 = 5 417.74.
+        // Studs: P_Rd = 47 239.9 N (h/d = 3.41: Y = 0.24 * 75 = 18, 22 * 1.8 / 10 * sqrt(142.31) * 1000).
+        // Rows: T = L/3, 30 rows of 198.72 mm in an end third, row 5 at x = 993.61 carries [894.25, 1 092.97].
+        // Shear flow from the short-term section (alpha_b = 6.8667, W_b = 40.5967e6): a = 0.36 (4 471.25 + 787) =
+        // 1 892.97 mm, M(a) = q2 a (L - a) / 2 = 586.69e6, slab force N(a) = 402 412.5 * 586.69e6 / (6.8667 *
+        // 40.5967e6) + 2 528.43 * 586.69e6 / (0.98095 * 40.5967e6) = 884 187 N, q1 = 1.15 * 884 187 / a = 537.134 N/mm
+        // at a/2; q2 = 205.893 N/mm at a + s/2 = 5 417.74.
         // S = sum of the flow at the 199 midpoints 894.75 .. 1 092.75: 52 on the rising piece (0.567505 x, sum
         // 27 157) and 147 on the falling one (537.134 - 0.0740825 (x - 946.485), mean x 1 019.75: 78 161),
         // 105 318 N; ratio = 105 318 / (47 239.9 * 2) = 1.1147, the largest of the 85 rows.
@@ -294,14 +297,7 @@ TEST(Calculation, WholeChainBySP266)
           {"%k%", "0.50"},
           {"%S_Ed_r%", "166.73"}}},
     };
-    for (const TChainCase& c : cases) {
-        SCOPED_TRACE(c.model_file);
-        const TModelRecords records = ReadDataFile(c.model_file);
-        EXPECT_EQ(records, c.records);
-        TResultsSP266 holder;  // the main window's, empty until the first calculation
-        holder = CalculateSP266(records);
-        CheckResults(holder, c, kReportSP266);
-    }
+    RunChain(cases, [](const TModelRecords& r) { return CalculateSP266(r); }, ReportSP266());
 }
 
 TEST(Calculation, WholeChainBySP35)
@@ -350,7 +346,8 @@ TEST(Calculation, WholeChainBySP35)
         // 1 500 on the right, 2 * 1 200 = 2 400 mm. Load width 1 200 + 1 500 = 2 700 mm: q1p = 1.05 * 1.75579 +
         // 2 700 * (1.2 * 3.924e-3 + 1.1 * 5e-4) = 16.0423, q1 = 17.7973, q2 = 2 700 * (1.2 * 0.004 + 1.3 * 0.006)
         // = 34.02, q2p = 12.96 N/mm. One prop at 7 500 carries 1.25 * q1p * 7 500 = 150 397 N.
-        // Erection governs over the prop: M_1a = (0.375 - 0.5) q1 7 500^2 = -125.14e6 over 380.488 * 5 326 527: -0.0617.
+        // Erection governs over the prop: M_1a = (0.375 - 0.5) q1 7 500^2 = -125.14e6 over 380.488 * 5 326 527:
+        // -0.0617.
         // Bending governs at x = 7 265.63 (the node before the prop): M_1b = -95.61e6, M_2c = 150 397 * 7 265.63 / 2
         // = 546.36e6, M_2d = 955.88e6, M_total = 1 406.63e6.
         // Sections (B20): type 0 alpha_b = 7.6296, W_b = 8.79154e9 / 183.556 = 47.8956e6; type 1 A_red = 50 732.1,
@@ -399,15 +396,10 @@ TEST(Calculation, WholeChainBySP35)
           {"%P_Rd%", "36.99"},
           {"%S_Ed_r%", "57.08"}}},
     };
-    for (const TChainCase& c : cases) {
-        SCOPED_TRACE(c.model_file);
-        const TModelRecords records = ReadDataFile(c.model_file);
-        EXPECT_EQ(records, c.records);
-        TResultsSP35 holder;
-        // A model saved under SP 266 is switched to SP 35 first, as the user does.
-        holder = CalculateSP35(records.main.code == 1 ? records : SwitchedToSP35(records));
-        CheckResults(holder, c, kReportSP35);
-    }
+    // A model saved under SP 266 is switched to SP 35 first, as the user does.
+    RunChain(
+        cases, [](const TModelRecords& r) { return CalculateSP35(r.main.code == 1 ? r : SwitchedToSP35(r)); },
+        ReportSP35());
 }
 
 TEST(Calculation, EmptyResultsFillNothing)
