@@ -1,7 +1,6 @@
 #include "foundations/word_report.h"
 
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "support/recording_document_opener.h"
 #include "support/recording_message_service.h"
 #include "support/scratch_folder.h"
+#include "support/word_package.h"
 
 namespace dorvant {
 namespace {
@@ -93,47 +93,11 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes)
     ASSERT_TRUE(out.good()) << file;
 }
 
-std::string ReadBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void WritePackage(const std::filesystem::path& file, std::vector<TZipArchive::TEntry> entries)
 {
     const std::optional<std::string> bytes = TZipArchive(std::move(entries)).Write();
     ASSERT_TRUE(bytes.has_value());
     WriteBytes(file, *bytes);
-}
-
-TZipArchive ReadPackage(const std::filesystem::path& file)
-{
-    std::optional<TZipArchive> package = TZipArchive::Read(ReadBytes(file));
-    EXPECT_TRUE(package.has_value()) << file;
-    return package ? std::move(*package) : TZipArchive();
-}
-
-std::string EntryData(const TZipArchive& package, const std::string& name)
-{
-    const TZipArchive::TEntry* entry = package.Find(name);
-    EXPECT_NE(entry, nullptr) << name;
-    return entry != nullptr ? entry->data : std::string();
-}
-
-// The text of every paragraph of a main part, in document order, as a reader sees it.
-std::vector<std::string> ParagraphTexts(const std::string& main_part)
-{
-    pugi::xml_document xml;
-    EXPECT_TRUE(xml.load_buffer(main_part.data(), main_part.size(), pugi::parse_default | pugi::parse_ws_pcdata));
-    std::vector<std::string> texts;
-    for (const pugi::xpath_node paragraph : xml.select_nodes("//w:p")) {
-        std::string text;
-        for (const pugi::xpath_node run_text : paragraph.node().select_nodes(".//w:t")) {
-            text += run_text.node().text().get();
-        }
-        texts.push_back(text);
-    }
-    return texts;
 }
 
 // Every declaration of a content-types part, one line each: "Override /word/document.xml application/...".
@@ -501,10 +465,7 @@ TEST(ShippedReportTemplates, HoldEveryPlaceholderOfTheirCodeAndNoneOfTheOtherCod
         const std::optional<std::filesystem::path> file = report->WriteAndOpen(scratch.Path(), opener);
         ASSERT_TRUE(file.has_value());
 
-        std::string text;
-        for (const std::string& paragraph : ParagraphTexts(EntryData(ReadPackage(*file), "word/document.xml"))) {
-            text += paragraph + "\n";
-        }
+        const std::string text = MainText(*file);
         std::vector<std::string> missing;
         for (const std::string& placeholder : own) {
             if (text.find(Marker(placeholder, '[', ']')) == std::string::npos) {
