@@ -22,8 +22,8 @@ TCompSectsCalculatorSP266::TConstants TCompSectsCalculatorSP266::TakeConstants()
     const GeneralSteelSection& steel_section = *comp_sect.steel_section;
     TConstants k;
     k.E = comp_sect.steel.E;
-    k.R_y = comp_sect.steel.R_yn / comp_sect.steel.gamma_m;
-    k.R_b = comp_sect.concrete.R_bn / comp_sect.concrete.gamma_b;
+    k.R_y = comp_sect.steel.GetR_y();
+    k.R_b = comp_sect.concrete.GetR_b();
     k.R_s = GetRebarStrength(comp_sect);
     k.epsilon_b_lim = comp_sect.concrete.epsilon_b_lim;
     k.A = steel_section.GetArea();

@@ -69,7 +69,7 @@ TCompSectOutputSP35 TCompSectsCalculatorSP35::CalcSection(const TGlobGeomNode& n
     const GeneralConcreteSection& slab = *comp_sect_0.slab_section;
     const TConcreteSP35& concrete = comp_sect_0.concrete;
     const double E = comp_sect_0.steel.E;                                   // MPa
-    const double R_y = comp_sect_0.steel.R_yn / comp_sect_0.steel.gamma_m;  // MPa
+    const double R_y = comp_sect_0.steel.GetR_y();                          // MPa
     const double E_b = concrete.E_b;                                        // MPa
     const double R_b = concrete.R_b;                                        // MPa, design value of the code
     const double R_s = GetRebarStrength(comp_sect_0);                       // MPa

@@ -6,7 +6,7 @@ namespace {
 
 TLongShearSection ShearSection(const TCompSectGeomSP266& comp_sect)
 {
-    return MakeLongShearSection(comp_sect, comp_sect.concrete.R_bn / comp_sect.concrete.gamma_b);
+    return MakeLongShearSection(comp_sect, comp_sect.concrete.GetR_b());
 }
 
 }  // namespace

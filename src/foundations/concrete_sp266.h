@@ -34,6 +34,8 @@ struct TConcreteSP266 {
     // "%epsilon_b_lim%".
     void FillReport(TReportDocument& report) const;
 
+    double GetR_b() const { return R_bn / gamma_b; }  // MPa, design compressive resistance
+
     std::string grade;
     double E_b;            // MPa
     double R_bn;           // MPa

@@ -15,6 +15,8 @@ struct TSteel {
     // "%steel_grade%", "%R_yn%", "%R_un%", "%E_st%", "%G_st%", "%nu_st%", "%gamma_m%".
     void FillReport(TReportDocument& report) const;
 
+    double GetR_y() const { return R_yn / gamma_m; }  // MPa, design yield strength
+
     std::string grade;
     double R_yn = 0;     // MPa, normative yield strength
     double R_un = 0;     // MPa, normative tensile strength

@@ -38,7 +38,7 @@ TStudsSP266 TObjsCreatorSP266::CreateStuds() const
     const TStudCntrlsState& s = Studs();
     const TMainCntrlsState& main = Main();
     const TStudSP266 stud(GetStud(s.stud_index).name, GetStudDiameter(s.stud_index), GetStudHeight(s.stud_index),
-                         s.yield_strength, concrete.R_bn / concrete.gamma_b, s.safety_factor);
+                         s.yield_strength, concrete.GetR_b(), s.safety_factor);
     return TStudsSP266(stud, L, s.edge_studs_dist, s.middle_studs_dist, s.edge_studs_per_row_index + 1,
                        s.middle_studs_per_row_index + 1, s.edge_more_than_one_per_rib, s.middle_more_than_one_per_rib,
                        main.slab_type != 0, GetCorrugatedSheet(main.corrugated_sheet), main.wider_flange_up,
