@@ -1,6 +1,7 @@
 #include "foundations/concrete_sp266.h"
 
 #include "foundations/catalogue_index.h"
+#include "foundations/positive_value.h"
 #include "foundations/report_document.h"
 #include "foundations/units.h"
 
@@ -52,7 +53,7 @@ TConcreteSP266::TConcreteSP266(unsigned gradeIndex, double eps_b_lim, double cre
     : epsilon_b_lim(eps_b_lim),
       phi_b_cr(creep_coefficient),
       density(density_kg_per_m3 / 1e9),
-      gamma_b(gamma_b_value),
+      gamma_b(PositiveOrThrow(gamma_b_value, "Коэффициент надёжности бетона при сжатии должен быть больше нуля")),
       gamma_bt(gamma_bt_value)
 {
     const auto& row = GetConcreteRowSP266(gradeIndex);

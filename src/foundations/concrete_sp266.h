@@ -27,6 +27,7 @@ std::map<std::string, double> GetConcreteDataSP266(unsigned index);
 
 struct TConcreteSP266 {
     // The class at gradeIndex of the table (checked) with the user's values; density in kg/m3 as typed.
+    // Refuses gamma_b <= 0 (CalculationError): R_b divides by it.
     TConcreteSP266(unsigned gradeIndex, double epsilon_b_lim, double phi_b_cr, double density, double gamma_b,
                    double gamma_bt);
 

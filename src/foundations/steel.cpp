@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "foundations/positive_value.h"
 #include "foundations/report_document.h"
 #include "foundations/units.h"
 
@@ -16,7 +17,7 @@ TSteel::TSteel(std::string grade_name, double yield_strength, double tensile_str
       G(shear_modulus),
       nu(poisson_ratio),
       density(density_kg_per_m3),
-      gamma_m(material_factor)
+      gamma_m(PositiveOrThrow(material_factor, "Коэффициент надёжности стали по материалу должен быть больше нуля"))
 {
 }
 

@@ -10,7 +10,7 @@ class TReportDocument;
 struct TSteel {
     TSteel() = default;  // no grade, every number 0: the material of a results holder not yet calculated
     TSteel(std::string grade, double R_yn, double R_un, double E, double G, double nu, double density,
-           double gamma_m);
+           double gamma_m);  // refuses gamma_m <= 0 (CalculationError): R_y divides by it
 
     // "%steel_grade%", "%R_yn%", "%R_un%", "%E_st%", "%G_st%", "%nu_st%", "%gamma_m%".
     void FillReport(TReportDocument& report) const;

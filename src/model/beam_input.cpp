@@ -60,7 +60,7 @@ TLoads TBeamInput::CreateLoadsWithDensity(double concrete_density) const
     const auto steel_section = CreateSteelSection();
     const auto slab = CreateConcreteSection();
     const bool on_decking = main_.slab_type != 0;
-    const double SW_sheets = on_decking ? static_cast<const CorrugatedConcreteSection&>(*slab).GetSheet().weight : 0.0;
+    const double SW_sheets = on_decking ? GetCorrugatedSheet(main_.corrugated_sheet).weight : 0.0;
     // The continuity of the decking over the beam raises the stage-1 slab loads only for a slab on decking.
     const double k = on_decking ? main_.sheeting_continuity_coefficient : 1.0;
     // The self-equilibrated stresses of concrete and rebar are 0 in every calculation.

@@ -40,6 +40,9 @@ TGlobGeom::TGlobGeom(double max_elem_length_mm, bool is_end_beam, double span_mm
 void TGlobGeom::BuildNodes()
 {
     CheckPropsNumber(number_propping_supports);
+    if (!(span > 0) || !std::isfinite(span)) {
+        throw CalculationError("Пролёт балки должен быть больше нуля.");
+    }
     if (!(max_elem_length > 0)) {
         throw CalculationError("Максимальное расстояние между расчётными сечениями должно быть больше нуля.");
     }

@@ -58,11 +58,18 @@ std::string FormatRoundTrip(double value)
     const std::string_view mantissa = sci.substr(0, sci.find('e'));
     const auto digits = static_cast<int>(std::count_if(mantissa.begin(), mantissa.end(),
                                                        [](char c) { return c >= '0' && c <= '9'; }));
-    const int precision = std::max(6, digits);
-    // "%g" with that precision: fixed or exponent form by the decimal exponent, trailing zeros dropped.
-    auto general = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general,
-                                 precision);
-    return std::string(buffer.data(), general.ptr);
+    // "%g" with that precision: fixed or exponent form by the decimal exponent, trailing zeros dropped. Rounding
+    // the exact binary value to that many digits can land one unit away from the shortest digits (at some powers
+    // of two); then the full 17 digits are written.
+    for (const int precision : {std::max(6, digits), 17}) {
+        const auto general = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                           std::chars_format::general, precision);
+        std::string text(buffer.data(), general.ptr);
+        if (ParseDecimal(text) == value || precision == 17) {
+            return text;
+        }
+    }
+    return {};  // not reached
 }
 
 std::optional<double> ParseDecimal(std::string_view text)

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "sections/positive_value.h"
+#include "foundations/positive_value.h"
 
 namespace dorvant {
 
@@ -24,10 +24,8 @@ TCompSectGeomSP266::TStressBlock TCompSectGeomSP266::StressBlock() const
     const GeneralSteelSection& s = *steel_section;
     const GeneralConcreteSection& slab = *slab_section;
     TStressBlock k;
-    k.R_y = steel.R_yn / PositiveOrThrow(steel.gamma_m, "Коэффициент надёжности стали по материалу должен быть "
-                                                        "больше нуля");
-    k.R_b = concrete.R_bn / PositiveOrThrow(concrete.gamma_b, "Коэффициент надёжности бетона при сжатии должен "
-                                                              "быть больше нуля");
+    k.R_y = steel.GetR_y();  // the steel and concrete records refuse factors <= 0
+    k.R_b = concrete.GetR_b();
     k.b_t = s.GetUpperFlangeWidth();
     k.t_t = s.GetUpperFlangeThickness();
     k.A_t = s.GetUpperFlangeArea();

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/calculation_errors.h"
-#include "sections/positive_value.h"
+#include "foundations/positive_value.h"
 
 namespace dorvant {
 

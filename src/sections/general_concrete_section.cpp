@@ -6,7 +6,7 @@
 #include "foundations/report_document.h"
 #include "foundations/units.h"
 #include "platform/text_table.h"
-#include "sections/positive_value.h"
+#include "foundations/positive_value.h"
 
 namespace dorvant {
 

@@ -5,7 +5,7 @@
 #include "platform/text_table.h"
 #include "sections/general_concrete_section.h"
 #include "sections/general_steel_section.h"
-#include "sections/positive_value.h"
+#include "foundations/positive_value.h"
 
 namespace dorvant {
 

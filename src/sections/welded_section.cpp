@@ -5,7 +5,7 @@
 
 #include "foundations/units.h"
 #include "sections/graphic_objects.h"
-#include "sections/positive_value.h"
+#include "foundations/positive_value.h"
 
 namespace dorvant {
 

@@ -28,11 +28,17 @@ TEST(FormatRoundTrip, PrintsLikeGeneralFormatAndKeepsEveryDigitNeeded)
 TEST(FormatRoundTrip, ReadsBackToTheSameDouble)
 {
     const double values[] = {1.0 / 3.0, 2.0 / 3.0 * 1e-7, 123456789.123, 5e-324, std::numeric_limits<double>::max(),
-                             -0.1 - 0.2, 1e21, 9007199254740993.0};
+                             -0.1 - 0.2, 1e21, 9007199254740993.0, std::ldexp(1.0, -24), std::ldexp(1.0, 89),
+                             std::ldexp(1.0, -44)};
     for (const double v : values) {
         const auto back = ParseDecimal(FormatRoundTrip(v));
         ASSERT_TRUE(back.has_value()) << FormatRoundTrip(v);
         EXPECT_EQ(*back, v) << FormatRoundTrip(v);
+    }
+    // Every power of two, where rounding at the shortest form's precision can miss by one unit.
+    for (int e = -1074; e <= 1023; ++e) {
+        const double v = std::ldexp(1.0, e);
+        EXPECT_EQ(ParseDecimal(FormatRoundTrip(v)), v) << e;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "sections/positive_value.h"
+#include "foundations/positive_value.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
-// Section inputs that a property divides by must be positive: a zero plate, slab or modulus would turn the
-// section's numbers into infinities that no check could be trusted on.
+// Inputs that a calculation divides by must be positive: a zero plate, slab, modulus or factor would turn the
+// numbers into infinities that no check could be trusted on.
 #include <string>
 
 namespace dorvant {
