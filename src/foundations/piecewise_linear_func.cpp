@@ -4,6 +4,9 @@
 #include <cmath>
 #include <map>
 
+#include "foundations/units.h"
+#include "platform/calculation_errors.h"
+
 namespace dorvant {
 
 TPiecewiseLinearFunc::TPiecewiseLinearFunc(const std::vector<Piece>& pieces)
@@ -36,6 +39,13 @@ TPiecewiseLinearFunc::TPiecewiseLinearFunc(const std::vector<Piece>& pieces)
 
 double TPiecewiseLinearFunc::Integrate(double a, double b) const
 {
+    // One step per millimetre: a stretch beyond any real beam (or not a number) would take hours, and from 2^53 mm
+    // on the step no longer moves x at all.
+    constexpr double kMaxLength = 1e8;  // mm
+    if (!(b - a <= kMaxLength)) {
+        throw CalculationError("Участок интегрирования сдвигающей силы длиной " + FixedToStr(b - a, 0) +
+                               " мм слишком велик (допустимо не более 100 000 000 мм): проверьте пролёт балки.");
+    }
     double x = a + 0.5;
     if (b <= x) {
         return 0;

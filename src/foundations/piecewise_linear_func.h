@@ -25,7 +25,8 @@ public:
 
     // The sum of f at a + 0.5, a + 1.5, ... strictly below b, each weighted by the step of 1: for a shear flow in
     // N/mm over mm, a force in N. No fraction of a last partial step is added, so an interval of half a step or
-    // less gives 0. A point that no piece covers adds 0.
+    // less gives 0. A point that no piece covers adds 0. A stretch longer than 100 km, or one whose ends are not
+    // numbers, is refused with a CalculationError.
     double Integrate(double a, double b) const;
 
 private:

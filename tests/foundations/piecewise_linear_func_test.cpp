@@ -1,10 +1,13 @@
 #include "foundations/piecewise_linear_func.h"
 
+#include <cmath>
 #include <map>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/calculation_errors.h"
 
 namespace dorvant {
 namespace {
@@ -105,6 +108,21 @@ TEST(PiecewiseLinearFunc, MatchesThePointByPointDefinitionExactly)
     }
     // The shear flow is antisymmetric about mid-span: over the whole span it sums to 0 up to rounding.
     EXPECT_NEAR(fast_shear_flow.Integrate(0, L), 0, 1e-6 * fast_shear_flow.Integrate(0, L / 2));
+}
+
+}  // namespace
+}  // namespace dorvant
+
+namespace dorvant {
+namespace {
+
+TEST(PiecewiseLinearFunc, RefusesAStretchNoBeamHas)
+{
+    const TPiecewiseLinearFunc f({{TInterval{0, 1e16}, TLinearFunc(0, 3)}});
+    EXPECT_EQ(f.Integrate(0, 1e8), 3e8);
+    EXPECT_THROW(f.Integrate(0, 1e8 + 1), CalculationError);
+    EXPECT_THROW(f.Integrate(0, 1e16), CalculationError);
+    EXPECT_THROW(f.Integrate(0, std::nan("")), CalculationError);
 }
 
 }  // namespace
