@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "support/calculation_error_text.h"
@@ -142,6 +143,13 @@ TEST(GlobGeom, RefusesADistanceOfZeroOrLess)
     for (const double h : {0.0, -500.0}) {
         const std::string text = CalculationErrorText([&] { Geometry(kDefaultSpan, h, 0); });
         EXPECT_NE(text.find("Максимальное расстояние между расчётными сечениями"), std::string::npos) << text;
+    }
+}
+
+TEST(GlobGeom, RefusesASpanOfZeroOrLess)
+{
+    for (const double span : {0.0, -10000.0, std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(CalculationErrorText([&] { Geometry(span, 500, 1); }), "Пролёт балки должен быть больше нуля.");
     }
 }
 

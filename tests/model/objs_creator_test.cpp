@@ -114,6 +114,20 @@ TEST(BeamInputFactories, APlateBeyondTheGradesThicknessesStopsOnlyWhatNeedsTheSt
     EXPECT_NO_THROW(input.CreateIntForcesCalculator());
 }
 
+TEST(BeamInputFactories, MaterialFactorsOfZeroOrLessAreRefusedByBothCodes)
+{
+    // R_y = R_yn / gamma_m and R_b = R_bn / gamma_b: a zero factor would make every steel ratio 0, a passing check.
+    for (const double gamma : {0.0, -1.025}) {
+        TModelRecords r;
+        r.steel.gamma_m = gamma;
+        EXPECT_THROW(Make<TObjsCreatorSP266>(r).CreateSteel(), CalculationError);
+        EXPECT_THROW(Make<TObjsCreatorSP35>(r).CreateCompSectGeom(0), CalculationError);
+        r = TModelRecords{};
+        r.concrete.gamma_b = gamma;
+        EXPECT_THROW(Make<TObjsCreatorSP266>(r).CreateConcrete(), CalculationError);
+    }
+}
+
 TEST(BeamInputFactories, StudsOfTheDefaultBeam)
 {
     // Stud 54 (22 x 75), B25 of SP 266: R_b = 18.5 / 1.3, P1 = 22 * 18 / 10 * sqrt(10 R_b) * 1000 governs.
