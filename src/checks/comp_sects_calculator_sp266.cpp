@@ -78,7 +78,7 @@ TCompSectOutputSP266 TCompSectsCalculatorSP266::CalcSection(const TGlobGeomNode&
     r.f_2c = F.D_2c / EI_red;
     r.f_2d = F.D_2d / EI_red;
     const double g = F.D_2d_perm / EI_red;  // mm, permanent part of f_2d
-    r.f_total = TotalDeflection(r.f_1b, r.f_2c, r.f_2d, g, k.psi);
+    r.f_total = TotalDeflection(r.f_1b, r.f_2c, r.f_2d, g, g, k.psi);
 
     // Slab stresses from the moment that the composite section carries; the concrete takes no tension.
     r.sigma_bi = k.sigma_bi;

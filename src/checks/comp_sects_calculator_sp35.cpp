@@ -89,14 +89,15 @@ TCompSectOutputSP35 TCompSectsCalculatorSP35::CalcSection(const TGlobGeomNode& n
     const double psi = forces.loads.fact_quasi_perm_load;
 
     // Deflections. Stage 1 on the steel beam; the props' removal and stage 2 on the short-term composite section
-    // (alpha_b,1 0.5 E_b = E); the permanent part of stage 2 on the section with the halved concrete modulus, all
-    // in steel units.
+    // (alpha_b,1 0.5 E_b = E); in the total, the permanent part of stage 2 on the section with the halved concrete
+    // modulus and the variable part on the short-term section, all in steel units.
     r.f_1a = f.D_1a / (E * I_s);
     r.f_1b = f.D_1b / (E * I_s);
     r.f_2c = f.D_2c / (E * comp_sect_0.I_red);
     r.f_2d = f.D_2d / (E * comp_sect_0.I_red);
-    const double g = f.D_2d_perm / (E * comp_sect_1.I_red);
-    r.f_total = TotalDeflection(r.f_1b, r.f_2c, r.f_2d, g, psi);
+    const double g_long = f.D_2d_perm / (E * comp_sect_1.I_red);
+    const double g_short = f.D_2d_perm / (E * comp_sect_0.I_red);
+    r.f_total = TotalDeflection(r.f_1b, r.f_2c, r.f_2d, g_long, g_short, psi);
 
     // Shrinkage relieves the slab concrete and compresses the bars; the same at every section.
     const double K = ShrinkageFactorK(comp_sect_1);

@@ -43,9 +43,9 @@ TNodeForces CalcNodeForces(const TIntForcesCalculator& forces, const TGlobGeomNo
     return f;
 }
 
-double TotalDeflection(double f_1b, double f_2c, double f_2d, double g, double psi)
+double TotalDeflection(double f_1b, double f_2c, double f_2d, double g_long, double g_2d, double psi)
 {
-    return f_1b + f_2c + g + psi * (f_2d - g);
+    return f_1b + f_2c + g_long + psi * (f_2d - g_2d);
 }
 
 int SlabStressCase(double sigma_b, double sigma_r, double R_b_limit, double R_s_limit)

@@ -27,8 +27,9 @@ struct TNodeForces {
 TNodeForces CalcNodeForces(const TIntForcesCalculator& forces, const TGlobGeomNode& node);
 
 // The total deflection of the finished beam under the quasi-permanent loads: the permanent stage-1 deflection, the
-// props' removal, the permanent part g of stage 2 and the long-term share psi of its variable part.
-double TotalDeflection(double f_1b, double f_2c, double f_2d, double g, double psi);
+// props' removal, the permanent part of stage 2 on the long-term stiffness (g_long), and the long-term share psi of
+// the variable part of stage 2, f_2d - g_2d: f_2d less its permanent part on f_2d's own stiffness (g_2d).
+double TotalDeflection(double f_1b, double f_2c, double f_2d, double g_long, double g_2d, double psi);
 
 // Stress case of the slab: 0 concrete and rebar below their limits, 1 concrete at its limit, 2 both at their limits,
 // 3 rebar at its limit with the concrete below it, or a value that is not a number. A stress equal to its limit

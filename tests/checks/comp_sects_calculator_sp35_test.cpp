@@ -70,12 +70,15 @@ TEST(CompSectsCalculatorSP35, MidSpanOfTheDefaultBeamWorkedByHand)
     EXPECT_NEAR(r.Q_total, 0, 1e-6);
     EXPECT_EQ(r.R_total, 0);
     // Deflections -5 w L^4 / 384 / (E I): stage 1 on I_s = 1 459 040 000, stage 2 on I_red,0 = 3 631 812 335;
-    // psi = 1, so f_total = f_1b + f_2d.
+    // psi = 1, so f_total = f_1b + g_long + (f_2d - g_short): the permanent 10.2 of the 30.6 N/mm of stage 2 on
+    // I_red,1 = 3 219 007 931 (the halved concrete modulus), the rest on I_red,0.
     ExpectClose(r.f_1a, -67.4695579090611);
     ExpectClose(r.f_1b, -56.1663863433736);
     EXPECT_EQ(r.f_2c, 0);
     ExpectClose(r.f_2d, -54.4910736111761);
-    ExpectClose(r.f_total, -56.1663863433736 - 54.4910736111761);
+    const double g_short = -54.4910736111761 * 10.2 / 30.6;
+    const double g_long = g_short * 3631812335.0 / 3219007931.0;  // -20.4930 mm
+    ExpectClose(r.f_total, -56.1663863433736 + g_long + (-54.4910736111761 - g_short));  // -112.99 mm
 
     // Shrinkage, section of load type 1: e = 240.768188 - 48.432822 = 192.335366, z_b,com = 152.731812,
     // K = 20 941.528 / 47 313.221 - 20 941.528 * 192.335366 * 152.731812 / 3 219 007 931 = 0.251508433;
@@ -136,12 +139,13 @@ TEST(CompSectsCalculatorSP35, CreepAndThePermanentPartOfTheDeflection)
 
     // f_2d on I_red,0; the permanent part g = D_2d,perm / (E I_red,1) with I_red,1 = 3 219 007 931 (the section
     // of the halved concrete modulus): g = -5 * 0.003 * 5100 * L^4 / 384 / (206 000 * I_red,1) = -30.7395 mm.
-    // f_total = f_1b + g + psi (f_2d - g).
+    // f_total = f_1b + g + psi (f_2d - g_short), g_short the same permanent part on f_2d's section I_red,0.
     const double f_1b = -56.1663863433736;
     const double f_2d = -63.5729192130388;
     const double g = -30.7394945145106;
+    const double g_short = f_2d * 15.3 / 35.7;  // permanent 0.003 * 5100 of the 35.7 N/mm of stage 2
     ExpectClose(r.f_2d, f_2d);
-    ExpectClose(r.f_total, f_1b + g + 0.5 * (f_2d - g));  // -103.32 mm
+    ExpectClose(r.f_total, f_1b + g + 0.5 * (f_2d - g_short));  // -105.07 mm
 }
 
 TEST(CompSectsCalculatorSP35, StressCasesTakeTheirSlabForcesAndCoefficients)
