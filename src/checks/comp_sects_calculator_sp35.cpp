@@ -29,13 +29,57 @@ TCompSectsCalculatorSP35::TCompSectsCalculatorSP35(const TObjsCreatorSP35& beam_
       factors(input.CreateWorkingConditionsFactors()),
       comp_sect_0(input.CreateCompSectGeom(0)),
       comp_sect_1(input.CreateCompSectGeom(1)),
-      comp_sect_2(input.CreateCompSectGeom(2))
+      comp_sect_2(input.CreateCompSectGeom(2)),
+      k_(TakeConstants())
 {
 }
 
-double TCompSectsCalculatorSP35::GetRebarModulus(const TCompSectGeomSP35& comp_sect)
+TCompSectsCalculatorSP35::TConstants TCompSectsCalculatorSP35::TakeConstants() const
 {
-    return comp_sect.slab_section->GetReinforcement().rebar.GetE_s();
+    // Materials, the steel section and the slab; the three composite sections share them.
+    const GeneralSteelSection& steel = *comp_sect_0.steel_section;
+    const GeneralConcreteSection& slab = *comp_sect_0.slab_section;
+    const TConcreteSP35& concrete = comp_sect_0.concrete;
+    TConstants k;
+    k.E = comp_sect_0.steel.E;
+    k.R_y = comp_sect_0.steel.GetR_y();
+    k.E_b = concrete.E_b;
+    k.R_b = concrete.R_b;
+    k.R_s = GetRebarStrength(comp_sect_0);
+    k.epsilon_b_lim = concrete.epsilon_b_lim;
+    k.A = steel.GetArea();
+    k.A_w = steel.GetWebArea();
+    k.A_f_up = steel.GetUpperFlangeArea();
+    k.I_s = steel.GetInertia();
+    k.W_up = steel.GetUpperModulus();
+    k.W_low = steel.GetLowerModulus();
+    k.A_b = slab.GetArea();
+    k.A_r = slab.GetRebarArea();
+    k.I_red_0 = comp_sect_0.I_red;
+    k.I_red_1 = comp_sect_1.I_red;
+    k.W_b_0 = comp_sect_0.W_b;
+    k.W_b_2 = comp_sect_2.W_b;
+    k.alpha_b_0 = comp_sect_0.alpha_b;
+    k.alpha_b_2 = comp_sect_2.alpha_b;
+    k.alpha_r = comp_sect_0.alpha_r;
+    k.z = comp_sect_0.z_b_st;
+    k.W_bs = comp_sect_0.W_bs;
+    k.gamma_bi = factors.gamma_bi;
+    k.gamma_si = factors.gamma_si;
+    k.gamma_c = factors.gamma_c;
+    k.psi = forces.loads.fact_quasi_perm_load;
+
+    // Shrinkage relieves the slab concrete and compresses the bars; the same at every section.
+    const double K = ShrinkageFactorK(comp_sect_1);
+    k.sigma_b_shr = std::fabs(K * 0.5 * k.E_b * concrete.epsilon_shr);
+    k.sigma_r_shr = std::fabs(GetRebarModulus(comp_sect_0) * concrete.epsilon_shr * (K - 1));
+
+    // What the plastic-deformation coefficients take from the steel section alone.
+    k.omega = BilinearInterp(steel.GetFlangeToWebAreaRatio(), steel.GetFlangeWebToAreaRatio());
+    k.rho_f = steel.GetFlangeAreaRatio();
+    k.eta_kind = steel.GetLowerFlangeArea() > steel.GetUpperFlangeArea() ? 0 : 1;
+    k.R = k.A * k.gamma_c * k.R_y;  // N, axial capacity of the steel section
+    return k;
 }
 
 TCompSectsOutputSP35 TCompSectsCalculatorSP35::Calculate() const
@@ -64,78 +108,50 @@ TCompSectOutputSP35 TCompSectsCalculatorSP35::CalcSection(const TGlobGeomNode& n
     TCompSectOutputSP35 r;
     r.SetForces(node, f);
 
-    // Materials, the steel section and the slab; the three composite sections share them.
-    const GeneralSteelSection& steel = *comp_sect_0.steel_section;
-    const GeneralConcreteSection& slab = *comp_sect_0.slab_section;
-    const TConcreteSP35& concrete = comp_sect_0.concrete;
-    const double E = comp_sect_0.steel.E;                                   // MPa
-    const double R_y = comp_sect_0.steel.GetR_y();                          // MPa
-    const double E_b = concrete.E_b;                                        // MPa
-    const double R_b = concrete.R_b;                                        // MPa, design value of the code
-    const double R_s = GetRebarStrength(comp_sect_0);                       // MPa
-    const double E_r = GetRebarModulus(comp_sect_0);                        // MPa
-    const double gamma_bi = factors.gamma_bi;
-    const double gamma_si = factors.gamma_si;
-    const double gamma_c = factors.gamma_c;
-    const double A = steel.GetArea();              // mm2
-    const double A_w = steel.GetWebArea();         // mm2
-    const double I_s = steel.GetInertia();         // mm4
-    const double W_up = steel.GetUpperModulus();   // mm3
-    const double W_low = steel.GetLowerModulus();  // mm3
-    const double A_b = slab.GetArea();             // mm2
-    const double A_r = slab.GetRebarArea();        // mm2
-    const double z = comp_sect_0.z_b_st;           // mm, steel centroid up to the slab's centroid
-    const double W_bs = comp_sect_0.W_bs;          // mm3
-    const double psi = forces.loads.fact_quasi_perm_load;
+    const TConstants& k = k_;
 
     // Deflections. Stage 1 on the steel beam; the props' removal and stage 2 on the short-term composite section
     // (alpha_b,1 0.5 E_b = E); in the total, the permanent part of stage 2 on the section with the halved concrete
     // modulus and the variable part on the short-term section, all in steel units.
-    r.f_1a = f.D_1a / (E * I_s);
-    r.f_1b = f.D_1b / (E * I_s);
-    r.f_2c = f.D_2c / (E * comp_sect_0.I_red);
-    r.f_2d = f.D_2d / (E * comp_sect_0.I_red);
-    const double g_long = f.D_2d_perm / (E * comp_sect_1.I_red);
-    const double g_short = f.D_2d_perm / (E * comp_sect_0.I_red);
-    r.f_total = TotalDeflection(r.f_1b, r.f_2c, r.f_2d, g_long, g_short, psi);
+    r.f_1a = f.D_1a / (k.E * k.I_s);
+    r.f_1b = f.D_1b / (k.E * k.I_s);
+    r.f_2c = f.D_2c / (k.E * k.I_red_0);
+    r.f_2d = f.D_2d / (k.E * k.I_red_0);
+    const double g_long = f.D_2d_perm / (k.E * k.I_red_1);
+    const double g_short = f.D_2d_perm / (k.E * k.I_red_0);
+    r.f_total = TotalDeflection(r.f_1b, r.f_2c, r.f_2d, g_long, g_short, k.psi);
 
-    // Shrinkage relieves the slab concrete and compresses the bars; the same at every section.
-    const double K = ShrinkageFactorK(comp_sect_1);
-    r.sigma_b_shr = std::fabs(K * 0.5 * E_b * concrete.epsilon_shr);
-    r.sigma_r_shr = std::fabs(E_r * concrete.epsilon_shr * (K - 1));
+    r.sigma_b_shr = k.sigma_b_shr;
+    r.sigma_r_shr = k.sigma_r_shr;
     // Creep under the permanent moment M_p counts once its concrete stress s_p exceeds 0.2 R_b: the difference
     // between the short-term section and the one with the creep-reduced modulus.
-    const double M_p = f.M_2c + f.M_2d_perm;                          // N*mm
-    const double s_p = M_p / (comp_sect_0.W_b * comp_sect_0.alpha_b);  // MPa
-    if (!(0.2 * R_b >= s_p)) {
-        r.sigma_b_kr = std::fabs(s_p - M_p / (comp_sect_2.W_b * comp_sect_2.alpha_b));
-        r.sigma_r_kr = std::fabs(M_p / (comp_sect_2.W_b * comp_sect_0.alpha_r) -
-                                 M_p / (comp_sect_0.W_b * comp_sect_0.alpha_r));
+    const double M_p = f.M_2c + f.M_2d_perm;           // N*mm
+    const double s_p = M_p / (k.W_b_0 * k.alpha_b_0);  // MPa
+    if (!(0.2 * k.R_b >= s_p)) {
+        r.sigma_b_kr = std::fabs(s_p - M_p / (k.W_b_2 * k.alpha_b_2));
+        r.sigma_r_kr = std::fabs(M_p / (k.W_b_2 * k.alpha_r) - M_p / (k.W_b_0 * k.alpha_r));
     }
     r.sigma_b_add = r.sigma_b_kr + r.sigma_b_shr;
     r.sigma_r_add = r.sigma_r_kr + r.sigma_r_shr;
 
     // Stresses of the slab under the composite stages, in the short-term section.
-    const double sigma_b = f.M_2 / (comp_sect_0.alpha_b * comp_sect_0.W_b) - r.sigma_b_add;
+    const double sigma_b = f.M_2 / (k.alpha_b_0 * k.W_b_0) - r.sigma_b_add;
     r.sigma_b = sigma_b < 0 ? 0 : sigma_b;
-    r.sigma_r = f.M_2 / (comp_sect_0.alpha_r * comp_sect_0.W_b) + r.sigma_r_add;
+    r.sigma_r = f.M_2 / (k.alpha_r * k.W_b_0) + r.sigma_r_add;
 
     // Slab forces: as stressed, with the concrete at its strength, and with the bars at theirs too; N.
-    const double N0 = A_b * r.sigma_b + A_r * r.sigma_r;
-    const double N1 = A_b * R_b + A_r * r.sigma_r;
-    const double N2 = A_b * R_b + A_r * R_s;
-    const double R = A * gamma_c * R_y;  // N, axial capacity of the steel section
+    const double N0 = k.A_b * r.sigma_b + k.A_r * r.sigma_r;
+    const double N1 = k.A_b * k.R_b + k.A_r * r.sigma_r;
+    const double N2 = k.A_b * k.R_b + k.A_r * k.R_s;
 
     // Plastic-deformation coefficients. eta of a slab force N: from the table of the flange arrangement while
     // N / R is at most 0.7, else 0 (no plastic reserve, omega_3 = 1). An N / R that rounding leaves just below 0
     // near a support counts as 0: the lookup holds a key below the table at the table's first column.
-    const int kind = steel.GetLowerFlangeArea() > steel.GetUpperFlangeArea() ? 0 : 1;
-    const double rho_f = steel.GetFlangeAreaRatio();
-    const auto eta = [&](double N) {
-        const double N_R = N / R;
-        return N_R <= 0.7 ? BilinearInterpByKind(rho_f, N_R, kind) : 0.0;
+    const auto eta = [&k](double N) {
+        const double N_R = N / k.R;
+        return N_R <= 0.7 ? BilinearInterpByKind(k.rho_f, N_R, k.eta_kind) : 0.0;
     };
-    const double omega = BilinearInterp(steel.GetFlangeToWebAreaRatio(), steel.GetFlangeWebToAreaRatio());
+    const double omega = k.omega;
     const auto omega_3 = [omega](double eta_N) { return 1 + eta_N * (omega - 1); };
     const double eta_0 = eta(N0);
     const double eta_1 = eta(N1);
@@ -143,21 +159,21 @@ TCompSectOutputSP35 TCompSectsCalculatorSP35::CalcSection(const TGlobGeomNode& n
     const double omega_3_0 = omega_3(eta_0);
     const double omega_3_1 = omega_3(eta_1);
     const double omega_3_2 = omega_3(eta_2);
-    const double m = UpperFlangeFactorM(A_b, R_b, gamma_bi, r.sigma_b, R_y, gamma_c, steel.GetUpperFlangeArea());
+    const double m = UpperFlangeFactorM(k.A_b, k.R_b, k.gamma_bi, r.sigma_b, k.R_y, k.gamma_c, k.A_f_up);
     const double omega_4 = omega_3_0 / m;
 
-    r.i_section_ratio = f.M_1a / (R_y * std::min(W_up, W_low) * gamma_c);
-    r.ratio_shear = f.Q_total / (gamma_c * 0.58 * R_y * A_w);
+    r.i_section_ratio = f.M_1a / (k.R_y * std::min(k.W_up, k.W_low) * k.gamma_c);
+    r.ratio_shear = f.Q_total / (k.gamma_c * 0.58 * k.R_y * k.A_w);
 
     // The flanges under M_total with the slab force N taken off at the lever z, weakened by omega_w.
     const double M = f.M_total;
     const auto upper_flange = [&](double N, double omega_w) {
-        return ((M - z * N) / (W_up * omega_w) - N / A) / (gamma_c * R_y);
+        return ((M - k.z * N) / (k.W_up * omega_w) - N / k.A) / (k.gamma_c * k.R_y);
     };
     const auto lower_flange = [&](double N, double omega_w) {
-        return ((M - z * N) / (W_low * omega_w) + N / A) / (gamma_c * R_y);
+        return ((M - k.z * N) / (k.W_low * omega_w) + N / k.A) / (k.gamma_c * k.R_y);
     };
-    r.stress_case = SlabStressCase(r.sigma_b, r.sigma_r, R_b * gamma_bi, R_s * gamma_si);
+    r.stress_case = SlabStressCase(r.sigma_b, r.sigma_r, k.R_b * k.gamma_bi, k.R_s * k.gamma_si);
     using Id = PlastCoeffId;
     switch (r.stress_case) {
     case 0:
@@ -174,13 +190,13 @@ TCompSectOutputSP35 TCompSectsCalculatorSP35::CalcSection(const TGlobGeomNode& n
     case 2:
         r.uf_ratio = upper_flange(N2, omega_3_2);
         r.lf_ratio = lower_flange(N2, omega_3_2);
-        r.conc_ratio = ((f.M_2 - z * N2) / W_bs - N2 / A) / (E * concrete.epsilon_b_lim);
+        r.conc_ratio = ((f.M_2 - k.z * N2) / k.W_bs - N2 / k.A) / (k.E * k.epsilon_b_lim);
         r.plast_coeff = {{Id::omega, omega}, {Id::eta_uf, eta_2}, {Id::eta_lf, eta_2}, {Id::omega_3_uf, omega_3_2},
                          {Id::omega_3_lf, omega_3_2}};
         break;
     default:
-        r.uf_ratio = M / (omega * W_up * gamma_c * R_y);
-        r.lf_ratio = M / (omega * W_low * gamma_c * R_y);
+        r.uf_ratio = M / (omega * k.W_up * k.gamma_c * k.R_y);
+        r.lf_ratio = M / (omega * k.W_low * k.gamma_c * k.R_y);
         r.plast_coeff = {{Id::omega, omega}};
         break;
     }
