@@ -24,12 +24,6 @@ TModelRecords Beam(const benchmark::State& state, int code)
     return r;
 }
 
-template <class Input>
-Input BeamInput(const TModelRecords& r)
-{
-    return Input(r.main, r.concrete, r.steel_section, r.steel, r.rebar, r.studs);
-}
-
 void BM_WholeCalculationSP266(benchmark::State& state)
 {
     const TModelRecords records = Beam(state, 0);
@@ -51,7 +45,7 @@ void BM_WholeCalculationSP35(benchmark::State& state)
 template <class Input, class Checker>
 void BM_Checker(benchmark::State& state, int code)
 {
-    const Input input = BeamInput<Input>(Beam(state, code));
+    const Input input(Beam(state, code));
     for (auto _ : state) {
         benchmark::DoNotOptimize(Checker(input).Calculate());
     }

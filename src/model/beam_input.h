@@ -23,6 +23,10 @@ public:
         : main_(main), concrete_(concrete), steel_section_(steel_section), steel_(steel), rebar_(rebar), studs_(studs)
     {
     }
+    explicit TBeamInput(const TModelRecords& r)
+        : TBeamInput(r.main, r.concrete, r.steel_section, r.steel, r.rebar, r.studs)
+    {
+    }
 
     const TMainCntrlsState& Main() const { return main_; }
     const TConcreteCntrlsState& Concrete() const { return concrete_; }

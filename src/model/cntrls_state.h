@@ -106,6 +106,18 @@ struct TStudCntrlsState {
     bool operator==(const TStudCntrlsState&) const = default;
 };
 
+// The whole input of one beam: the six records, in the order of a model file.
+struct TModelRecords {
+    TMainCntrlsState main;
+    TSteelSectionCntrlsState steel_section;
+    TConcreteCntrlsState concrete;
+    TRebarCntrlsState rebar;
+    TStudCntrlsState studs;
+    TSteelCntrlsState steel;
+
+    bool operator==(const TModelRecords&) const = default;
+};
+
 // Writers: one value per line, each ended by a line feed; numbers in the locale-independent round-trip form.
 std::ostream& WriteMainCntrlsState(const TMainCntrlsState& state, std::ostream& out);
 std::ostream& WriteSteelSectionCntrlsState(const TSteelSectionCntrlsState& state, std::ostream& out);

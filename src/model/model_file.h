@@ -10,16 +10,6 @@
 
 namespace dorvant {
 
-struct TModelRecords {
-    TMainCntrlsState main;
-    TSteelSectionCntrlsState steel_section;
-    TConcreteCntrlsState concrete;
-    TRebarCntrlsState rebar;
-    TStudCntrlsState studs;
-    TSteelCntrlsState steel;
-
-    bool operator==(const TModelRecords&) const = default;
-};
 
 // A model file that cannot be read or written. The text (Russian, for the user) names the file's line where a value
 // is wrong; line() is that line, or 0 when the failure concerns the file as a whole.

@@ -22,7 +22,7 @@ void ExpectClose(double actual, double expected)
 // The calculation section at mid-span (the default span 17 885 mm has 36 equal steps, so one lies there).
 TCompSectOutputSP35 MidSpan(const TModelRecords& records)
 {
-    const TObjsCreatorSP35 input = BeamInputSP35(records);
+    const TObjsCreatorSP35 input = TObjsCreatorSP35(records);
     const TGlobGeom geometry = input.CreateGlobGeom();
     const TGlobGeomNode& node = geometry.nodes[geometry.nodes.size() / 2];
     EXPECT_EQ(node.x, 0.5 * records.main.span);
@@ -42,7 +42,7 @@ TEST(CompSectsCalculatorSP35, FlatSlabConditionHoldsUpToAFifthOfTheSteelBeamsSti
     TModelRecords records = DefaultBeamSP35();
     records.main.span = 18238;
     records.steel.E = 25628.90625;
-    const TObjsCreatorSP35 at_limit = BeamInputSP35(records);
+    const TObjsCreatorSP35 at_limit = TObjsCreatorSP35(records);
     ASSERT_EQ(27000 * at_limit.CreateConcreteSection()->GetInertia(),
               0.2 * records.steel.E * at_limit.CreateSteelSection()->GetInertia());
     const TCompSectsOutputSP35 results = TCompSectsCalculatorSP35(at_limit).Calculate();
@@ -51,7 +51,7 @@ TEST(CompSectsCalculatorSP35, FlatSlabConditionHoldsUpToAFifthOfTheSteelBeamsSti
     // The least smaller modulus: E_b I_b is now just above 0.2 E I_s, and the calculation is refused before it
     // evaluates a section (which this beam would otherwise pass, as above).
     records.steel.E = std::nextafter(records.steel.E, 0.0);
-    const TCompSectsCalculatorSP35 just_above(BeamInputSP35(records));
+    const TCompSectsCalculatorSP35 just_above{TObjsCreatorSP35(records)};
     EXPECT_THROW(just_above.Calculate(), FlatSlabConditionFailed);
 }
 
@@ -197,7 +197,7 @@ TEST(CompSectsCalculatorSP35, StressCasesTakeTheirSlabForcesAndCoefficients)
 
 TEST(CompSectsCalculatorSP35, EndSupportCarriesShearAndTheShrinkageOfTheBarsOnly)
 {
-    const TObjsCreatorSP35 input = BeamInputSP35(DefaultBeamSP35());
+    const TObjsCreatorSP35 input = TObjsCreatorSP35(DefaultBeamSP35());
     const TCompSectOutputSP35 r = TCompSectsCalculatorSP35(input).CalcSection(input.CreateGlobGeom().nodes.front());
     EXPECT_EQ(r.M_total, 0);
     EXPECT_EQ(r.f_total, 0);
@@ -226,7 +226,7 @@ TEST(CompSectsCalculatorSP35, WeldedSectionWithTheLargerLowerFlangeTakesTheOther
     const TCompSectOutputSP35 r = MidSpan(records);
     ASSERT_EQ(r.stress_case, 0);
 
-    const TObjsCreatorSP35 input = BeamInputSP35(records);
+    const TObjsCreatorSP35 input = TObjsCreatorSP35(records);
     const auto steel = input.CreateSteelSection();
     const auto slab = input.CreateConcreteSection();
     const TSteel material = input.CreateSteel();

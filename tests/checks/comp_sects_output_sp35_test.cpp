@@ -18,7 +18,7 @@ namespace {
 
 TCompSectsOutputSP35 Calculated(const TModelRecords& records)
 {
-    return TCompSectsCalculatorSP35(BeamInputSP35(records)).Calculate();
+    return TCompSectsCalculatorSP35(TObjsCreatorSP35(records)).Calculate();
 }
 
 // A results grid of the SP 35 layout with every cell marked, so that a cell written shows.
@@ -140,7 +140,7 @@ TEST(CompSectsOutputSP35, ColumnsFollowTheRecordsInOrder)
 
 TEST(CompSectsOutputSP35, ARatioThatIsNoNumberStopsTheCalculation)
 {
-    const TObjsCreatorSP35 input = BeamInputSP35(DefaultBeamSP35());
+    const TObjsCreatorSP35 input = TObjsCreatorSP35(DefaultBeamSP35());
     const TCompSectsCalculatorSP35 checker(input);
     const TGlobGeom geometry = input.CreateGlobGeom();
     // Only the lower flange's ratio is not a number: the bending key must not pass over it.

@@ -22,7 +22,7 @@ template <class Code>
 struct TFlow {
     explicit TFlow(const TModelRecords& records)
         : r(records),
-          input(MakeInput<Code>(r)),
+          input(typename Code::Input(r)),
           forces(input.CreateIntForcesCalculator()),
           comp_sect(Code::ShortTermSection(input)),
           flow(forces, comp_sect, r.main.span),
@@ -166,24 +166,24 @@ TEST(LongShearFlow, ASpanWhoseEndZonesReachMidSpanIsRefused)
     // of exactly 2 a leaves s = L/2 - a = 0.
     TModelRecords r;
     r.main.span = 1500;
-    const TCompSectGeomSP266 cs = TCodeSP266::ShortTermSection(MakeInput<TCodeSP266>(r));
+    const TCompSectGeomSP266 cs = TCodeSP266::ShortTermSection(TCodeSP266::Input(r));
     const double a = 0.36 * (cs.slab_section->GetEffectiveWidth() + cs.total_height);
     r.main.span = 2 * a;
-    ASSERT_EQ(TCodeSP266::ShortTermSection(MakeInput<TCodeSP266>(r)).slab_section->GetEffectiveWidth(),
+    ASSERT_EQ(TCodeSP266::ShortTermSection(TCodeSP266::Input(r)).slab_section->GetEffectiveWidth(),
               cs.slab_section->GetEffectiveWidth());
-    const std::string text = CalculationErrorText([&] { TStudsSP266Calculator(MakeInput<TCodeSP266>(r)); });
+    const std::string text = CalculationErrorText([&] { TStudsSP266Calculator(TCodeSP266::Input(r)); });
     EXPECT_EQ(text, "Пролёт слишком мал для расчёта сдвигающих усилий между плитой и стальной балкой: длина "
                     "концевого участка a = 0,36·(b_eff + H) = " + FixedToStr(a, 0) +
                     " мм не меньше половины пролёта L/2 = " + FixedToStr(a, 0) + " мм. Расчёт упоров невозможен.");
-    CalculationErrorText([&] { TStudsSP35Calculator(MakeInput<TCodeSP35>(r)); });
+    CalculationErrorText([&] { TStudsSP35Calculator(TCodeSP35::Input(r)); });
     r.main.span = 1000;
-    CalculationErrorText([&] { TStudsSP266Calculator(MakeInput<TCodeSP266>(r)); });
-    CalculationErrorText([&] { TStudsSP35Calculator(MakeInput<TCodeSP35>(r)); });
+    CalculationErrorText([&] { TStudsSP266Calculator(TCodeSP266::Input(r)); });
+    CalculationErrorText([&] { TStudsSP35Calculator(TCodeSP35::Input(r)); });
 
     // Two millimetres more leave s = 1 mm: a flow, however steep.
     r.main.span = 2 * a + 2;
-    EXPECT_NO_THROW(TStudsSP266Calculator(MakeInput<TCodeSP266>(r)).Calculate());
-    EXPECT_NO_THROW(TStudsSP35Calculator(MakeInput<TCodeSP35>(r)).Calculate());
+    EXPECT_NO_THROW(TStudsSP266Calculator(TCodeSP266::Input(r)).Calculate());
+    EXPECT_NO_THROW(TStudsSP35Calculator(TCodeSP35::Input(r)).Calculate());
 }
 
 }  // namespace

@@ -14,9 +14,4 @@ inline TModelRecords DefaultBeamSP35()
     return r;
 }
 
-inline TObjsCreatorSP35 BeamInputSP35(const TModelRecords& r)
-{
-    return TObjsCreatorSP35(r.main, r.concrete, r.steel_section, r.steel, r.rebar, r.studs);
-}
-
 }  // namespace dorvant

@@ -43,7 +43,7 @@ void ExpectRowsAgainstTheHandCalculation(const TModelRecords& r, double k_e = 1,
     const double P_Rd = DefaultStudP_Rd(Code::R_b(r.concrete));
     const double T = r.main.span / 3;
 
-    const typename Code::StudsCalculator calculator(MakeInput<Code>(r));
+    const typename Code::StudsCalculator calculator{typename Code::Input(r)};
     const auto result = calculator.Calculate();
     EXPECT_EQ(result.shear_flow_values, calculator.long_shear.flow_values);
     EXPECT_EQ(result.shear_flow_abscissae, calculator.long_shear.flow_abscissae);
@@ -113,7 +113,7 @@ TEST(StudCheck, StudsThatDoNotRiseAboveTheDeckingStopTheCalculation)
 {
     TModelRecords r;
     r.main.slab_type = 1;  // the default decking Н75-750-0.8: ribs as high as the 75 mm stud
-    const TStudsSP266Calculator calculator(MakeInput<TCodeSP266>(r));
+    const TStudsSP266Calculator calculator{TCodeSP266::Input(r)};
     EXPECT_EQ(CalculationErrorText([&] { calculator.Calculate(); }),
               "При равенстве высоты упора и настила, коэффициент k ф.(9.7а) или ф.(9.7б) равен нулю.\t\t\t"
               " Расчёт невозможен. Измените высоту упора и/или настила.");
@@ -123,7 +123,7 @@ TEST(StudCheck, StudsThatDoNotRiseAboveTheDeckingStopTheCalculation)
 template <class Code>
 void ExpectDefaultGoverningRow(std::size_t x_row, double S_kN, double P_Rd_kN, double ratio)
 {
-    const auto result = typename Code::StudsCalculator(MakeInput<Code>(TModelRecords{})).Calculate();
+    const auto result = typename Code::StudsCalculator(typename Code::Input(TModelRecords{})).Calculate();
     TTextTable grid(2, x_row + 2);
     result.FillResultsGrid(grid);
     for (std::size_t row = 0; row < grid.RowCount(); ++row) {
@@ -308,11 +308,11 @@ TEST(StudResults, ANewResultReplacesTheHeldOne)
 {
     TModelRecords r;
     TStudsSP266Calculated holder;
-    holder = TStudsSP266Calculator(MakeInput<TCodeSP266>(r)).Calculate();
+    holder = TStudsSP266Calculator(TCodeSP266::Input(r)).Calculate();
     ASSERT_FALSE(holder.IsEmpty());
     r.studs.edge_studs_dist = 150;
     r.studs.middle_studs_dist = 150;
-    holder = TStudsSP266Calculator(MakeInput<TCodeSP266>(r)).Calculate();
+    holder = TStudsSP266Calculator(TCodeSP266::Input(r)).Calculate();
     ASSERT_NE(holder.studs, nullptr);
     EXPECT_EQ(holder.studs->edge_studs_dist, 150);
     EXPECT_EQ(holder.rows.size(), holder.studs->rows.size());

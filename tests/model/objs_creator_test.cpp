@@ -13,12 +13,6 @@ namespace dorvant {
 namespace {
 
 template <class Creator>
-Creator Make(const TModelRecords& r)
-{
-    return Creator(r.main, r.concrete, r.steel_section, r.steel, r.rebar, r.studs);
-}
-
-template <class Creator>
 TModelRecords Held(const Creator& input)
 {
     return TModelRecords{input.Main(), input.SteelSection(), input.Concrete(), input.Rebar(), input.Studs(),
@@ -38,8 +32,8 @@ TEST(BeamInput, CopiesTheRecordsAndKeepsItsCopy)
     records.main.span = 12000;
     records.concrete.grade_index = 2;
     records.studs.stud_index = 3;
-    const auto sp266 = Make<TObjsCreatorSP266>(records);
-    const auto sp35 = Make<TObjsCreatorSP35>(records);
+    const auto sp266 = TObjsCreatorSP266(records);
+    const auto sp35 = TObjsCreatorSP35(records);
     const TModelRecords expected = records;
     records.main.span = 1;
     records.studs.stud_index = 0;
@@ -51,18 +45,18 @@ TEST(BeamInputFactories, LoadsTakeTheDeckingOnlyForASlabOnDecking)
 {
     TModelRecords flat;
     flat.main.sheeting_continuity_coefficient = 1.25;
-    const TLoads flat_loads = Make<TObjsCreatorSP266>(flat).CreateLoads();
+    const TLoads flat_loads = TObjsCreatorSP266(flat).CreateLoads();
     EXPECT_EQ(flat_loads.sheeting_continuity_coefficient, 1.0);
     EXPECT_EQ(flat_loads.SW_sheets, 0.0);
 
     TModelRecords decking = flat;
     decking.main.slab_type = 1;
-    const TLoads decking_loads = Make<TObjsCreatorSP266>(decking).CreateLoads();
+    const TLoads decking_loads = TObjsCreatorSP266(decking).CreateLoads();
     EXPECT_EQ(decking_loads.sheeting_continuity_coefficient, 1.25);
     EXPECT_EQ(decking_loads.SW_sheets, GetCorrugatedSheet(decking.main.corrugated_sheet).weight);
     EXPECT_GT(decking_loads.SW_sheets, 0.0);
 
-    for (const TLoads& loads : {flat_loads, decking_loads, Make<TObjsCreatorSP35>(flat).CreateLoads()}) {
+    for (const TLoads& loads : {flat_loads, decking_loads, TObjsCreatorSP35(flat).CreateLoads()}) {
         EXPECT_EQ(loads.sigma_bi, 0.0);
         EXPECT_EQ(loads.sigma_si, 0.0);
     }
@@ -72,7 +66,7 @@ TEST(BeamInputFactories, WeldedSectionAndTheSlabOverItsUpperFlange)
 {
     TModelRecords r = Welded();
     r.main.span = 3000;  // short enough that the effective width depends on the flange: 2 (0.5 b_f + 6 t_sl)
-    const auto input = Make<TObjsCreatorSP266>(r);
+    const auto input = TObjsCreatorSP266(r);
     const auto steel = input.CreateSteelSection();
     EXPECT_EQ(steel->GetUpperFlangeWidth(), 500);
     EXPECT_EQ(steel->GetUpperFlangeThickness(), 24);
@@ -89,7 +83,7 @@ TEST(BeamInputFactories, WorkingConditionFactorsTakeTheirOwnFields)
     r.main.gamma_c = 0.9;
     r.main.gamma_bi = 0.8;
     r.main.gamma_si = 0.7;
-    const TWorkingConditionsFactors factors = Make<TObjsCreatorSP35>(r).CreateWorkingConditionsFactors();
+    const TWorkingConditionsFactors factors = TObjsCreatorSP35(r).CreateWorkingConditionsFactors();
     EXPECT_EQ(factors.gamma_c, 0.9);
     EXPECT_EQ(factors.gamma_bi, 0.8);
     EXPECT_EQ(factors.gamma_si, 0.7);
@@ -100,7 +94,7 @@ TEST(BeamInputFactories, APlateBeyondTheGradesThicknessesStopsOnlyWhatNeedsTheSt
     TModelRecords r = Welded();
     r.steel.grade_index = 2;  // С345Б: strengths given up to 60 mm
     r.steel_section.t_f2 = 80;
-    const auto input = Make<TObjsCreatorSP266>(r);
+    const auto input = TObjsCreatorSP266(r);
     try {
         input.CreateSteel();
         ADD_FAILURE() << "no error";
@@ -108,7 +102,7 @@ TEST(BeamInputFactories, APlateBeyondTheGradesThicknessesStopsOnlyWhatNeedsTheSt
         EXPECT_EQ(std::string(error.what()), "Для заданной толщины стали свойства в стандарте не определены!");
     }
     EXPECT_THROW(input.CreateCompSectGeom(true), CalculationError);
-    EXPECT_THROW(Make<TObjsCreatorSP35>(r).CreateCompSectGeom(0), CalculationError);
+    EXPECT_THROW(TObjsCreatorSP35(r).CreateCompSectGeom(0), CalculationError);
     EXPECT_NO_THROW(input.CreateGlobGeom());
     EXPECT_NO_THROW(input.CreateLoads());
     EXPECT_NO_THROW(input.CreateIntForcesCalculator());
@@ -120,11 +114,11 @@ TEST(BeamInputFactories, MaterialFactorsOfZeroOrLessAreRefusedByBothCodes)
     for (const double gamma : {0.0, -1.025}) {
         TModelRecords r;
         r.steel.gamma_m = gamma;
-        EXPECT_THROW(Make<TObjsCreatorSP266>(r).CreateSteel(), CalculationError);
-        EXPECT_THROW(Make<TObjsCreatorSP35>(r).CreateCompSectGeom(0), CalculationError);
+        EXPECT_THROW(TObjsCreatorSP266(r).CreateSteel(), CalculationError);
+        EXPECT_THROW(TObjsCreatorSP35(r).CreateCompSectGeom(0), CalculationError);
         r = TModelRecords{};
         r.concrete.gamma_b = gamma;
-        EXPECT_THROW(Make<TObjsCreatorSP266>(r).CreateConcrete(), CalculationError);
+        EXPECT_THROW(TObjsCreatorSP266(r).CreateConcrete(), CalculationError);
     }
 }
 
@@ -132,12 +126,12 @@ TEST(BeamInputFactories, StudsOfTheDefaultBeam)
 {
     // Stud 54 (22 x 75), B25 of SP 266: R_b = 18.5 / 1.3, P1 = 22 * 18 / 10 * sqrt(10 R_b) * 1000 governs.
     const TModelRecords r;
-    const TStudsSP266 studs = Make<TObjsCreatorSP266>(r).CreateStuds();
+    const TStudsSP266 studs = TObjsCreatorSP266(r).CreateStuds();
     EXPECT_NEAR(studs.stud.P_Rd, 47239.9, 0.05);
     EXPECT_EQ(studs.rows.size(), 85u);
     EXPECT_EQ(studs.rows.front().studs_number, 2);
     // SP 35, B30 at index 4: R_b = 15.5 (the code's design value).
-    const TStudsSP35 sp35 = Make<TObjsCreatorSP35>(r).CreateStuds();
+    const TStudsSP35 sp35 = TObjsCreatorSP35(r).CreateStuds();
     EXPECT_NEAR(sp35.stud.P_Rd, 2.2 * 1.8 * std::sqrt(155.0) * 1000, 1e-6);
     EXPECT_EQ(sp35.rows.size(), 85u);
 }

@@ -33,10 +33,4 @@ struct TCodeSP35 {
     static double R_b(const TConcreteCntrlsState& c) { return GetConcreteRowSP35(c.grade_index).R_b; }
 };
 
-template <class Code>
-typename Code::Input MakeInput(const TModelRecords& r)
-{
-    return typename Code::Input(r.main, r.concrete, r.steel_section, r.steel, r.rebar, r.studs);
-}
-
 }  // namespace dorvant

@@ -51,7 +51,7 @@ struct THandShearFlow {
 template <class Code>
 THandShearFlow HandShearFlow(const TModelRecords& r)
 {
-    const typename Code::Input input = MakeInput<Code>(r);
+    const typename Code::Input input(r);
     const typename Code::Section cs = Code::ShortTermSection(input);
     const double R_b = Code::R_b(r.concrete);
     const TLoads loads = input.CreateLoads();

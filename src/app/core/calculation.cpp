@@ -15,7 +15,7 @@ namespace {
 template <class Results, class Input, class SectionsCalculator, class StudsCalculator>
 Results Calculate(const TModelRecords& r)
 {
-    const Input input(r.main, r.concrete, r.steel_section, r.steel, r.rebar, r.studs);
+    const Input input(r);
     Results results;
     results.sections = SectionsCalculator(input).Calculate();
     results.studs = StudsCalculator(input).Calculate();
