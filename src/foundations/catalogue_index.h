@@ -18,14 +18,15 @@ const T& CatalogueEntry(const std::vector<T>& entries, long long index, const st
     return entries[CheckedCatalogueIndex(index, entries.size(), catalogue)];
 }
 
-// The names of the entries in catalogue order: the list that a dialog offers.
+// The names of the entries in catalogue order (the field `name`, or another text field): the list that a dialog
+// offers.
 template <class T>
-std::vector<std::string> CatalogueNames(const std::vector<T>& entries)
+std::vector<std::string> CatalogueNames(const std::vector<T>& entries, std::string T::*name = &T::name)
 {
     std::vector<std::string> names;
     names.reserve(entries.size());
     for (const auto& entry : entries) {
-        names.push_back(entry.name);
+        names.push_back(entry.*name);
     }
     return names;
 }

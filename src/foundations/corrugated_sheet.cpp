@@ -95,17 +95,12 @@ TRibWidths RibWidths(const TCorrugatedSheet& sheet, bool wider_flange_up)
 
 std::vector<std::string> GetCorrugatedSheetMarks()
 {
-    std::vector<std::string> marks;
-    for (const TCorrugatedSheet& sheet : Catalogue()) {
-        marks.push_back(sheet.mark);
-    }
-    return marks;
+    return CatalogueNames(Catalogue(), &TCorrugatedSheet::mark);
 }
 
 TCorrugatedSheet GetCorrugatedSheet(int i)
 {
-    CheckedCatalogueIndex(i, Catalogue().size(), "профилированные листы");
-    return Catalogue()[static_cast<std::size_t>(i)];
+    return CatalogueEntry(Catalogue(), i, "профилированные листы");
 }
 
 double GetEquivalentRibThickness(const TCorrugatedSheet& sheet, bool wider_flange_up)

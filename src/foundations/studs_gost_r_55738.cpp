@@ -35,17 +35,12 @@ const std::vector<TStudGostR55738>& Catalogue()
 
 std::vector<std::string> GetStudNames()
 {
-    std::vector<std::string> names;
-    for (const TStudGostR55738& stud : Catalogue()) {
-        names.push_back(stud.name);
-    }
-    return names;
+    return CatalogueNames(Catalogue());
 }
 
 const TStudGostR55738& GetStud(int i)
 {
-    CheckedCatalogueIndex(i, Catalogue().size(), "упоры ГОСТ Р 55738");
-    return Catalogue()[static_cast<std::size_t>(i)];
+    return CatalogueEntry(Catalogue(), i, "упоры ГОСТ Р 55738");
 }
 
 double GetStudDiameter(int i)
