@@ -8,15 +8,20 @@
 
 namespace dorvant {
 
-struct TNodeForces {
+// The moments, shear forces and support reactions of the four impacts and their totals: what the section records
+// of both codes keep of the forces at a node.
+struct TImpactForces {
     double M_1a = 0, M_1b = 0, M_2c = 0, M_2d = 0;  // N*mm
-    double M_2d_perm = 0;                           // N*mm, permanent part of M_2d
-    double M_2 = 0;                                 // N*mm, M_2c + M_2d: what the composite section carries
-    double M_total = 0;                             // N*mm, M_1b + M_2
+    double M_total = 0;                             // N*mm, M_1b + M_2c + M_2d
     double Q_1a = 0, Q_1b = 0, Q_2c = 0, Q_2d = 0;  // N
     double Q_total = 0;                             // N, Q_1b + Q_2c + Q_2d
     double R_1a = 0, R_1b = 0, R_2c = 0, R_2d = 0;  // N, 0 away from supports
     double R_total = 0;                             // N, R_1b + R_2c + R_2d
+};
+
+struct TNodeForces : TImpactForces {
+    double M_2d_perm = 0;  // N*mm, permanent part of M_2d
+    double M_2 = 0;        // N*mm, M_2c + M_2d: what the composite section carries
     // Deflection ordinates: deflection times the bending stiffness of the stage, N*mm3, upward positive.
     double D_1a = 0, D_1b = 0, D_2c = 0, D_2d = 0, D_2d_perm = 0;
 };

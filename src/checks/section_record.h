@@ -7,15 +7,9 @@
 
 namespace dorvant {
 
-struct TSectionRecord {
+struct TSectionRecord : TImpactForces {
     TGlobGeomNode node;
     int stress_case = 0;  // 0..3, see SlabStressCase
-    double M_1a = 0, M_1b = 0, M_2c = 0, M_2d = 0;  // N*mm
-    double M_total = 0;                             // N*mm, M_1b + M_2c + M_2d
-    double Q_1a = 0, Q_1b = 0, Q_2c = 0, Q_2d = 0;  // N
-    double Q_total = 0;                             // N, Q_1b + Q_2c + Q_2d
-    double R_1a = 0, R_1b = 0, R_2c = 0, R_2d = 0;  // N, 0 away from supports
-    double R_total = 0;                             // N, R_1b + R_2c + R_2d
     double f_1a = 0, f_1b = 0, f_2c = 0, f_2d = 0;  // mm, downward negative
     double f_total = 0;                             // mm, of the finished beam under the quasi-permanent loads
     // Utilisations, signed: upper and lower steel flange and concrete strain of the composite section, the web
