@@ -30,16 +30,6 @@ TProfilRecord ToMillimetres(TProfilRecord p)
     return p;
 }
 
-TStandartProfil LoadSeries(int series)
-{
-    if (series < 0 || series >= kRolledSeriesCount) {
-        ThrowBadSeries(static_cast<long long>(series) + kRolledSeriesCodeOffset);
-    }
-    TStandartProfil catalogue;
-    catalogue.SetProfil(series + kRolledSeriesCodeOffset);
-    return catalogue;
-}
-
 }  // namespace
 
 void TStandartProfil::SetProfil(int code)
@@ -82,14 +72,24 @@ const TProfilRecord& TStandartProfil::GetProfil(int n) const
     return *record;
 }
 
+TStandartProfil LoadProfilSeries(int series)
+{
+    if (series < 0 || series >= kRolledSeriesCount) {
+        ThrowBadSeries(static_cast<long long>(series) + kRolledSeriesCodeOffset);
+    }
+    TStandartProfil catalogue;
+    catalogue.SetProfil(series + kRolledSeriesCodeOffset);
+    return catalogue;
+}
+
 std::vector<std::string> GetProfilNames(int series)
 {
-    return LoadSeries(series).GetNames();
+    return LoadProfilSeries(series).GetNames();
 }
 
 TParamSect GetParamSect(int series, int index)
 {
-    const TStandartProfil catalogue = LoadSeries(series);
+    const TStandartProfil catalogue = LoadProfilSeries(series);
     const TProfilRecord& p = catalogue.GetProfil(index);
     TParamSect ps;
     ps.t_w = p.t_w;

@@ -68,6 +68,9 @@ private:
     std::vector<std::optional<TProfilRecord>> records_;  // empty for a listed profile without data
 };
 
+// The catalogue of series 0..5 loaded; a series outside them throws CalculationError (no code overflow).
+TStandartProfil LoadProfilSeries(int series);
+
 // The names of series index 0..5, in list order (UTF-8). Another series index throws CalculationError.
 std::vector<std::string> GetProfilNames(int series);
 

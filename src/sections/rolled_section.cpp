@@ -6,8 +6,7 @@ namespace dorvant {
 
 RolledSection::RolledSection(int series, int index)
 {
-    TStandartProfil catalogue;
-    catalogue.SetProfil(series + kRolledSeriesCodeOffset);
+    const TStandartProfil catalogue = LoadProfilSeries(series);
     const TProfilRecord& p = catalogue.GetProfil(index);
     name_ = catalogue.GetName(index);
     b_f1_ = p.b;
