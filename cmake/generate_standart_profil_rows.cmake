@@ -12,7 +12,8 @@ if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT)
 endif()
 
 set(expected_header "series_code,index,name,h,b,t_w,t_f,A,mass,I_x,W_x,S_x,i_x,I_y,W_y,i_y,r")
-set(number_regex "^[0-9]+(\\.[0-9]+)?$")
+# A positive decimal without leading zeros: it goes into the C++ source as written, where 010 would be octal.
+set(number_regex "^(0|[1-9][0-9]*)(\\.[0-9]+)?$")
 
 file(STRINGS "${INPUT}" lines ENCODING UTF-8)
 list(LENGTH lines line_count)

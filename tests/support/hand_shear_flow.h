@@ -58,6 +58,7 @@ THandShearFlow HandShearFlow(const TModelRecords& r)
     const TMainCntrlsState& main = r.main;
     const TRebarCntrlsState& rebar = r.rebar;
     assert(main.number_propping_supports <= 1);
+    assert(!main.end_beam);  // the load width below is that of an inner beam
     const double L = main.span;
     const double b_eff = cs.slab_section->GetEffectiveWidth();
     const double A_b = cs.slab_section->GetSlabThickness() * b_eff;
