@@ -1,7 +1,5 @@
 #include "foundations/word_report.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -9,6 +7,7 @@
 
 #include "foundations/package_xml.h"
 #include "platform/document_opener.h"
+#include "platform/file_writing.h"
 #include "platform/message_service.h"
 #include "platform/program_path.h"
 
@@ -114,43 +113,6 @@ std::string FileTimeStamp()
            TwoDigits(local.tm_sec);
 }
 
-enum class Reservation { made, name_taken, failed };
-
-// Creates the file empty, only when no file of that name exists: from then on the name is this report's.
-Reservation ReserveName(const std::filesystem::path& file)
-{
-    std::FILE* handle = std::fopen(file.c_str(), "wx");
-    if (handle != nullptr) {
-        std::fclose(handle);
-        return Reservation::made;
-    }
-    return errno == EEXIST ? Reservation::name_taken : Reservation::failed;
-}
-
-// Writes the bytes beside the reserved file and then puts them in its place, so that the name never shows a
-// report cut short (a full disk, a crash).
-bool WriteInPlaceOf(const std::filesystem::path& file, const std::string& bytes)
-{
-    std::filesystem::path temporary = file;
-    temporary += ".part";
-    std::error_code error;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary, error);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
-}
-
 std::optional<std::filesystem::path> WriteNewFile(const std::filesystem::path& folder, const std::string& stem,
                                                   const std::string& bytes)
 {
@@ -163,18 +125,13 @@ std::optional<std::filesystem::path> WriteNewFile(const std::filesystem::path& f
     for (int copy = 1; copy <= kMaxNameCopies; ++copy) {
         const std::filesystem::path file =
             folder / (base + (copy == 1 ? std::string() : " (" + std::to_string(copy) + ")") + ".docx");
-        const Reservation reservation = ReserveName(file);
-        if (reservation == Reservation::name_taken) {
-            continue;
-        }
-        if (reservation == Reservation::failed) {
-            return std::nullopt;
-        }
-        if (WriteInPlaceOf(file, bytes)) {
+        const std::error_code written = WriteFileWhole(file, bytes, WriteMode::create_new);
+        if (!written) {
             return file;
         }
-        std::filesystem::remove(file, error);
-        return std::nullopt;
+        if (written != std::errc::file_exists) {
+            return std::nullopt;
+        }
     }
     return std::nullopt;
 }
