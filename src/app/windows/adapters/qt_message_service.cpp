@@ -1,0 +1,66 @@
+#include "app/windows/adapters/qt_message_service.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "app/windows/adapters/qt_text.h"
+
+namespace dorvant {
+
+namespace {
+
+QMessageBox::Icon ToQIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::error:
+        return QMessageBox::Critical;
+    case MessageIcon::warning:
+        return QMessageBox::Warning;
+    case MessageIcon::information:
+        return QMessageBox::Information;
+    case MessageIcon::question:
+        return QMessageBox::Question;
+    case MessageIcon::none:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQButtons(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::yes_no:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::yes_no_cancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+}  // namespace
+
+MessageAnswer TQtMessageService::Show(const std::string& caption, const std::string& text, MessageIcon icon,
+                                      MessageButtons buttons)
+{
+    QMessageBox box(ToQIcon(icon), ToQString(caption), ToQString(text), ToQButtons(buttons),
+                    QApplication::activeWindow());
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return MessageAnswer::yes;
+    case QMessageBox::No:
+        return MessageAnswer::no;
+    case QMessageBox::Cancel:
+        return MessageAnswer::cancel;
+    default:
+        break;
+    }
+    // A question closed by its title bar or Esc counts as its cancel (or no, when it has no cancel).
+    if (buttons == MessageButtons::yes_no_cancel) {
+        return MessageAnswer::cancel;
+    }
+    return buttons == MessageButtons::yes_no ? MessageAnswer::no : MessageAnswer::ok;
+}
+
+}  // namespace dorvant

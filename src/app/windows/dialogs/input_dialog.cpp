@@ -1,0 +1,85 @@
+#include "app/windows/dialogs/input_dialog.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/windows/adapters/qt_text.h"
+#include "app/windows/guarded_command.h"
+#include "app/windows/services.h"
+
+namespace dorvant {
+
+TInputDialog::TInputDialog(TServices& services, const QString& title) : QDialog(nullptr), services_(services)
+{
+    setWindowTitle(title);
+    setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+}
+
+QHBoxLayout* TInputDialog::MakeButtonRow(const char* apply_name, const char* cancel_name, const char* close_name)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    const auto add = [&](const char* name, const QString& caption, void (TInputDialog::*handler)()) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        row->addWidget(button);
+    };
+    add(apply_name, QStringLiteral("Применить"), &TInputDialog::ApplyClick);
+    add(cancel_name, QStringLiteral("Отменить"), &TInputDialog::CancelClick);
+    add(close_name, QStringLiteral("Закрыть"), &TInputDialog::CloseClick);
+    return row;
+}
+
+void TInputDialog::ApplyClick()
+{
+    Guarded([this] { StoreInput(); });
+}
+
+void TInputDialog::CancelClick()
+{
+    Guarded([this] { ShowState(); });
+}
+
+void TInputDialog::CloseClick()
+{
+    Guarded([this] {
+        StoreInput();
+        accept();
+    });
+}
+
+TTypedField TInputDialog::Field(const QLabel& label, const QLineEdit& edit, FieldCheck check)
+{
+    return TTypedField{ToUtf8(label.text()), ToUtf8(edit.text()), check};
+}
+
+std::vector<double> TInputDialog::ReadFields(const std::vector<TTypedField>& fields)
+{
+    return ReadTypedFields(services_.messages, fields);
+}
+
+void TInputDialog::Guarded(const std::function<void()>& work)
+{
+    RunGuarded(services_.messages, work);
+}
+
+void TInputDialog::MakeReadOnly(QLineEdit& edit)
+{
+    edit.setReadOnly(true);
+    edit.setStyleSheet(QString::fromLatin1(kReadOnlyFieldStyle));
+}
+
+void TInputDialog::SelectItem(QComboBox& list, int index)
+{
+    list.setCurrentIndex(index >= 0 && index < list.count() ? index : 0);
+}
+
+}  // namespace dorvant

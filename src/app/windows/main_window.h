@@ -1,0 +1,253 @@
+#pragma once
+// The program's main window: the beam's inputs, the five choice buttons, the diagram, the geometry and results
+// grids, the file commands and the report. Its handlers are wiring only: reading and checking the inputs, the
+// calculation, the texts of the grids and the drawings are the library's.
+#include <QMainWindow>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/calculation.h"
+#include "model/cntrls_state.h"
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QWidget;
+
+namespace dorvant {
+
+struct TServices;
+class TPictureView;
+class TWindowSet;
+
+class TDorvantMainForm final : public QMainWindow {
+    Q_OBJECT
+public:
+    TDorvantMainForm(TWindowSet& windows, TServices& services, std::string command_line);
+    ~TDorvantMainForm() override;
+
+    // --- inputs ---
+    const TMainCntrlsState& State() const { return state_; }
+    // Main input record -> controls (every edit's change event runs as the user's would).
+    void SetControlsFromModel();
+    // Controls -> main input record, checking each field in a fixed order; throws InputRejected at the first bad one,
+    // the fields before it stored.
+    void ReadControlsToModel();
+    // Throws the shown results away and marks the inputs modified.
+    void OnControlsChange();
+    // The five choice panels' texts from the dialogs' records.
+    void UpdateChoicePanels();
+    bool Modified() const { return modified_; }
+
+    // --- code switch ---
+    // The controls, the dialogs' lists and the results grid's captions for the code of the main record.
+    void ApplyCode();
+
+    // --- calculation and results ---
+    // Both checks of the code in the main record; their results replace that code's pair.
+    void RunCalculation();
+    // The display from the pair of the code in the main record.
+    void ShowResults();
+    bool ResultsShown() const;
+
+    // --- model files ---
+    // Reads the model file whole and loads it into the windows; a file that cannot be read changes nothing.
+    // Returns false when it could not be read (its box shown).
+    bool OpenModelFile(const std::string& path);
+    const std::string& ProjectName() const { return project_name_; }
+    const std::string& ModelPath() const { return model_path_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Construction of the controls, page by page.
+    void CreateMenusAndToolBar();
+    QWidget* CreateStaticSchemePage();
+    QWidget* CreateSectionMaterialsPage();
+    QWidget* CreateResultsPage();
+    QWidget* CreateBottomBar();
+    void ConnectInputEvents();
+    void InitCompositeGeomGrid();
+    void InitSteelGeomGrid();
+    void InitConcreteGeomGrid();
+    void InitResultsGridSP266();
+    void InitResultsGridSP35();
+    void InitImpactList();
+    void InitCorrugatedSheetList();
+
+    // The first showing: the command-line model, the code, the dialogs' records into their controls, the first
+    // calculation and its results.
+    void FormShow();
+
+    // Handlers of the inputs.
+    void chck_bx_end_beamClick();
+    void rdgrp_slab_typeClick();
+    void cmb_bx_corrugated_sheeting_part_numberChange();
+    void rd_grp_codeClick();
+    void BtBtnSteelChoiceClick();
+    void BtnConcreteChoiceClick();
+    void BtBtnRebarsChoiceClick();
+    void BtBtnShearStudsChoiceClick();
+    void BtnSteelSectionChoiceClick();
+    void btn_add_impactsClick();
+    void N8Click();
+    void HelpClick();
+
+    // Calculation, results, diagram and report.
+    void BtnCalculateClick();
+    void ShowSelfWeightsSP266();
+    void ShowSelfWeightsSP35();
+    void DrawStaticScheme();
+    void ReportClick();
+
+    // File commands and recent files.
+    void NNewClick();
+    void NOpenClick();
+    void NSaveClick();
+    void NSaveAsClick();
+    void MRUClick(int index);
+    void UpdateMRUMenu();
+    void LoadMRUFromRegistry();
+    void SaveMRUToRegistry();
+    void SetProjectNameFromPath(const std::string& path);
+
+    // The dialogs' StoreInput, in the order steel section, rebar, concrete, steel, studs.
+    void StoreDialogInputs();
+    // The six records as the windows hold them now.
+    TModelRecords CurrentRecords() const;
+
+    TWindowSet& windows_;
+    TServices& services_;
+    std::string command_line_;
+    bool first_show_done_ = false;
+
+    int current_code_ = 0;
+    TMainCntrlsState state_;
+    std::vector<std::string> mru_paths_;  // entry 0 the oldest
+    int mru_max_ = 5;
+    bool modified_ = false;
+    std::string project_name_;
+    std::string model_path_;
+
+    // Results of each code's last successful run, and the records the shown results came from.
+    TResultsSP266 results_sp266_;
+    TResultsSP35 results_sp35_;
+    std::optional<TModelRecords> shown_records_;
+
+    // Menus and tool bar.
+    QAction* NNew = nullptr;
+    QAction* NOpen = nullptr;
+    QAction* NSave = nullptr;
+    QAction* NSaveAs = nullptr;
+    QAction* NOutReport = nullptr;
+    QAction* mru_separ_begin = nullptr;
+    std::vector<QAction*> mru_items;  // mru4 (top) ... mru0
+    QAction* mru_separ_end = nullptr;
+    QAction* NExit = nullptr;
+    QAction* N8 = nullptr;
+    QAction* Help = nullptr;
+
+    QTabWidget* pg_cntrl_main = nullptr;
+    QWidget* TbShtStaticScheme = nullptr;
+    QWidget* TbShtSectionMaterials = nullptr;
+    QWidget* tb_results = nullptr;
+
+    // Page "Расчётная схема".
+    QLabel* lbl_span = nullptr;
+    QLineEdit* edt_span = nullptr;
+    QLabel* lbl_trib_width_left = nullptr;
+    QLineEdit* edt_width_left = nullptr;
+    QLabel* lbl_trib_width_right = nullptr;
+    QLineEdit* edt_width_right = nullptr;
+    QCheckBox* chck_bx_end_beam = nullptr;
+    QComboBox* cmb_bx_number_propping_supports = nullptr;
+    QLineEdit* edt_SW_steel_beam = nullptr;
+    QLineEdit* edt_SW_conc = nullptr;
+    QLabel* lbl_SW_add_concrete = nullptr;
+    QLineEdit* edt_SW_add_concrete = nullptr;
+    QLabel* lbl_dead_load_first_stage = nullptr;
+    QLineEdit* edt_dead_load_first_stage = nullptr;
+    QLabel* lbl_dead_load_second_stage = nullptr;
+    QLineEdit* edt_dead_load_second_stage = nullptr;
+    QLabel* lbl_live_load = nullptr;
+    QLineEdit* edt_live_load = nullptr;
+    QPushButton* btn_add_impacts = nullptr;
+    QLabel* lbl_gamma_f_st_SW = nullptr;
+    QLineEdit* edt_gamma_f_st_SW = nullptr;
+    QLabel* lbl_gamma_f_concrete_SW = nullptr;
+    QLineEdit* edt_gamma_f_concrete_SW = nullptr;
+    QLabel* lbl_gamma_f_add_concrete_SW = nullptr;
+    QLineEdit* edt_gamma_f_add_concrete_SW = nullptr;
+    QLabel* lbl_gamma_f_DL_I = nullptr;
+    QLineEdit* edt_gamma_f_DL_I = nullptr;
+    QLabel* lbl_gamma_f_DL_II = nullptr;
+    QLineEdit* edt_gamma_f_DL_II = nullptr;
+    QLabel* lbl_gamma_f_LL = nullptr;
+    QLineEdit* edt_gamma_f_LL = nullptr;
+    QLabel* lbl_gamma_c = nullptr;
+    QLineEdit* edt_gamma_c = nullptr;
+    QLabel* lbl_gamma_bi = nullptr;
+    QLineEdit* edt_gamma_bi = nullptr;
+    QLabel* lbl_gamma_si = nullptr;
+    QLineEdit* edt_gamma_si = nullptr;
+    QFormLayout* other_coeff_layout = nullptr;
+    QLabel* lbl_sheeting_continuity_coefficient = nullptr;
+    QLineEdit* edt_sheeting_continuity_coefficient = nullptr;
+    QLabel* lbl_fact_quasi_perm_load = nullptr;
+    QLineEdit* edt_fact_quasi_perm_load = nullptr;
+    QComboBox* cmb_bx_impact = nullptr;
+    QGroupBox* rd_grp_internal_forces_type = nullptr;
+    QButtonGroup* internal_forces_type_buttons = nullptr;
+    TPictureView* img_static_scheme = nullptr;
+
+    // Page "Сечение и материалы".
+    QLabel* pnl_steel = nullptr;
+    QLabel* pnl_concrete_grade = nullptr;
+    QLabel* pnl_rebar_viewer = nullptr;
+    QLabel* pnl_shear_stud_viewer = nullptr;
+    QLabel* pnl_steel_section_viewer = nullptr;
+    QGroupBox* rdgrp_slab_type = nullptr;
+    QButtonGroup* slab_type_buttons = nullptr;
+    QGroupBox* grp_bx_flat_slab = nullptr;
+    QLabel* lbl_h_f_flat = nullptr;
+    QLineEdit* edt_h_f_flat = nullptr;
+    QLabel* lbl_h_n = nullptr;
+    QLineEdit* edt_h_n = nullptr;
+    QGroupBox* grp_bx_corrugated_slab = nullptr;
+    QComboBox* cmb_bx_corrugated_sheeting_part_number = nullptr;
+    QLabel* lbl_h_f = nullptr;
+    QLineEdit* edt_h_f = nullptr;
+    QCheckBox* chck_bx_wider_flange_up = nullptr;
+    QCheckBox* chck_bx_sheet_orient_along = nullptr;
+    TPictureView* Image1 = nullptr;
+    TPictureView* Image2 = nullptr;
+    QTabWidget* pg_ctrl_geom_char = nullptr;
+    QTableWidget* strng_grd_compos_sect_geom_character = nullptr;
+    QTableWidget* strng_grd_steel_sect_geom_character = nullptr;
+    QTableWidget* strng_grd_concrete_sect_geom_character = nullptr;
+
+    // Page "Результаты расчёта".
+    QTableWidget* strng_grd_results = nullptr;
+
+    // Below the pages.
+    QPushButton* BtnCalculate = nullptr;
+    QPushButton* btn_report = nullptr;
+    QPushButton* BtBtnExit = nullptr;
+    QPushButton* btn_logger = nullptr;
+    QGroupBox* rd_grp_code = nullptr;
+    QButtonGroup* code_buttons = nullptr;
+    QLabel* lbl_max_elem_length = nullptr;
+    QLineEdit* edt_max_elem_length = nullptr;
+};
+
+}  // namespace dorvant

@@ -1,0 +1,32 @@
+// Entry point of the window tests: the toolkit's application on the offscreen platform (no display needed), in the
+// process locale the test run names (DORVANT_TEST_LOCALE, with LC_ALL set alike so that the toolkit's locale
+// follows), with the program's Russian toolkit texts and its decimal separator.
+#include <QApplication>
+#include <clocale>
+#include <cstdlib>
+#include <iostream>
+
+#include <gtest/gtest.h>
+
+#include "app/windows/application.h"
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (const char* name = std::getenv("DORVANT_TEST_LOCALE"); name != nullptr && *name != '\0') {
+        qputenv("LC_ALL", name);
+    }
+    QApplication application(argc, argv);
+    if (const char* name = std::getenv("DORVANT_TEST_LOCALE"); name != nullptr && *name != '\0') {
+        if (std::setlocale(LC_ALL, name) == nullptr || *std::localeconv()->decimal_point != ',') {
+            std::cerr << "The test locale " << name << " is not installed or has no decimal comma.\n";
+            return 2;
+        }
+    }
+    dorvant::InstallRussianTranslation(application);
+    dorvant::UseSystemDecimalSeparator();
+    return RUN_ALL_TESTS();
+}

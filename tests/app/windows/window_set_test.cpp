@@ -1,0 +1,112 @@
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTableWidget>
+#include <stdexcept>
+
+#include "app/windows/adapters/qt_canvas.h"
+#include "app/windows/adapters/qt_settings.h"
+#include "app/windows/guarded_command.h"
+#include "app/windows/main_window.h"
+#include "app/windows/support/window_fixture.h"
+#include "platform/calculation_errors.h"
+
+namespace dorvant {
+namespace {
+
+using TWindowSetTest = TWindowTest;
+
+TEST_F(TWindowSetTest, MainWindowStartsCaptionedDorvant)
+{
+    MakeWindows();
+    EXPECT_EQ(Windows().MainForm().windowTitle(), QStringLiteral("Dorvant"));
+}
+
+TEST_F(TWindowSetTest, MainWindowScreenshot)
+{
+    ShowMainWindow();
+    SaveScreenshot(Windows().MainForm(), "main_window_section_materials");
+}
+
+// The guard turns every kind of failure into its box, and nothing leaves it.
+TEST(GuardedCommandTest, EveryFailureEndsInItsBox)
+{
+    struct Case {
+        std::function<void()> command;
+        std::string caption;
+        std::string text;
+        MessageIcon icon;
+    };
+    const std::vector<Case> cases = {
+        {[] { throw FlatSlabConditionFailed(); }, "Предупреждение!",
+         "Условие применимости метода плоской плиты:\nEb * Ib <= 0.2 Est * Is не выполняется.\n"
+         "Необходимо изменить исходные данные!",
+         MessageIcon::warning},
+        {[] { throw CalculationError("Для заданной толщины стали свойства в стандарте не определены!"); }, "Dorvant",
+         "Для заданной толщины стали свойства в стандарте не определены!", MessageIcon::none},
+        {[] { throw std::runtime_error("disk full"); }, "Dorvant", "disk full", MessageIcon::error},
+        {[] { throw 7; }, "Dorvant", "Неизвестная ошибка", MessageIcon::error},
+    };
+    for (const auto& c : cases) {
+        TRecordingMessageService messages;
+        EXPECT_FALSE(RunGuarded(messages, c.command));
+        ASSERT_EQ(messages.Messages().size(), 1u) << c.text;
+        EXPECT_EQ(messages.Messages()[0].caption, c.caption);
+        EXPECT_EQ(messages.Messages()[0].text, c.text);
+        EXPECT_EQ(messages.Messages()[0].icon, c.icon);
+    }
+    TRecordingMessageService quiet;
+    EXPECT_FALSE(RunGuarded(quiet, [] { throw InputRejected(); }));
+    EXPECT_TRUE(RunGuarded(quiet, [] {}));
+    EXPECT_TRUE(quiet.Messages().empty());
+}
+
+// Pixels of the toolkit canvas: rectangles without their right and bottom edge, colours 0x00BBGGRR, text placed by
+// its top-left corner on the brush, upward text turned about that corner.
+TEST(QtCanvasTest, DrawsPixelsWhereTheDrawingsExpectThem)
+{
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        TQtCanvas canvas(image);
+        canvas.SetPenColor(0x0000FF);  // red
+        canvas.SetBrushColor(0xFF0000);  // blue
+        canvas.Rectangle(0, 0, 10, 10);
+    }
+    EXPECT_EQ(image.pixel(0, 0), QColor(255, 0, 0).rgb());
+    EXPECT_EQ(image.pixel(9, 9), QColor(255, 0, 0).rgb());
+    EXPECT_EQ(image.pixel(10, 10), QColor(Qt::white).rgb());
+    EXPECT_EQ(image.pixel(10, 5), QColor(Qt::white).rgb());
+    EXPECT_EQ(image.pixel(5, 5), QColor(0, 0, 255).rgb());
+
+    QImage text_image(80, 80, QImage::Format_RGB32);
+    text_image.fill(Qt::white);
+    {
+        TQtCanvas canvas(text_image);
+        canvas.SetBrushColor(0x00FF00);
+        canvas.TextOut(10, 20, "мм");
+        canvas.SetFontOrientation(900);
+        canvas.TextOut(50, 70, "ab");
+    }
+    // The background starts at the corner and lies below and right of it.
+    EXPECT_EQ(text_image.pixel(10, 20), QColor(0, 255, 0).rgb());
+    EXPECT_EQ(text_image.pixel(9, 19), QColor(Qt::white).rgb());
+    // Upward text lies above and right of its corner.
+    EXPECT_EQ(text_image.pixel(51, 69), QColor(0, 255, 0).rgb());
+    EXPECT_EQ(text_image.pixel(49, 71), QColor(Qt::white).rgb());
+}
+
+TEST(QtSettingsTest, KeepsValuesInItsFile)
+{
+    TScratchFolder scratch;
+    const QString file = QString::fromStdString((scratch.Path() / "settings.ini").string());
+    {
+        TQtSettings settings(file);
+        EXPECT_FALSE(settings.Read("MRU1").has_value());
+        settings.Write("MRU1", "/home/u/пролёт 12.zlvQ");
+    }
+    EXPECT_EQ(TQtSettings(file).Read("MRU1"), std::optional<std::string>("/home/u/пролёт 12.zlvQ"));
+}
+
+}  // namespace
+}  // namespace dorvant
