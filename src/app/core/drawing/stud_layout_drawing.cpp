@@ -150,8 +150,9 @@ void DrawStudLayout(TCanvas& canvas, double span, double s_e, double s_m, int n_
     const double x0 = std::trunc(p0);
     const double a = std::fabs(std::trunc(p1) - std::trunc(p0));
     const double b = std::fabs(std::trunc(q1) - std::trunc(q0));
-    const std::array<double, 8> S = {0,         x0,         x0 + a,         x0 + a + b,
-                                     x0 + a + 2 * b, x0 + a + 3 * b, x0 + 2 * a + 3 * b, 2 * x0 + 2 * a + 3 * b};
+    const std::array<double, 8> S = {
+        0, x0, x0 + a, x0 + a + b, x0 + a + 2 * b, x0 + a + 3 * b, x0 + 2 * a + 3 * b, 2 * x0 + 2 * a + 3 * b,
+    };
     if (!std::isfinite(S[7]) || !(S[7] > 0)) {
         return;
     }
@@ -193,8 +194,9 @@ void DrawStudLayout(TCanvas& canvas, double span, double s_e, double s_m, int n_
     const std::string middle_step_text = NumberText(middle_step);
     const std::string middle_chain = IntegerText(rows_mid - 1) + " x " + NumberText(middle_step);
     DrawArrowDimensionLine(canvas, 100, {x[0], yc}, {x[7], yc}, NumberText(span), false);
-    const std::array<const std::string*, 7> chain = {&end_text,     &edge_chain,       &middle_step_text, &middle_chain,
-                                                     &middle_step_text, &edge_chain, &end_text};
+    const std::array<const std::string*, 7> chain = {
+        &end_text, &edge_chain, &middle_step_text, &middle_chain, &middle_step_text, &edge_chain, &end_text,
+    };
     for (std::size_t i = 0; i < chain.size(); ++i) {
         DrawArrowDimensionLine(canvas, 100, {x[i], yc}, {x[i + 1], yc}, *chain[i], true);
     }
