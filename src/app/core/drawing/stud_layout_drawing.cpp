@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/core/float_to_str.h"
 #include "foundations/math_function.h"
 #include "foundations/units.h"
 #include "model/stud_layout.h"
@@ -36,53 +37,9 @@ std::string IntegerText(int value)
     return {buffer.data(), result.ptr};
 }
 
-// The general number text: at most 15 significant digits in the shortest form, the exponent form ("1E-6",
-// "1,5E15") only below 1e-5 or from 1e15, no group separator, no "-0".
-std::string GeneralNumberText(double value, char decimal_separator)
-{
-    if (std::isnan(value)) {
-        return "NAN";
-    }
-    if (std::isinf(value)) {
-        return value < 0 ? "-INF" : "INF";
-    }
-    if (value == 0) {
-        return "0";
-    }
-    std::array<char, 48> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                      std::chars_format::scientific, 14);
-    const std::string scientific(buffer.data(), result.ptr);  // d.dddddddddddddde[+-]x
-    const std::size_t e = scientific.find('e');
-    std::string digits;
-    for (std::size_t i = 0; i < e; ++i) {
-        if (scientific[i] != '.') {
-            digits += scientific[i];
-        }
-    }
-    const int exponent = std::atoi(scientific.c_str() + e + 1);  // plain ASCII integer
-    digits.erase(digits.find_last_not_of('0') + 1);
-    std::string text = value < 0 ? "-" : "";
-    if (exponent < -5 || exponent >= 15) {
-        text += digits.substr(0, 1);
-        if (digits.size() > 1) {
-            text += decimal_separator + digits.substr(1);
-        }
-        return text + "E" + IntegerText(exponent);
-    }
-    if (exponent < 0) {
-        return text + "0" + decimal_separator + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    }
-    const auto whole = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= whole) {
-        return text + digits + std::string(whole - digits.size(), '0');
-    }
-    return text + digits.substr(0, whole) + decimal_separator + digits.substr(whole);
-}
-
 std::string NumberText(double value)
 {
-    return GeneralNumberText(value, DecimalSeparator());
+    return FloatToStr(value);
 }
 
 }  // namespace
