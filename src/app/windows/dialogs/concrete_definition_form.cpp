@@ -36,7 +36,7 @@ TConcreteDefinitionForm::TConcreteDefinitionForm(TServices& services)
 
     grp_bx_characteristics = new QGroupBox(QStringLiteral(" Характеристики "), this);
     grp_bx_characteristics->setObjectName(QStringLiteral("grp_bx_characteristics"));
-    auto* grid = new QGridLayout(grp_bx_characteristics);
+    auto* grid = MakeFieldGrid(grp_bx_characteristics);
     QWidget* const box = grp_bx_characteristics;
     lbl_R_bn = MakeLabel(box, "lbl_R_bn", QStringLiteral("Нормативное сопротивление бетона при сжатии Rbn, МПа:"));
     lbl_R_b = MakeLabel(box, "lbl_R_b", QStringLiteral("Расчётное сопротивление бетона при сжатии Rb, МПа:"));
@@ -68,22 +68,25 @@ TConcreteDefinitionForm::TConcreteDefinitionForm(TServices& services)
                                       QStringLiteral("lim"));
     edt_epsilon_b_lim = MakeEdit(box, "edt_epsilon_b_lim");
 
-    // Rows that share a place hold both labels (and both edits) in one cell; only the code's one is visible, so
-    // the rows below move up without a gap.
-    const auto row = [grid](int r, QLabel* label, QLineEdit* edit) {
-        grid->addWidget(label, r, 0);
-        if (edit != nullptr) {
-            grid->addWidget(edit, r, 1);
-        }
+    // Controls that share a place stand in one holder: only the code's one is visible, and the rows below keep
+    // their places.
+    const auto shared = [box](QWidget* first, QWidget* second) {
+        auto* holder = new QWidget(box);
+        auto* holder_layout = new QHBoxLayout(holder);
+        holder_layout->setContentsMargins(0, 0, 0, 0);
+        holder_layout->addWidget(first);
+        holder_layout->addWidget(second);
+        return holder;
     };
-    row(0, lbl_R_bn, edt_comp_strength);
-    row(0, lbl_R_b, nullptr);
-    row(1, lbl_R_btn, edt_tens_strength);
-    row(1, lbl_R_bt, nullptr);
+    const auto row = [grid](int r, QWidget* label, QWidget* edit) {
+        grid->addWidget(label, r, 0);
+        grid->addWidget(edit, r, 1);
+    };
+    row(0, shared(lbl_R_bn, lbl_R_b), edt_comp_strength);
+    row(1, shared(lbl_R_btn, lbl_R_bt), edt_tens_strength);
     row(2, lbl_E_b, edt_E_b);
     row(3, lbl_density, edt_density);
-    row(4, lbl_phi_b_cr, edt_phi_b_cr);
-    row(4, lbl_c_n, edt_c_n);
+    row(4, shared(lbl_phi_b_cr, lbl_c_n), shared(edt_phi_b_cr, edt_c_n));
     row(5, lbl_gamma_b, edt_gamma_b);
     row(6, lbl_gamma_bt, edt_gamma_bt);
     row(7, lbl_epsilon_b_lim, edt_epsilon_b_lim);
@@ -93,7 +96,6 @@ TConcreteDefinitionForm::TConcreteDefinitionForm(TServices& services)
         label_width = std::max(label_width, label->sizeHint().width());
     }
     grid->setColumnMinimumWidth(0, label_width);
-    grid->setColumnStretch(0, 1);
     layout->addWidget(grp_bx_characteristics);
 
     layout->addLayout(MakeButtonRow("btn_OK", "btn_cancel", "btn_close"));

@@ -37,39 +37,27 @@ TDefineSteelForm::TDefineSteelForm(TServices& services) : TInputDialog(services,
 
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
+    // The read-only values of the record: the elastic constants, and the density with them.
     GroupBox1 = new QGroupBox(QStringLiteral(" Упругие свойства "), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* elastic = new QGridLayout(GroupBox1);
+    auto* elastic = MakeFieldGrid(GroupBox1);
     lbl_E = MakeLabel(GroupBox1, "lbl_E", QStringLiteral("Модуль Юнга, E (МПа)"));
     edt_E = MakeEdit(GroupBox1, "edt_E", true);
     lbl_G = MakeLabel(GroupBox1, "lbl_G", QStringLiteral("Модуль сдвига, G (МПа)"));
     edt_G = MakeEdit(GroupBox1, "edt_G", true);
     lbl_nu = MakeLabel(GroupBox1, "lbl_nu", QStringLiteral("Коэффициент Пуассона, nu"));
     edt_nu = MakeEdit(GroupBox1, "edt_nu", true);
+    lbl_dens = MakeLabel(GroupBox1, "lbl_dens", QStringLiteral("Плотность (кг/м3)"));
+    edt_dens = MakeEdit(GroupBox1, "edt_dens", true);
     elastic->addWidget(lbl_E, 0, 0);
     elastic->addWidget(edt_E, 0, 1);
     elastic->addWidget(lbl_G, 1, 0);
     elastic->addWidget(edt_G, 1, 1);
     elastic->addWidget(lbl_nu, 2, 0);
     elastic->addWidget(edt_nu, 2, 1);
-    elastic->setColumnStretch(0, 1);
+    elastic->addWidget(lbl_dens, 3, 0);
+    elastic->addWidget(edt_dens, 3, 1);
     left->addWidget(GroupBox1);
-
-    // Density and gamma_m below the group, their edits under the group's edits.
-    auto* other = new QGridLayout;
-    lbl_dens = MakeLabel(this, "lbl_dens", QStringLiteral("Плотность (кг/м3)"));
-    edt_dens = MakeEdit(this, "edt_dens", true);
-    // The Greek letter written as text, where a second label in a symbol font once drew it over blanks.
-    lbl_gamma_m = MakeLabel(this, "lbl_gamma_m", QStringLiteral("Коэффициент надежности по материалу γm"));
-    edt_gamma_m = MakeEdit(this, "edt_gamma_m");
-    other->addWidget(lbl_dens, 0, 0);
-    other->addWidget(edt_dens, 0, 1);
-    other->addWidget(lbl_gamma_m, 1, 0);
-    other->addWidget(edt_gamma_m, 1, 1);
-    other->setColumnStretch(0, 1);
-    const int margin = elastic->contentsMargins().left();
-    other->setContentsMargins(margin, 0, margin, 0);
-    left->addLayout(other);
     left->addStretch(1);
     columns->addLayout(left);
 
@@ -81,6 +69,8 @@ TDefineSteelForm::TDefineSteelForm(TServices& services) : TInputDialog(services,
     StringGrid_Prop->setHorizontalHeaderLabels(
         {QStringLiteral("Толщина проката, мм"), QStringLiteral("  Ryn"), QStringLiteral("  Run")});
     StringGrid_Prop->verticalHeader()->hide();
+    // Header texts drawn from the left, as the cells are: their leading blanks indent them.
+    StringGrid_Prop->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     StringGrid_Prop->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid_Prop->setSelectionMode(QAbstractItemView::NoSelection);
     StringGrid_Prop->setShowGrid(true);
@@ -91,7 +81,16 @@ TDefineSteelForm::TDefineSteelForm(TServices& services) : TInputDialog(services,
     columns->addWidget(GroupBox_Prop);
     layout->addLayout(columns);
 
-    layout->addLayout(MakeButtonRow("btn_ok", "btn_cancel", "btn_close"));
+    // The only typed field, on the buttons' row. The Greek letter is written as text, where a second label in a
+    // symbol font once drew it over blanks.
+    auto* bottom = MakeButtonRow("btn_ok", "btn_cancel", "btn_close");
+    lbl_gamma_m = MakeLabel(this, "lbl_gamma_m", QStringLiteral("Коэффициент надежности по материалу γm"));
+    edt_gamma_m = MakeEdit(this, "edt_gamma_m");
+    bottom->insertWidget(0, lbl_gamma_m);
+    bottom->insertSpacing(1, FieldSpacing());
+    bottom->insertWidget(2, edt_gamma_m);
+    bottom->insertSpacing(3, 3 * FieldSpacing());
+    layout->addLayout(bottom);
     FixSize(*layout);
 
     FillStandardList();

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +112,14 @@ QComboBox* TInputDialog::MakeList(QWidget* parent, const char* name)
     list->setEditable(false);
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return list;
+}
+
+QGridLayout* TInputDialog::MakeFieldGrid(QWidget* parent)
+{
+    auto* grid = new QGridLayout(parent);
+    grid->setHorizontalSpacing(FieldSpacing());
+    grid->setColumnStretch(0, 1);
+    return grid;
 }
 
 void TInputDialog::ShowNumber(QLineEdit& edit, double value)

@@ -24,7 +24,7 @@ TRebarDefinitionForm::TRebarDefinitionForm(TServices& services)
 
     grp_bx_characteristics = new QGroupBox(QStringLiteral(" Характеристики "), this);
     grp_bx_characteristics->setObjectName(QStringLiteral("grp_bx_characteristics"));
-    auto* characteristics = new QGridLayout(grp_bx_characteristics);
+    auto* characteristics = MakeFieldGrid(grp_bx_characteristics);
     QWidget* box = grp_bx_characteristics;
     pnl_rebar_grade = new QFrame(box);
     pnl_rebar_grade->setObjectName(QStringLiteral("pnl_rebar_grade"));
@@ -53,13 +53,12 @@ TRebarDefinitionForm::TRebarDefinitionForm(TServices& services)
     characteristics->addWidget(edt_safety_factor, 3, 1);
     characteristics->addWidget(lbl_diameter, 4, 0);
     characteristics->addWidget(edt_diameter, 4, 1);
-    characteristics->setColumnStretch(0, 1);
     characteristics->setRowStretch(5, 1);
     columns->addWidget(grp_bx_characteristics);
 
     grp_bx_placement = new QGroupBox(QStringLiteral(" Расположение  "), this);
     grp_bx_placement->setObjectName(QStringLiteral("grp_bx_placement"));
-    auto* placement = new QGridLayout(grp_bx_placement);
+    auto* placement = MakeFieldGrid(grp_bx_placement);
     box = grp_bx_placement;
     lbl_b = MakeLabel(box, "lbl_b", QStringLiteral("Шаг арматуры, мм:"));
     edt_b = MakeEdit(box, "edt_b");
@@ -73,7 +72,6 @@ TRebarDefinitionForm::TRebarDefinitionForm(TServices& services)
     placement->addWidget(edt_a_u, 1, 1);
     placement->addWidget(lbl_a_l, 2, 0);
     placement->addWidget(edt_a_l, 2, 1);
-    placement->setColumnStretch(0, 1);
     placement->setRowStretch(3, 1);
     columns->addWidget(grp_bx_placement);
     layout->addLayout(columns);
