@@ -151,6 +151,9 @@ TEST_F(TMaterialDialogsTest, ConcreteShowsTheTableOfEachCode)
     }
     EXPECT_FALSE(Child<QComboBox>(dialog, "cmb_bx_concrete_grade_list")->isEditable());
 
+    // A selection made by the program raises nothing; the user's choice shows the grade's values.
+    Child<QComboBox>(dialog, "cmb_bx_concrete_grade_list")->setCurrentIndex(9);
+    EXPECT_EQ(Text(dialog, "edt_comp_strength"), Local("18.5"));
     Pick(dialog, "cmb_bx_concrete_grade_list", "B55");
     EXPECT_EQ(Text(dialog, "edt_comp_strength"), Local("39.5"));
     EXPECT_EQ(dialog.State().grade_index, 4u);  // the record waits for the next store
@@ -201,8 +204,7 @@ TEST_F(TMaterialDialogsTest, ConcreteCodeSwitchResetsTheGradeAndKeepsTypedTexts)
     EXPECT_TRUE(messages_.Messages().empty());
 }
 
-// The title bar keeps the unapplied choice in the controls: the panel names it and the next store takes it; a bad
-// unapplied text stops that store with its box and leaves the record whole.
+// The title bar keeps the unapplied choice in the controls: the panel names it and the next store takes it.
 TEST_F(TMaterialDialogsTest, ConcreteTitleBarLeavesTheChoiceForTheNextStore)
 {
     auto& dialog = Concrete();
@@ -217,13 +219,44 @@ TEST_F(TMaterialDialogsTest, ConcreteTitleBarLeavesTheChoiceForTheNextStore)
 
     dialog.show();  // no show handler: the controls are as they were left
     EXPECT_EQ(ListText(dialog, "cmb_bx_concrete_grade_list"), "B40");
-    Pick(dialog, "cmb_bx_concrete_grade_list", "B45");
-    Type(dialog, "edt_gamma_b", "0");
-    dialog.close();
-    const auto before = dialog.State();
-    EXPECT_THROW(dialog.StoreInput(), InputRejected);
-    ExpectOneFieldBox(kGammaB, RangeBoxText("0", true));
-    EXPECT_EQ(dialog.State(), before);
+    EXPECT_TRUE(messages_.Messages().empty());
+}
+
+// A bad text left behind the title bar stops the main window's store before a calculation or save with its one
+// box, and the record stays whole: the other choices and texts left with it are not taken either.
+TEST_F(TMaterialDialogsTest, BadUnappliedTextStopsTheStoreOfTheMainWindow)
+{
+    const struct {
+        TInputDialog* dialog;
+        const char* list;
+        const char* edit;
+        const char* other_edit;  // a good text typed before the bad one
+        std::string label;
+        std::string box_text;
+    } cases[] = {
+        {&Concrete(), "cmb_bx_concrete_grade_list", "edt_gamma_b", "edt_density", kGammaB, RangeBoxText("0", true)},
+        {&Steel(), "cmb_bx_steel_grades", "edt_gamma_m", nullptr, kGammaM, RangeBoxText("0", true)},
+        {&Rebar(), "cmb_bx_rebar_grade", "edt_b", "edt_diameter", "Шаг арматуры, мм:", RangeBoxText("0", true)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit);
+        auto& dialog = *c.dialog;
+        dialog.show();
+        PickIndex(dialog, c.list, 3);
+        if (c.other_edit != nullptr) {
+            Type(dialog, c.other_edit, "12");
+        }
+        Type(dialog, c.edit, "0");
+        dialog.close();
+        const auto concrete = Concrete().State();
+        const auto steel = Steel().State();
+        const auto rebar = Rebar().State();
+        EXPECT_THROW(dialog.StoreInput(), InputRejected);
+        ExpectOneFieldBox(c.label, c.box_text);
+        EXPECT_EQ(Concrete().State(), concrete);
+        EXPECT_EQ(Steel().State(), steel);
+        EXPECT_EQ(Rebar().State(), rebar);
+    }
 }
 
 TEST_F(TMaterialDialogsTest, SteelShowsTheStrengthsOfTheChosenGrade)
@@ -330,6 +363,14 @@ TEST_F(TMaterialDialogsTest, RebarShowsTheClassAndTheRecord)
     Click(dialog, "bt_btn_cancel");
     EXPECT_EQ(ListText(dialog, "cmb_bx_rebar_grade"), "А240");
     EXPECT_EQ(Text(dialog, "edt_R_s_n"), "240");
+
+    // The next showing drops what the title bar left.
+    Pick(dialog, "cmb_bx_rebar_grade", "А500");
+    Type(dialog, "edt_diameter", "8");
+    dialog.close();
+    dialog.show();
+    EXPECT_EQ(ListText(dialog, "cmb_bx_rebar_grade"), "А240");
+    EXPECT_EQ(Text(dialog, "edt_diameter"), "6");
 
     Pick(dialog, "cmb_bx_rebar_grade", "А500");
     Click(dialog, "btn_close");

@@ -115,8 +115,8 @@ void TConcreteDefinitionForm::SetCodeSP266()
     lbl_R_btn->show();
     lbl_R_b->hide();
     lbl_R_bt->hide();
+    FillGradeList(kCodeSP266);
     code_ = kCodeSP266;
-    FillGradeList();
 }
 
 void TConcreteDefinitionForm::SetCodeSP35()
@@ -129,8 +129,8 @@ void TConcreteDefinitionForm::SetCodeSP35()
     lbl_R_btn->hide();
     lbl_R_b->show();
     lbl_R_bt->show();
+    FillGradeList(kCodeSP35);
     code_ = kCodeSP35;
-    FillGradeList();
 }
 
 void TConcreteDefinitionForm::ResetGradeIndex()
@@ -138,22 +138,22 @@ void TConcreteDefinitionForm::ResetGradeIndex()
     record_.grade_index = 0;
 }
 
-void TConcreteDefinitionForm::FillGradeList()
+void TConcreteDefinitionForm::FillGradeList(int code)
 {
     cmb_bx_concrete_grade_list->clear();
-    for (const auto& name : ConcreteGradeNames(code_)) {
+    for (const auto& name : ConcreteGradeNames(code)) {
         cmb_bx_concrete_grade_list->addItem(ToQString(name));
     }
     SelectItem(*cmb_bx_concrete_grade_list, 0);
-    ShowGradeProperties(cmb_bx_concrete_grade_list->currentIndex());
+    ShowGradeProperties(code, cmb_bx_concrete_grade_list->currentIndex());
 }
 
-void TConcreteDefinitionForm::ShowGradeProperties(int index)
+void TConcreteDefinitionForm::ShowGradeProperties(int code, int index)
 {
     if (index < 0) {
         return;
     }
-    const auto texts = ConcreteGradeTexts(code_, static_cast<unsigned>(index), DecimalSeparator());
+    const auto texts = ConcreteGradeTexts(code, static_cast<unsigned>(index), DecimalSeparator());
     edt_comp_strength->setText(ToQString(texts.compressive));
     edt_tens_strength->setText(ToQString(texts.tensile));
     edt_E_b->setText(ToQString(texts.E_b));
@@ -162,7 +162,7 @@ void TConcreteDefinitionForm::ShowGradeProperties(int index)
 
 void TConcreteDefinitionForm::GradeListActivated(int index)
 {
-    Guarded([this, index] { ShowGradeProperties(index); });
+    Guarded([this, index] { ShowGradeProperties(code_, index); });
 }
 
 void TConcreteDefinitionForm::ShowState()
@@ -172,7 +172,7 @@ void TConcreteDefinitionForm::ShowState()
                           ? static_cast<int>(record_.grade_index)
                           : -1;
     SelectItem(*cmb_bx_concrete_grade_list, index);
-    ShowGradeProperties(cmb_bx_concrete_grade_list->currentIndex());
+    ShowGradeProperties(code_, cmb_bx_concrete_grade_list->currentIndex());
     ShowNumber(*edt_density, record_.density);
     ShowNumber(*edt_phi_b_cr, record_.phi_b_cr);
     ShowNumber(*edt_gamma_b, record_.gamma_b);

@@ -33,8 +33,8 @@ public:
     void ResetGradeIndex();
 
 private:
-    void FillGradeList();
-    void ShowGradeProperties(int index);
+    void FillGradeList(int code);
+    void ShowGradeProperties(int code, int index);
     void GradeListActivated(int index);
 
     TConcreteCntrlsState record_;
