@@ -1,11 +1,14 @@
 #include "app/windows/dialogs/input_dialog.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/core/float_to_str.h"
 #include "app/windows/adapters/qt_text.h"
 #include "app/windows/guarded_command.h"
 #include "app/windows/services.h"
@@ -80,6 +83,53 @@ void TInputDialog::MakeReadOnly(QLineEdit& edit)
 void TInputDialog::SelectItem(QComboBox& list, int index)
 {
     list.setCurrentIndex(index >= 0 && index < list.count() ? index : 0);
+}
+
+QLabel* TInputDialog::MakeLabel(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QLineEdit* TInputDialog::MakeEdit(QWidget* parent, const char* name, bool read_only)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    // Room for the longest texts the dialogs write into their number fields ("0,000115", "206000", "2E-6") with a
+    // margin for the frame.
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0,00000000")) + 12);
+    if (read_only) {
+        MakeReadOnly(*edit);
+    }
+    return edit;
+}
+
+QComboBox* TInputDialog::MakeList(QWidget* parent, const char* name)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setEditable(false);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return list;
+}
+
+QGridLayout* TInputDialog::MakeFieldGrid(QWidget* parent)
+{
+    auto* grid = new QGridLayout(parent);
+    grid->setHorizontalSpacing(FieldSpacing());
+    grid->setColumnStretch(0, 1);
+    return grid;
+}
+
+void TInputDialog::ShowNumber(QLineEdit& edit, double value)
+{
+    edit.setText(ToQString(FloatToStr(value)));
+}
+
+void TInputDialog::FixSize(QLayout& layout)
+{
+    layout.setSizeConstraint(QLayout::SetFixedSize);
 }
 
 }  // namespace dorvant

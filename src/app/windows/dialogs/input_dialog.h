@@ -10,7 +10,9 @@
 #include "app/core/field_reader.h"
 
 class QComboBox;
+class QGridLayout;
 class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -54,6 +56,21 @@ protected:
     static void MakeReadOnly(QLineEdit& edit);
     // Selects the list item; an index outside the list selects item 0. Raises no handler.
     static void SelectItem(QComboBox& list, int index);
+
+    // Controls named as the dialog names them. A label with its caption; an edit wide enough for the numbers the
+    // dialogs write (read-only ones in cream); a drop-down list that takes no typing and grows to its longest item.
+    static QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption);
+    static QLineEdit* MakeEdit(QWidget* parent, const char* name, bool read_only = false);
+    static QComboBox* MakeList(QWidget* parent, const char* name);
+    // A grid of (label, edit) rows: the labels' column takes the spare width, the edits stand on the right at a
+    // distance that keeps a long caption clear of its edit.
+    static QGridLayout* MakeFieldGrid(QWidget* parent);
+    // The gap between a caption and its edit, pixels.
+    static int FieldSpacing() { return 12; }
+    // A number into an edit in the windows' general number text, which the field reader reads back.
+    static void ShowNumber(QLineEdit& edit, double value);
+    // The dialog's layout is final: the window takes its size from it and cannot be resized.
+    static void FixSize(QLayout& layout);
 
 private:
     TServices& services_;
