@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -56,15 +57,28 @@ TSteelSectionForm::TSteelSectionForm(TServices& services)
     pg_cntrl_sect_type->addTab(CreateWeldedPage(), QStringLiteral("Сварной двутавр"));
     layout->addWidget(pg_cntrl_sect_type);
     layout->addLayout(MakeButtonRow("btk_ok", "btn_cancel", "btn_close"));
+    // A click on a button leaves the focus in a plate edit: "Отменить" then restores a bad text without first
+    // refusing it, and "Применить" or "Закрыть" shows its one box, not a second one for leaving the edit.
+    for (const char* name : {"btk_ok", "btn_cancel", "btn_close"}) {
+        if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name))) {
+            button->setFocusPolicy(Qt::TabFocus);
+        }
+    }
 
     connect(pg_cntrl_sect_type, &QTabWidget::currentChanged, this, &TSteelSectionForm::pg_cntrl_sect_typeChange);
     connect(rolled_sect_type_buttons, &QButtonGroup::idClicked, this,
             &TSteelSectionForm::rd_grp_rolled_sect_typeClick);
     connect(cmb_bx_rolled_sect_num, &QComboBox::activated, this, &TSteelSectionForm::cmb_bx_rolled_sect_numChange);
-    connect(qApp, &QApplication::focusChanged, this, &TSteelSectionForm::FocusChanged);
+    focus_connection_ = connect(qApp, &QApplication::focusChanged, this, &TSteelSectionForm::FocusChanged);
 
     // The controls hold the default record from the start, so that the main window may store it at once.
     Guarded([this] { ShowState(); });
+}
+
+TSteelSectionForm::~TSteelSectionForm()
+{
+    // The base classes move the focus away while they tear the widgets down: no handler may run then.
+    disconnect(focus_connection_);
 }
 
 QWidget* TSteelSectionForm::CreateRolledPage()

@@ -26,6 +26,7 @@ class TSteelSectionForm final : public TInputDialog {
     Q_OBJECT
 public:
     explicit TSteelSectionForm(TServices& services);
+    ~TSteelSectionForm() override;
 
     const TSteelSectionCntrlsState& State() const { return record_; }
     // A record read from a model file; shown by ShowState.
@@ -69,6 +70,7 @@ private:
     void FocusChanged(QWidget* old_widget, QWidget* new_widget);
 
     TSteelSectionCntrlsState record_;
+    QMetaObject::Connection focus_connection_;
     bool showing_state_ = false;  // the controls are being set from the record: no leaving handler
 
     QTabWidget* pg_cntrl_sect_type = nullptr;
