@@ -19,6 +19,7 @@
 #include "app/windows/adapters/qt_canvas.h"
 #include "app/windows/adapters/qt_text.h"
 #include "app/windows/dialogs/steel_section_form.h"
+#include "app/windows/main_window.h"
 #include "app/windows/support/window_fixture.h"
 #include "app/windows/views/picture_view.h"
 #include "foundations/units.h"
@@ -275,20 +276,29 @@ TEST_F(TSteelSectionDialogTest, LeavingAPlateEditChecksThePlatesAndDrawsTheirVal
     EXPECT_EQ(messages_.Messages().size(), 2u);
 }
 
-// The checks run only when the user moves on inside the dialog: closing it or a button's click keeps the focus
-// where it was and shows no box for the text left behind.
-TEST_F(TSteelSectionDialogTest, ClosingOrAButtonIsNotLeavingTheEdit)
+// The checks run only when the user moves on inside the dialog: a button's click keeps the focus where it was, and
+// another window taking the focus or the dialog closing shows no box for the text left behind.
+TEST_F(TSteelSectionDialogTest, OtherWindowsClosingOrAButtonAreNotLeavingTheEdit)
 {
+    ShowMainWindow();
     ShowDialog();
     Control<QTabWidget>("pg_cntrl_sect_type")->setCurrentIndex(1);
     Edit("edt_t_w")->setFocus();
     Edit("edt_t_w")->setText(QStringLiteral("0"));
     ProcessEvents();
+    ASSERT_TRUE(Edit("edt_t_w")->hasFocus());
     Click("btn_cancel");
     EXPECT_TRUE(messages_.Messages().empty());
     EXPECT_EQ(Edit("edt_t_w")->text(), QStringLiteral("12"));
 
     Edit("edt_t_w")->setText(QStringLiteral("0"));
+    QApplication::setActiveWindow(&Windows().MainForm());
+    ProcessEvents();
+    ASSERT_FALSE(Edit("edt_t_w")->hasFocus());
+    EXPECT_TRUE(messages_.Messages().empty());
+
+    ShowDialog();
+    ASSERT_TRUE(Edit("edt_t_w")->hasFocus());
     Form().close();
     ProcessEvents();
     EXPECT_TRUE(messages_.Messages().empty());
