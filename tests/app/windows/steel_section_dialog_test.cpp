@@ -297,12 +297,22 @@ TEST_F(TSteelSectionDialogTest, OtherWindowsClosingOrAButtonAreNotLeavingTheEdit
     ASSERT_FALSE(Edit("edt_t_w")->hasFocus());
     EXPECT_TRUE(messages_.Messages().empty());
 
-    ShowDialog();
-    ASSERT_TRUE(Edit("edt_t_w")->hasFocus());
-    Form().close();
-    ProcessEvents();
-    EXPECT_TRUE(messages_.Messages().empty());
-    EXPECT_EQ(Form().State(), TSteelSectionCntrlsState{.page = 1});
+    for (const char* way : {"title bar", "Esc"}) {
+        ShowDialog();
+        Edit("edt_t_w")->setFocus();
+        Edit("edt_t_w")->setText(QStringLiteral("0"));
+        ProcessEvents();
+        ASSERT_TRUE(Edit("edt_t_w")->hasFocus()) << way;
+        if (std::string(way) == "Esc") {
+            QTest::keyClick(Edit("edt_t_w"), Qt::Key_Escape);
+        } else {
+            Form().close();
+        }
+        ProcessEvents();
+        EXPECT_FALSE(Form().isVisible()) << way;
+        EXPECT_TRUE(messages_.Messages().empty()) << way;
+        EXPECT_EQ(Form().State(), TSteelSectionCntrlsState{.page = 1}) << way;
+    }
 }
 
 TEST_F(TSteelSectionDialogTest, ApplyAndCloseStoreTheCheckedValues)
