@@ -102,6 +102,7 @@ TParamSect GetParamSect(int series, int index)
     ps.r = p.r;
     ps.A = p.A;
     ps.I_x = p.I_x;
+    ps.i_x = p.i_x;
     return ps;
 }
 

@@ -38,6 +38,7 @@ struct TParamSect {
     double r = 0;                   // root radius
     double A = 0;                   // area, mm2
     double I_x = 0;                 // moment of inertia, mm4
+    double i_x = 0;                 // radius of gyration about the strong axis, mm
 };
 
 // Series index of the steel-section dialog (0..5: Б, Ш, K, C, ДБ, ДК); the series code is the index + 11.
@@ -74,7 +75,7 @@ TStandartProfil LoadProfilSeries(int series);
 // The names of series index 0..5, in list order (UTF-8). Another series index throws CalculationError.
 std::vector<std::string> GetProfilNames(int series);
 
-// The plate dimensions, root radius, area and moment of inertia of one profile. Every catalogue profile has root
+// The plate dimensions, root radius, area, moment of inertia and radius of gyration of one profile. Every catalogue profile has root
 // fillets, so outline_kind is 0. Throws CalculationError as GetProfilNames and TStandartProfil::GetProfil do.
 TParamSect GetParamSect(int series, int index);
 

@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "foundations/units.h"
 #include "sections/graphic_objects.h"
 #include "foundations/positive_value.h"
+#include "platform/calculation_errors.h"
 
 namespace dorvant {
 
 namespace {
 
 constexpr int kMargin = 30;  // px, between the picture's edge and the section
+// mm; the drawing outline holds whole millimetres in int, so larger plates (which the dialog's checks accept up to
+// 1e16 mm) are not drawn.
+constexpr double kMaxDrawnSize = 1e9;
 
 }  // namespace
 
@@ -142,8 +147,18 @@ double WeldedSection::GetLowerFlangeArea() const
     return GetLowerFlangeWidth() * GetLowerFlangeThickness();
 }
 
+bool WeldedSection::FitsDrawingOutline() const
+{
+    const double sizes[] = {GetUpperFlangeWidth(), GetUpperFlangeThickness(), GetLowerFlangeWidth(),
+                            GetLowerFlangeThickness(), GetWebHeight(), GetWebThickness(), GetHeight()};
+    return std::all_of(std::begin(sizes), std::end(sizes), [](double size) { return size <= kMaxDrawnSize; });
+}
+
 std::vector<TPoint> WeldedSection::GetDrawingOutline() const
 {
+    if (!FitsDrawingOutline()) {
+        throw CalculationError("Сварное сечение слишком велико для чертежа");
+    }
     const double b_f2 = GetUpperFlangeWidth();
     const double t_f2 = GetUpperFlangeThickness();
     const double b_f1 = GetLowerFlangeWidth();
@@ -177,6 +192,9 @@ void WeldedSection::Draw(TCanvas& canvas) const
     const int Hp = clip.Height();
     if (W <= 2 * kMargin || Hp <= 2 * kMargin) {
         return;  // no room for the section inside the margins
+    }
+    if (!FitsDrawingOutline()) {
+        return;
     }
 
     // One scale for both directions: the section fills the picture less the margins in one of them.

@@ -36,10 +36,14 @@ public:
 
     // The 12 corners in whole millimetres (cut toward zero), x from the web's centre line, y down from the top
     // face: 0 the top flange's right corner, 6 the bottom flange's left corner, 11 the top flange's left corner.
+    // Throws CalculationError when a plate or the height exceeds 1e9 mm (FitsDrawingOutline false).
     std::vector<TPoint> GetDrawingOutline() const;
+    // Every plate size and the total height at most 1e9 mm, so that the outline's whole millimetres fit an int.
+    bool FitsDrawingOutline() const;
     // Clears the canvas's clip rectangle with a black frame and draws the section in grey, scaled to fit with a
     // 30 px margin, with the upper flange width and the total height dimensioned and a pair of axes at the
-    // centre. A picture of 60 px or less in either direction gets the frame only.
+    // centre. A picture of 60 px or less in either direction, or a section that does not fit the drawing outline
+    // (FitsDrawingOutline), gets the frame only.
     void Draw(TCanvas& canvas) const;
 
 private:

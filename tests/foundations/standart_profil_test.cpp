@@ -217,9 +217,11 @@ TEST(StandartProfil, ParamSectGivesPlatesAreaAndInertia)
     EXPECT_EQ(p.r, 24);
     EXPECT_DOUBLE_EQ(p.A, 18364);
     EXPECT_DOUBLE_EQ(p.I_x, 1459040000);
+    EXPECT_EQ(p.i_x, 281.87);  // the radius of gyration, stored in mm: not the root radius
     EXPECT_EQ(p.outline_kind, 0);  // drawn with its root fillets
 
     EXPECT_EQ(GetParamSect(2, 88).h_w, 358);  // 40K19: 668 - 2*155
+    EXPECT_EQ(GetParamSect(0, 0).i_x, 40.7);  // 10Б1, root radius 7
 }
 
 // Calls visit(catalogue, series, index) for every profile of every series, the catalogue loaded with its series.

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/calculation_errors.h"
 #include "sections/graphic_objects.h"
 #include "sections/welded_section.h"
 #include "support/recording_canvas.h"
@@ -219,6 +220,36 @@ TEST(WeldedSectionDrawing, PictureWithoutRoomForTheMarginsGetsTheFrameOnly)
     TRecordingCanvas just_enough(61, 61);
     section.Draw(just_enough);
     EXPECT_EQ(just_enough.CallsOf(Op::polygon).size(), 3u);  // the section and the two arrow heads
+}
+
+// Whole millimetres are held in int: plates that large would overflow the outline, so only the frame is drawn.
+TEST(WeldedSectionDrawing, SectionBeyondABillionMillimetresGetsTheFrameOnly)
+{
+    struct Case {
+        const char* what;
+        WeldedSection section;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"every size 1e9", WeldedSection(1e9, 2.5e8, 1e9, 2.5e8, 5e8, 1e9), true},
+        {"upper flange 1e10", WeldedSection(300, 12, 1e10, 24, 1200, 12), false},
+        {"lower flange thickness 1e10", WeldedSection(300, 1e10, 500, 24, 1200, 12), false},
+        {"web thickness 1e10", WeldedSection(300, 12, 500, 24, 1200, 1e10), false},
+        {"three plates of 1e9 high", WeldedSection(300, 1e9, 500, 1e9, 1e9, 12), false},
+    };
+    for (const Case& c : cases) {
+        TRecordingCanvas canvas(190, 210);
+        c.section.Draw(canvas);
+        EXPECT_EQ(c.section.FitsDrawingOutline(), c.drawn) << c.what;
+        if (c.drawn) {
+            EXPECT_EQ(canvas.CallsOf(Op::polygon).size(), 3u) << c.what;
+            EXPECT_EQ(c.section.GetDrawingOutline()[6], (TPoint{-500000000, 1000000000})) << c.what;
+        } else {
+            ASSERT_EQ(Ops(canvas), (std::vector<Op>{Op::rectangle})) << c.what;
+            EXPECT_EQ(canvas.Calls()[0].points, (Points{{0, 0}, {190, 210}})) << c.what;
+            EXPECT_THROW(c.section.GetDrawingOutline(), CalculationError) << c.what;
+        }
+    }
 }
 
 }  // namespace
