@@ -3,12 +3,12 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 
 #include "app/core/float_to_str.h"
 #include "app/windows/dialogs/stud_definition_form.h"
 #include "app/windows/support/window_fixture.h"
 #include "app/windows/views/picture_view.h"
+#include "platform/calculation_errors.h"
 
 namespace dorvant {
 namespace {
@@ -206,6 +206,37 @@ TEST_F(TStudDialogTest, ApplyChecksTheFieldsInOrder)
     Click("btn_close");
     EXPECT_FALSE(Form().isVisible());
     EXPECT_EQ(Form().State().middle_studs_dist, 300);
+}
+
+// Enter in an edit does nothing; the title bar and Esc hide the dialog unchecked, and the texts left behind are
+// checked when the main window stores the dialog before a calculation or save.
+TEST_F(TStudDialogTest, TitleBarAndEscHideUncheckedTheMainWindowChecksWhatIsLeft)
+{
+    ShowForm();
+    auto& middle = Edit("edt_middle_studs_dist");
+    Type(middle, "0");
+    QTest::keyClick(&middle, Qt::Key_Return);
+    EXPECT_TRUE(Form().isVisible());
+    Form().close();
+    EXPECT_FALSE(Form().isVisible());
+    EXPECT_TRUE(messages_.Messages().empty());
+    EXPECT_EQ(Form().State(), TStudCntrlsState{});
+    EXPECT_THROW(Form().StoreInput(), InputRejected);
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].caption,
+              "Недопустимое числовое значение в поле \"Шаг упоров в средней трети, мм\"");
+    EXPECT_EQ(Form().State(), TStudCntrlsState{});
+
+    // Showing again starts from the record; a good text left behind by Esc is taken over.
+    ShowForm();
+    EXPECT_EQ(middle.text(), QStringLiteral("250"));
+    Type(middle, "300");
+    QTest::keyClick(&Form(), Qt::Key_Escape);
+    EXPECT_FALSE(Form().isVisible());
+    EXPECT_EQ(Form().State().middle_studs_dist, 250);
+    Form().StoreInput();
+    EXPECT_EQ(Form().State().middle_studs_dist, 300);
+    EXPECT_EQ(messages_.Messages().size(), 1u);
 }
 
 // What the controls show, the checks read back: every record returns to 15 digits in either locale.
