@@ -38,14 +38,14 @@ Widget* Named(Widget* widget, const char* name)
     return widget;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name)
+QLineEdit* MakeFieldEdit(QWidget* parent, const char* name)
 {
     auto* edit = Named(new QLineEdit(parent), name);
     edit->setFixedWidth(kFieldWidth);
     return edit;
 }
 
-QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items)
+QComboBox* MakeChoiceList(QWidget* parent, const char* name, const QStringList& items)
 {
     auto* list = Named(new QComboBox(parent), name);
     list->setEditable(false);
@@ -85,19 +85,19 @@ TStudDefinitionForm::TStudDefinitionForm(TServices& services) : TInputDialog(ser
     for (const auto& name : GetStudNames()) {
         stud_names << ToQString(name);
     }
-    cmb_bx_stud_part_number = MakeList(panel, "cmb_bx_stud_part_number", stud_names);
+    cmb_bx_stud_part_number = MakeChoiceList(panel, "cmb_bx_stud_part_number", stud_names);
     panel_layout->addWidget(cmb_bx_stud_part_number);
     properties_grid->addWidget(panel, 0, 0, 1, 2);
-    edt_stud_diameter = MakeEdit(properties, "edt_stud_diameter");
-    edt_stud_height = MakeEdit(properties, "edt_stud_height");
+    edt_stud_diameter = MakeFieldEdit(properties, "edt_stud_diameter");
+    edt_stud_height = MakeFieldEdit(properties, "edt_stud_height");
     MakeReadOnly(*edt_stud_diameter);
     MakeReadOnly(*edt_stud_height);
     lbl_stud_yield_strength =
         Named(new QLabel(QStringLiteral("Предел текучести, [МПа]"), properties), "lbl_stud_yield_strength");
-    edt_stud_yield_strength = MakeEdit(properties, "edt_stud_yield_strength");
+    edt_stud_yield_strength = MakeFieldEdit(properties, "edt_stud_yield_strength");
     lbl_stud_safety_factor =
         Named(new QLabel(QStringLiteral("Коэффициент условий работы"), properties), "lbl_stud_safety_factor");
-    edt_stud_safety_factor = MakeEdit(properties, "edt_stud_safety_factor");
+    edt_stud_safety_factor = MakeFieldEdit(properties, "edt_stud_safety_factor");
     properties_grid->addWidget(Named(new QLabel(QStringLiteral("Диаметр, мм"), properties), "lbl_stud_diameter"), 1, 0);
     properties_grid->addWidget(edt_stud_diameter, 1, 1);
     properties_grid->addWidget(Named(new QLabel(QStringLiteral("Высота, мм"), properties), "lbl_stud_height"), 2, 0);
@@ -115,13 +115,13 @@ TStudDefinitionForm::TStudDefinitionForm(TServices& services) : TInputDialog(ser
     const QStringList per_row = {QStringLiteral("1"), QStringLiteral("2")};
     lbl_edge_studs_dist =
         Named(new QLabel(QStringLiteral("Шаг упоров в крайних третях, мм"), arrangement), "lbl_edge_studs_dist");
-    edt_edge_studs_dist = MakeEdit(arrangement, "edt_edge_studs_dist");
-    cmb_bx_edge_studs_rows_num = MakeList(arrangement, "cmb_bx_edge_studs_rows_num", per_row);
+    edt_edge_studs_dist = MakeFieldEdit(arrangement, "edt_edge_studs_dist");
+    cmb_bx_edge_studs_rows_num = MakeChoiceList(arrangement, "cmb_bx_edge_studs_rows_num", per_row);
     cmb_bx_edge_studs_rows_num->setFixedWidth(kFieldWidth);
     lbl_middle_studs_dist =
         Named(new QLabel(QStringLiteral("Шаг упоров в средней трети, мм"), arrangement), "lbl_middle_studs_dist");
-    edt_middle_studs_dist = MakeEdit(arrangement, "edt_middle_studs_dist");
-    cmb_bx_middle_studs_rows_num = MakeList(arrangement, "cmb_bx_middle_studs_rows_num", per_row);
+    edt_middle_studs_dist = MakeFieldEdit(arrangement, "edt_middle_studs_dist");
+    cmb_bx_middle_studs_rows_num = MakeChoiceList(arrangement, "cmb_bx_middle_studs_rows_num", per_row);
     cmb_bx_middle_studs_rows_num->setFixedWidth(kFieldWidth);
     chck_bx_more_than_one_stud_per_corrugation_middle =
         Named(new QCheckBox(QStringLiteral(" Более одного упора в одной гофре в средней трети"), arrangement),
