@@ -1,20 +1,237 @@
 #include "app/windows/dialogs/stud_definition_form.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "app/core/drawing/stud_layout_drawing.h"
+#include "app/core/float_to_str.h"
+#include "app/windows/adapters/qt_canvas.h"
+#include "app/windows/adapters/qt_text.h"
+#include "app/windows/views/picture_view.h"
 #include "foundations/studs_gost_r_55738.h"
+#include "platform/calculation_errors.h"
+#include "platform/message_service.h"
 
 namespace dorvant {
 
-TStudDefinitionForm::TStudDefinitionForm(TServices& services) : TInputDialog(services, QStringLiteral(" Гибкие упоры "))
+namespace {
+
+constexpr int kPictureWidth = 737;   // px, the least width of the layout picture
+constexpr int kPictureHeight = 335;  // px
+constexpr int kSpacing = 8;          // px, between the groups, the picture and the buttons
+constexpr int kFieldWidth = 80;      // px, the edits and the per-row lists
+
+template <class Widget>
+Widget* Named(Widget* widget, const char* name)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(MakeButtonRow("btn_ok", "btn_cancel", "btn_close"));
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
 }
 
-void TStudDefinitionForm::ShowState() {}
+QLineEdit* MakeFieldEdit(QWidget* parent, const char* name)
+{
+    auto* edit = Named(new QLineEdit(parent), name);
+    edit->setFixedWidth(kFieldWidth);
+    return edit;
+}
 
-void TStudDefinitionForm::StoreInput() {}
+QComboBox* MakeChoiceList(QWidget* parent, const char* name, const QStringList& items)
+{
+    auto* list = Named(new QComboBox(parent), name);
+    list->setEditable(false);
+    list->addItems(items);
+    return list;
+}
+
+// The boxes of the picture's own reading go nowhere: a spacing that fails its check only makes the picture fall
+// back on the stored record; the user meets the box when applying.
+class TDiscardedMessages final : public TMessageService {
+public:
+    MessageAnswer Show(const std::string&, const std::string&, MessageIcon, MessageButtons) override
+    {
+        return MessageAnswer::ok;
+    }
+};
+
+}  // namespace
+
+TStudDefinitionForm::TStudDefinitionForm(TServices& services) : TInputDialog(services, QStringLiteral(" Гибкие упоры "))
+{
+    setObjectName(QStringLiteral("StudDefinitionForm"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(kSpacing);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The stud and its steel.
+    auto* properties = Named(new QGroupBox(QStringLiteral(" Характеристики "), this), "grp_bx_stud_properties");
+    auto* properties_grid = new QGridLayout(properties);
+    auto* panel = Named(new QFrame(properties), "pnl_stud_part_number");
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* panel_layout = new QHBoxLayout(panel);
+    panel_layout->addWidget(Named(new QLabel(QStringLiteral("Обозначение гибкого упора ГОСТ Р 55738-2013"), panel),
+                                  "lbl_stud_part_number"),
+                            1);
+    QStringList stud_names;
+    for (const auto& name : GetStudNames()) {
+        stud_names << ToQString(name);
+    }
+    cmb_bx_stud_part_number = MakeChoiceList(panel, "cmb_bx_stud_part_number", stud_names);
+    panel_layout->addWidget(cmb_bx_stud_part_number);
+    properties_grid->addWidget(panel, 0, 0, 1, 2);
+    edt_stud_diameter = MakeFieldEdit(properties, "edt_stud_diameter");
+    edt_stud_height = MakeFieldEdit(properties, "edt_stud_height");
+    MakeReadOnly(*edt_stud_diameter);
+    MakeReadOnly(*edt_stud_height);
+    lbl_stud_yield_strength =
+        Named(new QLabel(QStringLiteral("Предел текучести, [МПа]"), properties), "lbl_stud_yield_strength");
+    edt_stud_yield_strength = MakeFieldEdit(properties, "edt_stud_yield_strength");
+    lbl_stud_safety_factor =
+        Named(new QLabel(QStringLiteral("Коэффициент условий работы"), properties), "lbl_stud_safety_factor");
+    edt_stud_safety_factor = MakeFieldEdit(properties, "edt_stud_safety_factor");
+    properties_grid->addWidget(Named(new QLabel(QStringLiteral("Диаметр, мм"), properties), "lbl_stud_diameter"), 1, 0);
+    properties_grid->addWidget(edt_stud_diameter, 1, 1);
+    properties_grid->addWidget(Named(new QLabel(QStringLiteral("Высота, мм"), properties), "lbl_stud_height"), 2, 0);
+    properties_grid->addWidget(edt_stud_height, 2, 1);
+    properties_grid->addWidget(lbl_stud_yield_strength, 3, 0);
+    properties_grid->addWidget(edt_stud_yield_strength, 3, 1);
+    properties_grid->addWidget(lbl_stud_safety_factor, 4, 0);
+    properties_grid->addWidget(edt_stud_safety_factor, 4, 1);
+    properties_grid->setColumnStretch(0, 1);
+    properties_grid->setRowStretch(5, 1);
+
+    // The rows along the span.
+    auto* arrangement = Named(new QGroupBox(QStringLiteral("  Расположение "), this), "grp_bx_stud_layout");
+    auto* arrangement_grid = new QGridLayout(arrangement);
+    const QStringList per_row = {QStringLiteral("1"), QStringLiteral("2")};
+    lbl_edge_studs_dist =
+        Named(new QLabel(QStringLiteral("Шаг упоров в крайних третях, мм"), arrangement), "lbl_edge_studs_dist");
+    edt_edge_studs_dist = MakeFieldEdit(arrangement, "edt_edge_studs_dist");
+    cmb_bx_edge_studs_rows_num = MakeChoiceList(arrangement, "cmb_bx_edge_studs_rows_num", per_row);
+    cmb_bx_edge_studs_rows_num->setFixedWidth(kFieldWidth);
+    lbl_middle_studs_dist =
+        Named(new QLabel(QStringLiteral("Шаг упоров в средней трети, мм"), arrangement), "lbl_middle_studs_dist");
+    edt_middle_studs_dist = MakeFieldEdit(arrangement, "edt_middle_studs_dist");
+    cmb_bx_middle_studs_rows_num = MakeChoiceList(arrangement, "cmb_bx_middle_studs_rows_num", per_row);
+    cmb_bx_middle_studs_rows_num->setFixedWidth(kFieldWidth);
+    chck_bx_more_than_one_stud_per_corrugation_middle =
+        Named(new QCheckBox(QStringLiteral(" Более одного упора в одной гофре в средней трети"), arrangement),
+              "chck_bx_more_than_one_stud_per_corrugation_middle");
+    chck_bx_more_than_one_stud_per_corrugation_edge =
+        Named(new QCheckBox(QStringLiteral(" Более одного упора в одной гофре в крайних третях"), arrangement),
+              "chck_bx_more_than_one_stud_per_corrugation_edge");
+    // Hidden under SP 35, the options keep their place: the dialog keeps its size under both codes.
+    for (QCheckBox* option :
+         {chck_bx_more_than_one_stud_per_corrugation_middle, chck_bx_more_than_one_stud_per_corrugation_edge}) {
+        QSizePolicy policy = option->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        option->setSizePolicy(policy);
+    }
+    arrangement_grid->addWidget(lbl_edge_studs_dist, 0, 0);
+    arrangement_grid->addWidget(edt_edge_studs_dist, 0, 1);
+    arrangement_grid->addWidget(
+        Named(new QLabel(QStringLiteral("Количество упоров в рядах в крайних третях"), arrangement),
+              "lbl_edge_studs_rows_num"),
+        1, 0);
+    arrangement_grid->addWidget(cmb_bx_edge_studs_rows_num, 1, 1);
+    arrangement_grid->addWidget(lbl_middle_studs_dist, 2, 0);
+    arrangement_grid->addWidget(edt_middle_studs_dist, 2, 1);
+    arrangement_grid->addWidget(
+        Named(new QLabel(QStringLiteral("Количество упоров в рядах в средней трети"), arrangement),
+              "lbl_middle_studs_rows_num"),
+        3, 0);
+    arrangement_grid->addWidget(cmb_bx_middle_studs_rows_num, 3, 1);
+    arrangement_grid->addWidget(chck_bx_more_than_one_stud_per_corrugation_middle, 4, 0, 1, 2);
+    arrangement_grid->addWidget(chck_bx_more_than_one_stud_per_corrugation_edge, 5, 0, 1, 2);
+    arrangement_grid->setColumnStretch(0, 1);
+    arrangement_grid->setRowStretch(6, 1);
+
+    auto* groups = new QHBoxLayout;
+    groups->setSpacing(kSpacing);
+    groups->addWidget(properties, 1);
+    groups->addWidget(arrangement, 1);
+    layout->addLayout(groups);
+
+    // The picture spans the groups and the buttons alike.
+    auto* buttons = MakeButtonRow("btn_ok", "btn_cancel", "btn_close");
+    const int picture_width =
+        std::max({kPictureWidth, groups->sizeHint().width(), buttons->sizeHint().width()});
+    picture_ = Named(new TPictureView(picture_width, kPictureHeight, this), "pnt_bx_stud_layout");
+    layout->addWidget(picture_);
+    layout->addLayout(buttons);
+
+    connect(cmb_bx_stud_part_number, &QComboBox::activated, this, [this] { ShowStudDimensions(); });
+    for (QComboBox* list : {cmb_bx_edge_studs_rows_num, cmb_bx_middle_studs_rows_num}) {
+        connect(list, &QComboBox::activated, picture_, [this] { picture_->update(); });
+    }
+    edt_edge_studs_dist->installEventFilter(this);
+    edt_middle_studs_dist->installEventFilter(this);
+    picture_->installEventFilter(this);
+}
+
+void TStudDefinitionForm::ShowState()
+{
+    SelectItem(*cmb_bx_stud_part_number, record_.stud_index);
+    ShowStudDimensions();
+    edt_stud_yield_strength->setText(ToQString(FloatToStr(record_.yield_strength)));
+    edt_stud_safety_factor->setText(ToQString(FloatToStr(record_.safety_factor)));
+    edt_edge_studs_dist->setText(ToQString(FloatToStr(record_.edge_studs_dist)));
+    SelectItem(*cmb_bx_edge_studs_rows_num, record_.edge_studs_per_row_index);
+    chck_bx_more_than_one_stud_per_corrugation_edge->setChecked(record_.edge_more_than_one_per_rib);
+    edt_middle_studs_dist->setText(ToQString(FloatToStr(record_.middle_studs_dist)));
+    SelectItem(*cmb_bx_middle_studs_rows_num, record_.middle_studs_per_row_index);
+    chck_bx_more_than_one_stud_per_corrugation_middle->setChecked(record_.middle_more_than_one_per_rib);
+    picture_->update();
+}
+
+void TStudDefinitionForm::ShowStudDimensions()
+{
+    const int index = cmb_bx_stud_part_number->currentIndex();
+    if (index < 0) {
+        return;
+    }
+    edt_stud_diameter->setText(ToQString(FloatToStr(GetStudDiameter(index))));
+    edt_stud_height->setText(ToQString(FloatToStr(GetStudHeight(index))));
+}
+
+void TStudDefinitionForm::StoreInput()
+{
+    const auto values = ReadFields({
+        Field(*lbl_stud_yield_strength, *edt_stud_yield_strength, FieldCheck::non_negative),
+        Field(*lbl_stud_safety_factor, *edt_stud_safety_factor, FieldCheck::positive),
+        Field(*lbl_edge_studs_dist, *edt_edge_studs_dist, FieldCheck::positive),
+        // The middle third is divided by its spacing: it must be positive like the other.
+        Field(*lbl_middle_studs_dist, *edt_middle_studs_dist, FieldCheck::positive),
+    });
+    TStudCntrlsState record;
+    record.stud_index = std::max(0, cmb_bx_stud_part_number->currentIndex());
+    record.yield_strength = values[0];
+    record.safety_factor = values[1];
+    record.edge_studs_dist = values[2];
+    record.edge_studs_per_row_index = std::max(0, cmb_bx_edge_studs_rows_num->currentIndex());
+    record.edge_more_than_one_per_rib = chck_bx_more_than_one_stud_per_corrugation_edge->isChecked();
+    record.middle_studs_dist = values[3];
+    record.middle_studs_per_row_index = std::max(0, cmb_bx_middle_studs_rows_num->currentIndex());
+    record.middle_more_than_one_per_rib = chck_bx_more_than_one_stud_per_corrugation_middle->isChecked();
+    record_ = record;
+}
+
+void TStudDefinitionForm::ApplyClick()
+{
+    Guarded([this] {
+        StoreInput();
+        picture_->update();
+    });
+}
 
 std::string TStudDefinitionForm::GetStudName() const
 {
@@ -24,7 +241,64 @@ std::string TStudDefinitionForm::GetStudName() const
                : std::string();
 }
 
-void TStudDefinitionForm::ShowCorrugationOptions() {}
-void TStudDefinitionForm::HideCorrugationOptions() {}
+void TStudDefinitionForm::ShowCorrugationOptions()
+{
+    chck_bx_more_than_one_stud_per_corrugation_middle->setVisible(true);
+    chck_bx_more_than_one_stud_per_corrugation_edge->setVisible(true);
+}
+
+void TStudDefinitionForm::HideCorrugationOptions()
+{
+    chck_bx_more_than_one_stud_per_corrugation_middle->setVisible(false);
+    chck_bx_more_than_one_stud_per_corrugation_edge->setVisible(false);
+}
+
+void TStudDefinitionForm::showEvent(QShowEvent* event)
+{
+    TInputDialog::showEvent(event);
+    ShowState();
+}
+
+bool TStudDefinitionForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picture_ && event->type() == QEvent::Paint) {
+        DrawPicture();
+    } else if ((watched == edt_edge_studs_dist || watched == edt_middle_studs_dist) &&
+               (event->type() == QEvent::FocusOut || event->type() == QEvent::Leave)) {
+        auto* edit = static_cast<QLineEdit*>(watched);
+        if (edit->isModified()) {
+            edit->setModified(false);
+            picture_->update();
+        }
+    }
+    return TInputDialog::eventFilter(watched, event);
+}
+
+void TStudDefinitionForm::DrawPicture() noexcept
+{
+    try {
+        double s_e = record_.edge_studs_dist;    // mm
+        double s_m = record_.middle_studs_dist;  // mm
+        int n_e = record_.edge_studs_per_row_index + 1;
+        int n_m = record_.middle_studs_per_row_index + 1;
+        TDiscardedMessages quiet;
+        try {
+            const auto spacings = ReadTypedFields(
+                quiet, {Field(*lbl_edge_studs_dist, *edt_edge_studs_dist, FieldCheck::positive),
+                        Field(*lbl_middle_studs_dist, *edt_middle_studs_dist, FieldCheck::positive)});
+            s_e = spacings[0];
+            s_m = spacings[1];
+            n_e = cmb_bx_edge_studs_rows_num->currentIndex() + 1;
+            n_m = cmb_bx_middle_studs_rows_num->currentIndex() + 1;
+        } catch (const InputRejected&) {
+            // A spacing not (yet) acceptable: the stored layout stays in the picture.
+        }
+        TQtCanvas canvas(picture_->Image());
+        canvas.SetFontHeight(QFontInfo(font()).pixelSize());
+        DrawStudLayout(canvas, layout_span_, s_e, s_m, n_e, n_m);
+    } catch (...) {
+        picture_->Image().fill(Qt::white);
+    }
+}
 
 }  // namespace dorvant
