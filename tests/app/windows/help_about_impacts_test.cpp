@@ -149,11 +149,14 @@ TEST_F(THelpAboutImpactsTest, HelpScreenshot)
 {
     MakeWindows();
     THelpForm& help = Windows().HelpForm();
+    // The picture keeps the window's first size, larger than what fitting a window to the small test screen allows.
+    help.setMinimumSize(help.size());
     ASSERT_TRUE(help.Navigate(services_.folders.program / kManualName));
     auto* view = Child<QPdfView>(help, "pdf_view");
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(WaitUntilRendered(*view));
     SaveScreenshot(help, "help_manual");
+    EXPECT_EQ(help.size(), QSize(858, 679));
 }
 
 TEST_F(THelpAboutImpactsTest, LogCleanEmptiesTheMemoAndTheWindowStaysHidden)
@@ -191,8 +194,8 @@ TEST_F(THelpAboutImpactsTest, LogScreenshot)
 {
     MakeWindows();
     TFormLogger& log = Windows().LoggerForm();
-    log.resize(505, 265);
     SaveScreenshot(log, "log");
+    EXPECT_EQ(log.size(), QSize(505, 265));
 }
 
 // Changes the working directory for the life of the object.
@@ -342,10 +345,10 @@ TEST_F(THelpAboutImpactsTest, AdditionalImpactsKeepTheirValuesAllOrNothing)
         if (!impacts.isVisible()) {
             impacts.show();
             ProcessEvents();
+            // Each showing starts from the stored values.
+            EXPECT_EQ(ToUtf8(concrete->text()), FloatToStr(impacts.sigma_bi()));
+            EXPECT_EQ(ToUtf8(reinforcement->text()), FloatToStr(impacts.sigma_si()));
         }
-        // Each showing starts from the stored values.
-        EXPECT_EQ(ToUtf8(concrete->text()), FloatToStr(impacts.sigma_bi()));
-        EXPECT_EQ(ToUtf8(reinforcement->text()), FloatToStr(impacts.sigma_si()));
         if (step.concrete_text) {
             concrete->setText(ToQString(*step.concrete_text));
         }
@@ -393,7 +396,10 @@ TEST_F(THelpAboutImpactsTest, AdditionalImpactsTabOrderStartsWithClose)
         ASSERT_NE(next, nullptr);
         EXPECT_EQ(next->objectName().toStdString(), order[i + 1]);
     }
+    impacts.show();
+    ProcessEvents();
     EXPECT_EQ(impacts.minimumSize(), impacts.maximumSize());
+    impacts.hide();
 }
 
 TEST_F(THelpAboutImpactsTest, AdditionalImpactsScreenshot)

@@ -57,6 +57,8 @@ TAboutProgForm::TAboutProgForm(TServices& services) : QDialog(nullptr), services
     QPalette palette = Memo1->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     Memo1->setPalette(palette);
+    // The lines start where the labels above them start.
+    Memo1->document()->setDocumentMargin(0);
     const QStringList lines = AboutDescriptionLines();
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
     layout->addWidget(Memo1);

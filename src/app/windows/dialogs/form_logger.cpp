@@ -37,7 +37,12 @@ TFormLogger::TFormLogger(TServices& services) : QWidget(nullptr), services_(serv
     layout->addLayout(row);
 
     setTabOrder(mm_logger, btn_clean);
-    resize(505, 265);
+    resize(sizeHint());
+}
+
+QSize TFormLogger::sizeHint() const
+{
+    return QSize(505, 265);
 }
 
 void TFormLogger::btn_cleanClick()

@@ -1,6 +1,7 @@
 #pragma once
 // The log window: a text memo over a button that clears it. Nothing writes to it and no command shows it; it is made
 // with the other windows and kept until exit.
+#include <QSize>
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -17,6 +18,9 @@ public:
 
     // "Очистить": empties the memo.
     void btn_cleanClick();
+
+    // The window's size when first shown: 505 × 265.
+    QSize sizeHint() const override;
 
     QPlainTextEdit* mm_logger = nullptr;
     QPushButton* btn_clean = nullptr;
