@@ -7,8 +7,10 @@
 #include <QPdfView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 #include <QWheelEvent>
 #include <chrono>
 #include <filesystem>
@@ -411,6 +413,36 @@ TEST_F(THelpAboutImpactsTest, AdditionalImpactsScreenshot)
     Child<QLineEdit>(impacts, "edt_sigma_bi")->setText(QStringLiteral("-12,75"));
     SaveScreenshot(impacts, "additional_impacts");
     impacts.hide();
+}
+
+// The help and additional-impacts windows stay open beside the main window; closing the main window still ends the
+// program.
+TEST_F(THelpAboutImpactsTest, SecondaryWindowsLeftOpenDoNotKeepTheProgramRunning)
+{
+    MakeWindows();
+    QWidget main_window;
+    main_window.show();
+    ASSERT_TRUE(Windows().HelpForm().Navigate(services_.folders.program / kManualName));
+    Windows().AddImpactsForm().show();
+    Windows().LoggerForm().show();
+    ProcessEvents();
+    QSignalSpy last_closed(qApp, &QGuiApplication::lastWindowClosed);
+    bool held_open = false;
+    QTimer::singleShot(0, &main_window, [&main_window] { main_window.close(); });
+    // Should the program stay, the test ends the loop itself.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&held_open] {
+        held_open = true;
+        QCoreApplication::quit();
+    });
+    guard.start(5000);
+    QCoreApplication::exec();
+    EXPECT_FALSE(held_open);
+    EXPECT_EQ(last_closed.count(), 1);
+    Windows().HelpForm().hide();
+    Windows().AddImpactsForm().hide();
+    Windows().LoggerForm().hide();
 }
 
 TEST_F(THelpAboutImpactsTest, NoWindowHoldsAViewer)

@@ -30,6 +30,8 @@ QStringList AboutDescriptionLines()
 TAboutProgForm::TAboutProgForm(TServices& services) : QDialog(nullptr), services_(services)
 {
     setWindowTitle(QStringLiteral(" О программе"));
+    // Left open, it does not keep the program running once the main window is closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

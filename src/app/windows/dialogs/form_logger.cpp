@@ -11,6 +11,8 @@ namespace dorvant {
 TFormLogger::TFormLogger(TServices& services) : QWidget(nullptr), services_(services)
 {
     setWindowTitle(QStringLiteral("Лог"));
+    // Left open, it does not keep the program running once the main window is closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

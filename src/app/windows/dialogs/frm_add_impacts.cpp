@@ -33,6 +33,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 TFrmAddImpacts::TFrmAddImpacts(TServices& services) : QDialog(nullptr), services_(services)
 {
     setWindowTitle(QStringLiteral(" Дополнительные воздействия"));
+    // Left open, it does not keep the program running once the main window is closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setModal(false);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

@@ -13,6 +13,8 @@ namespace dorvant {
 THelpForm::THelpForm(TServices& services) : QWidget(nullptr), services_(services)
 {
     setWindowTitle(QString::fromUtf8(kHelpCaption));
+    // Left open, it does not keep the program running once the main window is closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     pdf_document = new QPdfDocument(this);
