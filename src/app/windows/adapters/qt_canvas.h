@@ -3,6 +3,7 @@
 // rectangles and ellipses without their right and bottom edge, text placed by its top-left corner.
 #include <QImage>
 #include <QPainter>
+#include <QTransform>
 
 #include "platform/canvas.h"
 
@@ -23,6 +24,10 @@ public:
     int TextWidth(const std::string& text) const override;
     int TextHeight(const std::string& text) const override;
     TRect ClipRect() const override;
+
+    // Everything drawn after this goes through the transform (scale and shift of a picture that can be zoomed and
+    // panned); the clip rectangle stays the image's.
+    void SetWorldTransform(const QTransform& transform) { painter_.setWorldTransform(transform); }
 
 private:
     void ApplyPenAndBrush();

@@ -10,6 +10,14 @@
 
 #include "app/windows/application.h"
 
+// The PDF view of the help window leaves a few allocations of the toolkit's PDF module and of its gesture scroller
+// at exit; they are the toolkit's, not the program's, and the leak check passes over them.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6Pdf.so\nleak:libQt6PdfWidgets.so\nleak:QScroller::grabGesture\n";
+}
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
