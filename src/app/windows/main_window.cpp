@@ -402,15 +402,24 @@ QWidget* TDorvantMainForm::CreateStaticSchemePage()
     edt_dead_load_second_stage = MakeEdit(loads, "edt_dead_load_second_stage");
     lbl_live_load = MakeLabel(loads, "lbl_live_load", QStringLiteral("Временная  нагрузка, кН/м2"));
     edt_live_load = MakeEdit(loads, "edt_live_load");
-    btn_add_impacts = Named(new QPushButton(QStringLiteral("Дополнительные воздействия"), loads), "btn_add_impacts");
+    // Hidden under SP 35, the button keeps its place: the window keeps its size under both codes.
+    auto* impacts_place = new QWidget(loads);
+    auto* impacts_layout = new QHBoxLayout(impacts_place);
+    impacts_layout->setContentsMargins(0, 0, 0, 0);
+    btn_add_impacts =
+        Named(new QPushButton(QStringLiteral("Дополнительные воздействия"), impacts_place), "btn_add_impacts");
     btn_add_impacts->setAutoDefault(false);
+    QSizePolicy keep_place = btn_add_impacts->sizePolicy();
+    keep_place.setRetainSizeWhenHidden(true);
+    btn_add_impacts->setSizePolicy(keep_place);
+    impacts_layout->addWidget(btn_add_impacts);
     loads_layout->addRow(lbl_sw_steel, edt_SW_steel_beam);
     loads_layout->addRow(lbl_sw_conc, edt_SW_conc);
     loads_layout->addRow(lbl_SW_add_concrete, edt_SW_add_concrete);
     loads_layout->addRow(lbl_dead_load_first_stage, edt_dead_load_first_stage);
     loads_layout->addRow(lbl_dead_load_second_stage, edt_dead_load_second_stage);
     loads_layout->addRow(lbl_live_load, edt_live_load);
-    loads_layout->addRow(btn_add_impacts);
+    loads_layout->addRow(impacts_place);
 
     auto* factors = Named(new QGroupBox(QStringLiteral("  Коэффициенты надёжности по нагрузкам  "), page),
                           "GrpBxLoadsSafetyFactors");
@@ -840,7 +849,6 @@ void TDorvantMainForm::OnControlsChange()
             }
         }
     }
-    shown_records_.reset();
     modified_ = true;
 }
 

@@ -546,6 +546,7 @@ TEST_F(TMainWindowTest, NoTextClippedOnAnyPageOrWindow)
         ->setText(Q("На действие изгибающих моментов (жёсткопластический материал), пункт 6.2.1.6:"));
     ProcessEvents();
 
+    const QSize size = main.size();
     const auto every_page = [&](const std::string& variant) {
         for (int page = 0; page < pages->count(); ++page) {
             pages->setCurrentIndex(page);
@@ -559,6 +560,8 @@ TEST_F(TMainWindowTest, NoTextClippedOnAnyPageOrWindow)
         EXPECT_EQ(main.minimumSize(), main.maximumSize()) << variant;
         EXPECT_LE(main.width(), 1366 - 12) << variant;
         EXPECT_LE(main.height(), 768 - 36) << variant;
+        // The same size under both codes and slab types.
+        EXPECT_EQ(main.size(), size) << variant;
     };
     every_page("SP 266, flat slab");
     ClickItem("rdgrp_slab_type", 1);
