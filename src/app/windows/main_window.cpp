@@ -47,6 +47,7 @@
 #include "app/windows/views/picture_view.h"
 #include "app/windows/window_set.h"
 #include "foundations/corrugated_sheet.h"
+#include "platform/calculation_errors.h"
 #include "platform/message_service.h"
 
 namespace dorvant {
@@ -531,7 +532,8 @@ QWidget* TDorvantMainForm::CreateSectionMaterialsPage()
         panel->setMinimumWidth(120);
         row->addWidget(button);
         row->addWidget(panel, 1);
-        connect(button, &QPushButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
         left->addWidget(group);
     };
     choice("GrpBxSteelSection", QStringLiteral("  Стальное сечение  "), "BtnSteelSectionChoice",

@@ -963,7 +963,8 @@ TEST_F(TMainWindowTest, StartsWithoutAFileOnTheDefaults)
     EXPECT_EQ(Ctl<QComboBox>("cmb_bx_impact")->currentIndex(), 0);
     EXPECT_EQ(Ctl<QComboBox>("cmb_bx_corrugated_sheeting_part_number")->currentIndex(), 4);
     EXPECT_TRUE(Item("rd_grp_code", 0)->isChecked());
-    EXPECT_EQ(Ctl<QLabel>("pnl_steel_section_viewer")->text(), ToQString(Windows().SteelSectionForm().GetSectionName()));
+    EXPECT_EQ(Ctl<QLabel>("pnl_steel_section_viewer")->text(),
+              ToQString(Windows().SteelSectionForm().GetSectionName()));
     EXPECT_EQ(Ctl<QLabel>("pnl_steel")->text(), ToQString(Windows().SteelForm().GetGradeName()));
     EXPECT_EQ(Ctl<QLabel>("pnl_rebar_viewer")->text(), ToQString(Windows().RebarForm().GetGradeName()));
     EXPECT_EQ(Ctl<QLabel>("pnl_shear_stud_viewer")->text(), ToQString(Windows().StudForm().GetStudName()));
