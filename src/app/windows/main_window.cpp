@@ -368,6 +368,17 @@ QWidget* TDorvantMainForm::CreateStaticSchemePage()
     lbl_trib_width_right =
         MakeLabel(topology, "lbl_trib_width_right", QStringLiteral("Расстояние до балки справа, мм"));
     edt_width_right = MakeEdit(topology, "edt_width_right");
+    // Room for the captions the end-beam box gives them, so that the window keeps its size.
+    for (QLabel* label : {lbl_trib_width_left, lbl_trib_width_right}) {
+        int width = 0;
+        for (const QString& caption :
+             {QStringLiteral("Свес плиты, мм:"), QStringLiteral("Расстояние до балки слева, мм:"),
+              QStringLiteral("Расстояние до балки справа, мм:")}) {
+            const QLabel probe(caption);
+            width = std::max(width, probe.sizeHint().width());
+        }
+        label->setMinimumWidth(width);
+    }
     chck_bx_end_beam = Named(new QCheckBox(QStringLiteral("Крайняя балка"), topology), "chck_bx_end_beam");
     auto* lbl_props = MakeLabel(topology, "lbl_number_propping_supports", QStringLiteral("Монтажные опоры"));
     cmb_bx_number_propping_supports = Named(new QComboBox(topology), "cmb_bx_number_propping_supports");

@@ -68,13 +68,19 @@ public:  // the cases' tables reach these through a reference to the fixture
     {
         QRadioButton* button = Item(group, item);
         ASSERT_NE(button, nullptr);
-        QTest::mouseClick(button, Qt::LeftButton);
-        ProcessEvents();
+        ClickButton(*button);
     }
 
-    void Click(const char* button)
+    void Click(const char* button) { ClickButton(*Ctl<QAbstractButton>(button)); }
+
+    // A check box or radio button takes the click on its mark or its text, which may be narrower than the
+    // button laid out across its row: click at the mark.
+    static void ClickButton(QAbstractButton& button)
     {
-        QTest::mouseClick(Ctl<QAbstractButton>(button), Qt::LeftButton);
+        const bool mark =
+            qobject_cast<QCheckBox*>(&button) != nullptr || qobject_cast<QRadioButton*>(&button) != nullptr;
+        const QPoint at = mark ? QPoint(std::min(8, button.width() / 2), button.height() / 2) : button.rect().center();
+        QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, at);
         ProcessEvents();
     }
 
@@ -565,7 +571,7 @@ TEST_F(TMainWindowTest, NoTextClippedOnAnyPageOrWindow)
     };
     every_page("SP 266, flat slab");
     ClickItem("rdgrp_slab_type", 1);
-    QTest::mouseClick(Ctl<QCheckBox>("chck_bx_end_beam"), Qt::LeftButton);
+    Click("chck_bx_end_beam");
     pages->setTabVisible(pages->indexOf(Ctl<QWidget>("tb_results")), true);
     every_page("SP 266, slab on decking, end beam");
     ClickItem("rd_grp_code", 1);
@@ -725,7 +731,7 @@ TEST_F(TMainWindowTest, EndBeamRenamesTheLeftWidth)
     auto* right = Ctl<QLabel>("lbl_trib_width_right");
     EXPECT_EQ(left->text(), Q("Расстояние до балки слева, мм"));
     EXPECT_EQ(right->text(), Q("Расстояние до балки справа, мм"));
-    QTest::mouseClick(Ctl<QCheckBox>("chck_bx_end_beam"), Qt::LeftButton);
+    Click("chck_bx_end_beam");
     EXPECT_EQ(left->text(), Q("Свес плиты, мм:"));
     EXPECT_EQ(right->text(), Q("Расстояние до балки справа, мм:"));
 
@@ -735,7 +741,7 @@ TEST_F(TMainWindowTest, EndBeamRenamesTheLeftWidth)
     ASSERT_EQ(messages_.Messages().size(), 1u);
     EXPECT_EQ(messages_.Messages()[0].caption, "Недопустимое числовое значение в поле \"Свес плиты, мм:\"");
 
-    QTest::mouseClick(Ctl<QCheckBox>("chck_bx_end_beam"), Qt::LeftButton);
+    Click("chck_bx_end_beam");
     EXPECT_EQ(left->text(), Q("Расстояние до балки слева, мм:"));
     EXPECT_EQ(right->text(), Q("Расстояние до балки справа, мм:"));
 }
