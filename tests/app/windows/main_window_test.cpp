@@ -613,6 +613,22 @@ TEST_F(TMainWindowTest, GridsGrowWithTheirTexts)
 
 // ----- Transfers between the record and the controls --------------------------------------------------------------
 
+// The first showing's loading sequence puts the record into the controls and reads it back unchanged, quietly.
+TEST_F(TMainWindowTest, FirstShowingKeepsALoadedRecord)
+{
+    for (const TMainCntrlsState& record : {DeckingRecordSP266(), FlatRecordSP35()}) {
+        SCOPED_TRACE(record.code);
+        MakeWindows();
+        Main().LoadState(record);
+        messages_.Clear();
+        ShowMainWindow();
+        EXPECT_EQ(Main().State(), record);
+        EXPECT_TRUE(messages_.Messages().empty());
+        EXPECT_TRUE(Item("rd_grp_code", record.code)->isChecked());
+        EXPECT_EQ(Item("rdgrp_slab_type", 1)->isHidden(), record.code == 1);
+    }
+}
+
 TEST_F(TMainWindowTest, RecordToControlsToRecordKeepsEveryField)
 {
     ShowMainWindow();
