@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -500,7 +501,9 @@ void ExpectNoClippedText(QWidget& window, const std::string& where)
             continue;
         }
         const std::string name = w->objectName().toStdString() + " (" + w->metaObject()->className() + ")";
-        if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && !label->text().isEmpty()) {
+        if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name << " " << ToUtf8(label->text());
+        } else if (label != nullptr && !label->text().isEmpty()) {
             EXPECT_GE(label->width(), label->sizeHint().width()) << name << " " << ToUtf8(label->text());
             EXPECT_GE(label->height(), label->sizeHint().height()) << name;
         } else if (auto* button = qobject_cast<QAbstractButton*>(w);
@@ -1006,23 +1009,53 @@ TEST_F(TMainWindowTest, FirstShowingStopsAtABadField)
     EXPECT_TRUE(Main().isVisible());
 }
 
+// A message service whose first box fails: the command that asked for it fails with std::runtime_error.
+class TFailingFirstBox final : public TMessageService {
+public:
+    explicit TFailingFirstBox(TMessageService& inner) : inner_(inner) {}
+    MessageAnswer Show(const std::string& caption, const std::string& text, MessageIcon icon,
+                       MessageButtons buttons) override
+    {
+        if (!failed_) {
+            failed_ = true;
+            throw std::runtime_error("окно сообщения не открылось");
+        }
+        return inner_.Show(caption, text, icon, buttons);
+    }
+
+private:
+    TMessageService& inner_;
+    bool failed_ = false;
+};
+
 // An exception from a handler ends in one box; the window stays and answers the next command.
 TEST_F(TMainWindowTest, AFailingHandlerShowsOneBoxAndTheWindowLives)
 {
-    ShowMainWindow();
-    TSteelSectionCntrlsState section = Windows().SteelSectionForm().State();
-    section.profile_type = 9;  // no such series: its name cannot be looked up
-    Windows().SteelSectionForm().LoadState(section);
-    messages_.Clear();
-    bool opened = false;
-    WhileOpen(Windows().SteelSectionForm(), opened);
-    Click("BtnSteelSectionChoice");
-    EXPECT_TRUE(opened);
+    TFailingFirstBox failing(messages_);
+    TServices services{failing, settings_, file_dialogs_, opener_, services_.folders};
+    TWindowSet windows(services, std::string());
+    TDorvantMainForm& main = windows.MainForm();
+    main.show();
+    ProcessEvents();
+    ASSERT_TRUE(messages_.Messages().empty());
+
+    // The code switch's warning box fails.
+    auto buttons = Child<QGroupBox>(main, "rd_grp_code")->findChildren<QRadioButton*>();
+    ClickButton(*buttons[1]);
     ASSERT_EQ(messages_.Messages().size(), 1u);
     EXPECT_EQ(messages_.Messages()[0].caption, "Dorvant");
-    EXPECT_TRUE(Main().isVisible());
-    Click("chck_bx_end_beam");
-    EXPECT_EQ(Ctl<QLabel>("lbl_trib_width_left")->text(), Q("Свес плиты, мм:"));
+    EXPECT_EQ(messages_.Messages()[0].text, "окно сообщения не открылось");
+    EXPECT_EQ(messages_.Messages()[0].icon, MessageIcon::error);
+    EXPECT_TRUE(main.isVisible());
+
+    // The window is set up for the code it shows, and answers.
+    EXPECT_TRUE(Child<QPushButton>(main, "btn_add_impacts")->isHidden());
+    ClickButton(*Child<QCheckBox>(main, "chck_bx_end_beam"));
+    EXPECT_EQ(Child<QLabel>(main, "lbl_trib_width_left")->text(), Q("Свес плиты, мм:"));
+    messages_.Clear();
+    ClickButton(*buttons[0]);
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].text, "Класс прочности бетона изменён на \"B10\"!");
 }
 
 // ----- Pictures ---------------------------------------------------------------------------------------------------
