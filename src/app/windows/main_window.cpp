@@ -58,7 +58,7 @@ namespace {
 constexpr int kGroupMarginH = 5;
 constexpr int kGroupMarginV = 3;
 constexpr int kRowSpacing = 2;
-constexpr int kEditChars = 9;   // an edit shows a number of this many characters without scrolling
+constexpr int kEditChars = 9;    // an edit shows a number of this many characters without scrolling
 constexpr int kValueChars = 16;  // a grid's value column holds a number of this many characters
 constexpr int kCellPadding = 8;  // a grid cell's text inset, both sides together
 constexpr int kSketchWidth = 570;
