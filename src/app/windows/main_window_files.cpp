@@ -71,8 +71,12 @@ bool TDorvantMainForm::OpenModelFile(const std::string& path)
     project_has_file_ = true;
     setWindowTitle(ToQString(ProjectCaption(project_name_)));
 
-    const bool loaded = RunGuarded(services_.messages, [this] { LoadingSequence(); });
-    modified_ = !loaded;
+    // Results shown until now came from other records; a loading that stops leaves the display cleared and the
+    // inputs modified.
+    OnControlsChange();
+    if (RunGuarded(services_.messages, [this] { LoadingSequence(); })) {
+        modified_ = false;
+    }
     return true;
 }
 
@@ -99,11 +103,10 @@ void TDorvantMainForm::LoadingSequence()
 
 bool TDorvantMainForm::SaveModel(bool ask_path)
 {
-    // Texts typed into a dialog and not applied are taken over here; results shown beside records they did not
+    // Texts typed into a dialog and not applied are taken over here. Results shown beside records they did not
     // come from would be stale, and the calculation below replaces what the diagram and the report read.
-    const TModelRecords before = CurrentRecords();
-    const auto clear_results_if_changed = [this, &before] {
-        if (CurrentRecords() != before) {
+    const auto clear_stale_results = [this] {
+        if (shown_records_ && *shown_records_ != CurrentRecords()) {
             OnControlsChange();
         }
     };
@@ -111,10 +114,10 @@ bool TDorvantMainForm::SaveModel(bool ask_path)
         ReadControlsToModel();
         StoreDialogInputs();
     } catch (...) {
-        clear_results_if_changed();
+        clear_stale_results();
         throw;
     }
-    clear_results_if_changed();
+    clear_stale_results();
 
     const bool asked = ask_path || !project_has_file_;
     std::string target = model_path_;
