@@ -307,6 +307,13 @@ TEST_F(TFileCommandsTest, FailedOpenShowsItsBoxAndChangesNothing)
     ASSERT_EQ(messages_.Messages().size(), 1u);
     EXPECT_EQ(messages_.Messages()[0].caption, "Ошибка при открытии проекта");
     EXPECT_EQ(View(), with_gone);
+
+    // A cancelled open dialog: nothing loaded, the unsaved changes kept.
+    messages_.Clear();
+    file_dialogs_.ScriptOpen(std::nullopt);
+    Trigger("NOpen");
+    EXPECT_EQ(View(), with_gone);
+    EXPECT_TRUE(messages_.Messages().empty());
 }
 
 TEST_F(TFileCommandsTest, FailedWriteShowsItsBoxAndKeepsTheProjectAndItsFile)
