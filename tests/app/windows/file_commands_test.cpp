@@ -23,6 +23,13 @@
 #include "model/model_file.h"
 
 namespace dorvant {
+
+// Records in a failure message: as the model file's lines.
+static void PrintTo(const TModelRecords& records, std::ostream* out)
+{
+    *out << "\n" << ModelFileText(records);
+}
+
 namespace {
 
 // A beam under SP 266 on decking with every value off its default.
@@ -66,6 +73,16 @@ protected:
         std::string controls;
         std::vector<std::string> recent;
         bool operator==(const TView&) const = default;
+        friend void PrintTo(const TView& v, std::ostream* out)
+        {
+            *out << "caption " << v.caption << ", name " << v.project_name << ", path " << v.model_path
+                 << ", modified " << v.modified << ", results " << v.results_shown << ", recent:";
+            for (const auto& path : v.recent) {
+                *out << " [" << path << "]";
+            }
+            *out << "\ncontrols:\n" << v.controls << "records:";
+            PrintTo(v.records, out);
+        }
     };
 
     TDorvantMainForm& Main() { return Windows().MainForm(); }
