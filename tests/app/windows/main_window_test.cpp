@@ -1,0 +1,1049 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/core/float_to_str.h"
+#include "app/windows/adapters/qt_text.h"
+#include "app/windows/dialogs/about_prog_form.h"
+#include "app/windows/dialogs/concrete_definition_form.h"
+#include "app/windows/dialogs/define_steel_form.h"
+#include "app/windows/dialogs/form_logger.h"
+#include "app/windows/dialogs/frm_add_impacts.h"
+#include "app/windows/dialogs/help_form.h"
+#include "app/windows/dialogs/rebar_definition_form.h"
+#include "app/windows/dialogs/steel_section_form.h"
+#include "app/windows/dialogs/stud_definition_form.h"
+#include "app/windows/main_window.h"
+#include "app/windows/support/window_fixture.h"
+#include "app/windows/views/picture_view.h"
+#include "foundations/corrugated_sheet.h"
+#include "platform/calculation_errors.h"
+
+namespace dorvant {
+namespace {
+
+QString Q(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+class TMainWindowTest : public TWindowTest {
+public:  // the cases' tables reach these through a reference to the fixture
+    TDorvantMainForm& Main() { return Windows().MainForm(); }
+
+    template <class Widget>
+    Widget* Ctl(const char* name)
+    {
+        return Child<Widget>(Main(), name);
+    }
+
+    QLineEdit* Edit(const char* name) { return Ctl<QLineEdit>(name); }
+
+    // The radio button of a group's item.
+    QRadioButton* Item(const char* group, int item)
+    {
+        const auto buttons = Ctl<QGroupBox>(group)->findChildren<QRadioButton*>();
+        return item < buttons.size() ? buttons[item] : nullptr;
+    }
+
+    // Clicks the radio item as the user does.
+    void ClickItem(const char* group, int item)
+    {
+        QRadioButton* button = Item(group, item);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        ProcessEvents();
+    }
+
+    void Click(const char* button)
+    {
+        QTest::mouseClick(Ctl<QAbstractButton>(button), Qt::LeftButton);
+        ProcessEvents();
+    }
+
+    void ShowPage(const char* page)
+    {
+        auto* pages = Ctl<QTabWidget>("pg_cntrl_main");
+        pages->setCurrentWidget(Ctl<QWidget>(page));
+        ProcessEvents();
+    }
+
+    std::vector<QTableWidget*> Grids()
+    {
+        return {Ctl<QTableWidget>("strng_grd_compos_sect_geom_character"),
+                Ctl<QTableWidget>("strng_grd_steel_sect_geom_character"),
+                Ctl<QTableWidget>("strng_grd_concrete_sect_geom_character"),
+                Ctl<QTableWidget>("strng_grd_results")};
+    }
+
+    bool ResultsTabVisible()
+    {
+        auto* pages = Ctl<QTabWidget>("pg_cntrl_main");
+        return pages->isTabVisible(pages->indexOf(Ctl<QWidget>("tb_results")));
+    }
+
+    // Puts a display of results on screen as a calculation would: report enabled, results tab shown, values in the
+    // grids, a drawn diagram.
+    void FakeShownResults()
+    {
+        Ctl<QPushButton>("btn_report")->setEnabled(true);
+        auto* pages = Ctl<QTabWidget>("pg_cntrl_main");
+        pages->setTabVisible(pages->indexOf(Ctl<QWidget>("tb_results")), true);
+        for (QTableWidget* grid : Grids()) {
+            for (int row = 1; row < grid->rowCount(); ++row) {
+                grid->item(row, 1)->setText(QStringLiteral("1"));
+            }
+        }
+        Ctl<TPictureView>("img_static_scheme")->Image().fill(Qt::black);
+    }
+
+    // Every part of the shown results is gone; false when every part is still there.
+    // Fails the test when the display is half cleared.
+    bool DisplayCleared()
+    {
+        std::vector<bool> cleared;
+        cleared.push_back(!Ctl<QPushButton>("btn_report")->isEnabled());
+        cleared.push_back(!ResultsTabVisible());
+        for (QTableWidget* grid : Grids()) {
+            for (int row = 1; row < grid->rowCount(); ++row) {
+                cleared.push_back(grid->item(row, 1)->text().isEmpty());
+            }
+        }
+        cleared.push_back(Ctl<TPictureView>("img_static_scheme")->Image().pixel(5, 5) == QColor(Qt::white).rgb());
+        const bool all = std::all_of(cleared.begin(), cleared.end(), [](bool b) { return b; });
+        const bool none = std::none_of(cleared.begin(), cleared.end(), [](bool b) { return b; });
+        EXPECT_TRUE(all || none) << "the display is half cleared";
+        return all;
+    }
+
+    // Runs `during` while the modal dialog is open (from inside its event loop), then closes it; returns whether
+    // it was open. Call before the command that should open it; the command then returns.
+    static void WhileOpen(QDialog& dialog, bool& opened, std::function<void()> during = {}, bool accept = false)
+    {
+        QTimer::singleShot(0, &dialog, [&dialog, &opened, during, accept] {
+            opened = dialog.isVisible();
+            if (during) {
+                during();
+            }
+            if (accept) {
+                dialog.accept();
+            } else {
+                dialog.reject();
+            }
+        });
+    }
+};
+
+// The main record with every field off its default: a slab on decking under SP 266, and a flat slab under SP 35
+// (that code has no decking, so its slab type stays 0; the decking fields are kept all the same).
+TMainCntrlsState DeckingRecordSP266()
+{
+    TMainCntrlsState r;
+    r.span = 17885.25;
+    r.trib_width_left = 0.0016;
+    r.trib_width_right = 3300.5;
+    r.end_beam = true;
+    r.number_propping_supports = 2;
+    r.SW_add_concrete = 1e-6;
+    r.dead_load_first_stage = 0.75;
+    r.dead_load_second_stage = 2.5;
+    r.live_load = 4.25;
+    r.gamma_f_st_SW = 1.06;
+    r.gamma_f_concrete_SW = 1.25;
+    r.gamma_f_add_concrete_SW = 1.15;
+    r.gamma_f_DL_I = 1.35;
+    r.gamma_f_DL_II = 1.22;
+    r.gamma_f_LL = 1.4;
+    r.gamma_c = 0.95;
+    r.gamma_bi = 0.9;
+    r.gamma_si = 0.85;
+    r.sheeting_continuity_coefficient = 1.3;
+    r.fact_quasi_perm_load = 0.35;
+    r.impact = 2;
+    r.internal_forces_type = 3;
+    r.code = 0;
+    r.max_elem_length = 250.5;
+    r.slab_type = 1;
+    r.corrugated_sheet = 7;
+    r.h_f = 80.5;
+    r.wider_flange_up = true;
+    r.sheet_orient_along = true;
+    r.h_f_flat = 120;
+    r.h_n = 12.5;
+    return r;
+}
+
+TMainCntrlsState FlatRecordSP35()
+{
+    TMainCntrlsState r = DeckingRecordSP266();
+    r.span = 12000.125;
+    r.trib_width_left = 2999.999;
+    r.number_propping_supports = 3;
+    r.live_load = 0;
+    r.sheeting_continuity_coefficient = 0;
+    r.impact = 1;
+    r.internal_forces_type = 2;
+    r.code = 1;
+    r.max_elem_length = 1e-6;
+    r.slab_type = 0;
+    r.corrugated_sheet = 58;
+    r.h_f = 1e-6;
+    r.h_n = 0.0016;
+    return r;
+}
+
+// ----- The controls -----------------------------------------------------------------------------------------------
+
+struct TControl {
+    const char* name;
+    const char* class_name;
+    const char* caption;  // a label's, button's or group's text; nullptr: none to check
+    std::vector<const char*> items = {};  // a list's items or a radio group's buttons
+    const char* hint = nullptr;
+};
+
+TEST_F(TMainWindowTest, EveryControlHasItsClassCaptionItemsAndHint)
+{
+    ShowMainWindow();
+    const std::vector<TControl> controls = {
+        // Page "Расчётная схема".
+        {"GrpBxTopology", "QGroupBox", "  Топология  "},
+        {"lbl_span", "QLabel", "Пролёт, мм"},
+        {"edt_span", "QLineEdit", nullptr},
+        {"lbl_trib_width_left", "QLabel", "Расстояние до балки слева, мм"},
+        {"edt_width_left", "QLineEdit", nullptr},
+        {"lbl_trib_width_right", "QLabel", "Расстояние до балки справа, мм"},
+        {"edt_width_right", "QLineEdit", nullptr},
+        {"chck_bx_end_beam", "QCheckBox", "Крайняя балка"},
+        {"lbl_number_propping_supports", "QLabel", "Монтажные опоры"},
+        {"cmb_bx_number_propping_supports", "QComboBox", nullptr, {"0", "1", "2", "3"},
+         "Задайте количество опор при бетонирование"},
+        {"grp_bx_load_cases", "QGroupBox", "  Нормативные загружения  "},
+        {"lbl_SW_steel_beam", "QLabel", "Вес стальной балки,  кН/м"},
+        {"edt_SW_steel_beam", "QLineEdit", nullptr},
+        {"lbl_SW_conc", "QLabel", "Вес свежеулож. бетона,  кН/м2"},
+        {"edt_SW_conc", "QLineEdit", nullptr},
+        {"lbl_SW_add_concrete", "QLabel", "Доп. нагр. от веса бетона,  кН/м2"},
+        {"edt_SW_add_concrete", "QLineEdit", nullptr},
+        {"lbl_dead_load_first_stage", "QLabel", "Монтажная  нагрузка,  кН/м2"},
+        {"edt_dead_load_first_stage", "QLineEdit", nullptr},
+        {"lbl_dead_load_second_stage", "QLabel", "Постоянная  нагрузка, кН/м2"},
+        {"edt_dead_load_second_stage", "QLineEdit", nullptr},
+        {"lbl_live_load", "QLabel", "Временная  нагрузка, кН/м2"},
+        {"edt_live_load", "QLineEdit", nullptr},
+        {"btn_add_impacts", "QPushButton", "Дополнительные воздействия"},
+        {"GrpBxLoadsSafetyFactors", "QGroupBox", "  Коэффициенты надёжности по нагрузкам  "},
+        {"lbl_gamma_f_st_SW", "QLabel", "Собственный вес стали"},
+        {"edt_gamma_f_st_SW", "QLineEdit", nullptr},
+        {"lbl_gamma_f_concrete_SW", "QLabel", "Свежеуложенный бетон"},
+        {"edt_gamma_f_concrete_SW", "QLineEdit", nullptr},
+        {"lbl_gamma_f_add_concrete_SW", "QLabel", "Доп. нагр. от веса бетона"},
+        {"edt_gamma_f_add_concrete_SW", "QLineEdit", nullptr},
+        {"lbl_gamma_f_DL_I", "QLabel", "Монтажная нагрузка"},
+        {"edt_gamma_f_DL_I", "QLineEdit", nullptr},
+        {"lbl_gamma_f_DL_II", "QLabel", "Постоянная  нагрузка"},
+        {"edt_gamma_f_DL_II", "QLineEdit", nullptr},
+        {"lbl_gamma_f_LL", "QLabel", "Временная  нагрузка"},
+        {"edt_gamma_f_LL", "QLineEdit", nullptr},
+        {"grp_bx_working_conditions_factors", "QGroupBox", " Коэффициенты условий работы "},
+        {"lbl_gamma_c", "QLabel", "Композитная балка"},
+        {"edt_gamma_c", "QLineEdit", nullptr},
+        {"lbl_gamma_bi", "QLabel", "Бетон"},
+        {"edt_gamma_bi", "QLineEdit", nullptr},
+        {"lbl_gamma_si", "QLabel", "Арматура"},
+        {"edt_gamma_si", "QLineEdit", nullptr},
+        {"grp_bx_other_coeff", "QGroupBox", " Прочие коэффициенты "},
+        {"lbl_sheeting_continuity_coefficient", "QLabel", "Учёт неразрезности настила"},
+        {"edt_sheeting_continuity_coefficient", "QLineEdit", nullptr},
+        {"lbl_fact_quasi_perm_load", "QLabel", "Учёт длит. части врем. нагрузки 2 стадии"},
+        {"edt_fact_quasi_perm_load", "QLineEdit", nullptr},
+        {"GrpBxStaticScheme", "QGroupBox", "Расчётная схема"},
+        {"lblLoadCase", "QLabel", "Воздействие"},
+        {"cmb_bx_impact", "QComboBox", nullptr,
+         {"Воздействие 1a", "Воздействие 1b", "Воздействие 2c", "Воздействие 2d", "Воздействие: 1b + 2c + 2d"}},
+        {"rd_grp_internal_forces_type", "QGroupBox", " Фактор ",
+         {"Изгибающий момент, кНм       ", "Поперечная сила, кН          ", "Перемещения (нормативные), мм",
+          "Сдвигающие погонные усилия, кН/м"}},
+        {"img_static_scheme", "dorvant::TPictureView", nullptr},
+        // Page "Сечение и материалы".
+        {"GrpBxSteel", "QGroupBox", "  Сталь  "},
+        {"BtBtnSteelChoice", "QPushButton", "Выбрать/изменить сталь"},
+        {"pnl_steel", "QLabel", nullptr},
+        {"GrpBxConcrete", "QGroupBox", "  Бетон  "},
+        {"BtnConcreteChoice", "QPushButton", "Выбрать/изменить бетон"},
+        {"pnl_concrete_grade", "QLabel", nullptr},
+        {"GrpBxRebars", "QGroupBox", "  Арматура  "},
+        {"BtBtnRebarsChoice", "QPushButton", "Выбрать/изменить арматуру"},
+        {"pnl_rebar_viewer", "QLabel", nullptr},
+        {"GrpBxShearStuds", "QGroupBox", "  Гибкие упоры  "},
+        {"BtBtnShearStudsChoice", "QPushButton", "Выбрать/изменить упоры"},
+        {"pnl_shear_stud_viewer", "QLabel", nullptr},
+        {"GrpBxSteelSection", "QGroupBox", "  Стальное сечение  "},
+        {"BtnSteelSectionChoice", "QPushButton", "Выбрать/изменить сечение"},
+        {"pnl_steel_section_viewer", "QLabel", nullptr},
+        {"rdgrp_slab_type", "QGroupBox", "  Тип ж.б. сечения  ", {"Плоская плита", "Плита по настилу"}},
+        {"grp_bx_flat_slab", "QGroupBox", "Плоская плита"},
+        {"lbl_h_f_flat", "QLabel", "Толщина плиты, мм:"},
+        {"edt_h_f_flat", "QLineEdit", nullptr},
+        {"lbl_h_n", "QLabel", "Зазор между плитой и полкой, мм:"},
+        {"edt_h_n", "QLineEdit", nullptr},
+        {"grp_bx_corrugated_slab", "QGroupBox", "  Плита по настилу  "},
+        {"lbl_corrugated_sheet_type", "QLabel", "Марка:"},
+        {"cmb_bx_corrugated_sheeting_part_number", "QComboBox", nullptr},
+        {"lbl_h_f", "QLabel", "Толщина плиты над настилом, мм:"},
+        {"edt_h_f", "QLineEdit", nullptr},
+        {"chck_bx_wider_flange_up", "QCheckBox", " Широкие полки сверху"},
+        {"chck_bx_sheet_orient_along", "QCheckBox", " Настил вдоль балки"},
+        {"GroupBox6", "QGroupBox", "  Комбинированное сечение  "},
+        {"Image1", "dorvant::TPictureView", nullptr},
+        {"Image2", "dorvant::TPictureView", nullptr},
+        {"pg_ctrl_geom_char", "QTabWidget", nullptr},
+        {"strng_grd_compos_sect_geom_character", "QTableWidget", nullptr},
+        {"strng_grd_steel_sect_geom_character", "QTableWidget", nullptr},
+        {"strng_grd_concrete_sect_geom_character", "QTableWidget", nullptr},
+        {"strng_grd_results", "QTableWidget", nullptr},
+        // Below the pages.
+        {"BtnCalculate", "QPushButton", "Расчёт"},
+        {"btn_report", "QPushButton", "Отчёт"},
+        {"BtBtnExit", "QPushButton", "Выход"},
+        {"btn_logger", "QPushButton", "Лог"},
+        {"rd_grp_code", "QGroupBox", " Свод Правил ", {"СП 266.1325800.2016", "СП 35.13330.2011"}},
+        {"lbl_max_elem_length", "QLabel", "Максимальное расстояние между расчётными сечениями:"},
+        {"edt_max_elem_length", "QLineEdit", nullptr},
+    };
+    for (const TControl& c : controls) {
+        SCOPED_TRACE(c.name);
+        auto* widget = Ctl<QWidget>(c.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->inherits(c.class_name)) << widget->metaObject()->className();
+        if (c.caption != nullptr) {
+            QString caption;
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                caption = label->text();
+            } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                caption = button->text();
+            } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+                caption = group->title();
+            }
+            EXPECT_EQ(caption, Q(c.caption));
+        }
+        QStringList items;
+        if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            for (int i = 0; i < list->count(); ++i) {
+                items << list->itemText(i);
+            }
+        } else {
+            for (auto* button : widget->findChildren<QRadioButton*>()) {
+                items << button->text();
+            }
+        }
+        if (!c.items.empty()) {
+            QStringList expected;
+            for (const char* item : c.items) {
+                expected << Q(item);
+            }
+            EXPECT_EQ(items, expected);
+        }
+        EXPECT_EQ(widget->toolTip(), c.hint == nullptr ? QString() : Q(c.hint));
+    }
+
+    // The decking list: every mark of the catalogue, in its order.
+    QStringList marks;
+    for (const std::string& mark : GetCorrugatedSheetMarks()) {
+        marks << ToQString(mark);
+    }
+    auto* sheets = Ctl<QComboBox>("cmb_bx_corrugated_sheeting_part_number");
+    ASSERT_EQ(sheets->count(), marks.size());
+    for (int i = 0; i < sheets->count(); ++i) {
+        EXPECT_EQ(sheets->itemText(i), marks[i]);
+    }
+
+    // The self-weight outputs: read-only, disabled, cream.
+    for (const char* name : {"edt_SW_steel_beam", "edt_SW_conc"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Edit(name)->isReadOnly());
+        EXPECT_FALSE(Edit(name)->isEnabled());
+        EXPECT_TRUE(Edit(name)->styleSheet().contains(QStringLiteral("#FFFBF0")));
+    }
+
+    // Pages and their order; the geometry grids' pages.
+    auto* pages = Ctl<QTabWidget>("pg_cntrl_main");
+    ASSERT_EQ(pages->count(), 3);
+    EXPECT_EQ(pages->tabText(0), Q("Расчётная схема"));
+    EXPECT_EQ(pages->tabText(1), Q("Сечение и материалы"));
+    EXPECT_EQ(pages->tabText(2), Q("Результаты расчёта"));
+    EXPECT_EQ(pages->widget(0)->objectName(), QStringLiteral("TbShtStaticScheme"));
+    EXPECT_EQ(pages->widget(1)->objectName(), QStringLiteral("TbShtSectionMaterials"));
+    EXPECT_EQ(pages->widget(2)->objectName(), QStringLiteral("tb_results"));
+    auto* geometry = Ctl<QTabWidget>("pg_ctrl_geom_char");
+    ASSERT_EQ(geometry->count(), 3);
+    EXPECT_EQ(geometry->tabText(0), Q("Сталежелезобетонное сечение"));
+    EXPECT_EQ(geometry->tabText(1), Q("Стальное сечение"));
+    EXPECT_EQ(geometry->tabText(2), Q("Железобетонное сечение"));
+    EXPECT_EQ(Ctl<QTableWidget>("strng_grd_compos_sect_geom_character")->rowCount(), 7);
+    EXPECT_EQ(Ctl<QTableWidget>("strng_grd_steel_sect_geom_character")->rowCount(), 7);
+    EXPECT_EQ(Ctl<QTableWidget>("strng_grd_concrete_sect_geom_character")->rowCount(), 5);
+
+    // Menus and tool bar.
+    struct TCommand {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        const char* hint;  // the tool bar's, nullptr when not on the tool bar
+    };
+    const std::vector<TCommand> commands = {
+        {"NNew", "Новый проект", "", "Новый проект "},
+        {"NOpen", "Открыть", "Ctrl+O", "Открыть файл проекта Dorvant"},
+        {"NSave", "Сохранить", "Ctrl+S", "Сохранить файл проекта Dorvant"},
+        {"NSaveAs", "Сохранить как", "", "Сохранить файл проекта под другим именем"},
+        {"NOutReport", "Вывод отчёта", "", "Вывод отчета в формате Word"},
+        {"NExit", "Выход", "", nullptr},
+        {"N8", "О программе", "", nullptr},
+        {"Help", "Справка", "", nullptr},
+    };
+    for (const TCommand& c : commands) {
+        SCOPED_TRACE(c.name);
+        auto* action = Main().findChild<QAction*>(QString::fromLatin1(c.name));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), Q(c.caption));
+        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)));
+        if (c.hint != nullptr) {
+            EXPECT_EQ(action->toolTip(), Q(c.hint));
+        }
+    }
+}
+
+// Which controls are shown under each code and slab type.
+TEST_F(TMainWindowTest, ControlsShownPerCodeAndSlabType)
+{
+    ShowMainWindow();
+    struct TShown {
+        const char* name;
+        bool sp266_flat;
+        bool sp266_decking;
+        bool sp35;
+    };
+    const std::vector<TShown> table = {
+        {"btn_add_impacts", true, true, false},
+        {"lbl_sheeting_continuity_coefficient", true, true, false},
+        {"edt_sheeting_continuity_coefficient", true, true, false},
+        {"lbl_fact_quasi_perm_load", true, true, true},
+        {"edt_fact_quasi_perm_load", true, true, true},
+        {"grp_bx_flat_slab", true, false, true},
+        {"grp_bx_corrugated_slab", false, true, false},
+        {"Image1", true, false, true},
+        {"Image2", false, true, false},
+        {"rdgrp_slab_type", true, true, true},
+        {"btn_logger", false, false, false},
+        {"BtnCalculate", true, true, true},
+    };
+    const auto page_of = [this](QWidget* widget) -> QWidget* {
+        for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+            const QString name = w->objectName();
+            if (name == QStringLiteral("TbShtStaticScheme") || name == QStringLiteral("TbShtSectionMaterials") ||
+                name == QStringLiteral("tb_results")) {
+                return w;
+            }
+        }
+        return &Main();
+    };
+    const auto check = [&](const char* variant, bool TShown::*shown, bool decking_item_shown) {
+        SCOPED_TRACE(variant);
+        for (const TShown& row : table) {
+            auto* widget = Ctl<QWidget>(row.name);
+            EXPECT_EQ(widget->isVisibleTo(page_of(widget)), row.*shown) << row.name;
+        }
+        EXPECT_EQ(Item("rdgrp_slab_type", 1)->isVisibleTo(page_of(Item("rdgrp_slab_type", 1))), decking_item_shown);
+    };
+    check("SP 266, flat slab", &TShown::sp266_flat, true);
+    ClickItem("rdgrp_slab_type", 1);
+    check("SP 266, slab on decking", &TShown::sp266_decking, true);
+    ClickItem("rd_grp_code", 1);
+    check("SP 35", &TShown::sp35, false);
+    ClickItem("rd_grp_code", 0);
+    check("SP 266 again", &TShown::sp266_flat, true);
+}
+
+// ----- Layout: no clipped text, every grid whole, the window on a 1366 x 768 screen ---------------------------------
+
+// Every visible text of the window is drawn whole: labels, buttons, lists and group titles at least as wide as
+// they ask to be, tab captions unelided, edit texts inside their edits, grid columns as wide as their texts and no
+// grid in need of a scroll bar.
+void ExpectNoClippedText(QWidget& window, const std::string& where)
+{
+    SCOPED_TRACE(where);
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->window() != &window) {
+            continue;
+        }
+        const std::string name = w->objectName().toStdString() + " (" + w->metaObject()->className() + ")";
+        if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && !label->text().isEmpty()) {
+            EXPECT_GE(label->width(), label->sizeHint().width()) << name << " " << ToUtf8(label->text());
+            EXPECT_GE(label->height(), label->sizeHint().height()) << name;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w);
+                   button != nullptr && !button->text().isEmpty()) {
+            EXPECT_GE(button->width(), button->sizeHint().width()) << name << " " << ToUtf8(button->text());
+        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            EXPECT_GE(list->width(), list->sizeHint().width()) << name;
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            EXPECT_GE(group->width(), group->minimumSizeHint().width()) << name << " " << ToUtf8(group->title());
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            EXPECT_GE(tabs->width(), tabs->sizeHint().width()) << name;
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            const int text_width = QFontMetrics(edit->font()).horizontalAdvance(edit->text());
+            EXPECT_LE(text_width + 8, edit->width()) << name << " " << ToUtf8(edit->text());
+        } else if (auto* grid = qobject_cast<QTableWidget*>(w)) {
+            for (int col = 0; col < grid->columnCount(); ++col) {
+                for (int row = 0; row < grid->rowCount(); ++row) {
+                    const QTableWidgetItem* item = grid->item(row, col);
+                    if (item == nullptr) {
+                        continue;
+                    }
+                    QFont font = item->font();
+                    font.setBold(true);
+                    EXPECT_GE(grid->columnWidth(col), QFontMetrics(font).horizontalAdvance(item->text()) + 6)
+                        << name << " row " << row << " col " << col << " " << ToUtf8(item->text());
+                }
+            }
+            EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width()) << name;
+            EXPECT_LE(grid->verticalHeader()->length(), grid->viewport()->height()) << name;
+        }
+    }
+}
+
+TEST_F(TMainWindowTest, NoTextClippedOnAnyPageOrWindow)
+{
+    ShowMainWindow();
+    TDorvantMainForm& main = Main();
+    auto* pages = Ctl<QTabWidget>("pg_cntrl_main");
+    pages->setTabVisible(pages->indexOf(Ctl<QWidget>("tb_results")), true);
+    auto* geometry = Ctl<QTabWidget>("pg_ctrl_geom_char");
+    // Long texts as the results will write them: a long caption and a long value in every grid.
+    for (QTableWidget* grid : Grids()) {
+        grid->item(0, 0)->setText(Q("Геометрические характеристики"));
+        grid->item(grid->rowCount() - 1, 0)->setText(Q("Момент сопротивления крайних волокон в.полки, мм3"));
+        grid->item(1, 1)->setText(QStringLiteral("123456789012,35"));
+    }
+    Ctl<QTableWidget>("strng_grd_results")
+        ->item(9, 0)
+        ->setText(Q("На действие изгибающих моментов (жёсткопластический материал), пункт 6.2.1.6:"));
+    ProcessEvents();
+
+    const auto every_page = [&](const std::string& variant) {
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            for (int g = 0; g < geometry->count(); ++g) {
+                geometry->setCurrentIndex(g);
+                ProcessEvents();
+                ExpectNoClippedText(main, variant + ", page " + std::to_string(page) + "." + std::to_string(g));
+            }
+        }
+        // A fixed-size window on a 1366 x 768 screen, its title bar (about 30 pixels) included.
+        EXPECT_EQ(main.minimumSize(), main.maximumSize()) << variant;
+        EXPECT_LE(main.width(), 1366 - 12) << variant;
+        EXPECT_LE(main.height(), 768 - 36) << variant;
+    };
+    every_page("SP 266, flat slab");
+    ClickItem("rdgrp_slab_type", 1);
+    QTest::mouseClick(Ctl<QCheckBox>("chck_bx_end_beam"), Qt::LeftButton);
+    pages->setTabVisible(pages->indexOf(Ctl<QWidget>("tb_results")), true);
+    every_page("SP 266, slab on decking, end beam");
+    ClickItem("rd_grp_code", 1);
+    pages->setTabVisible(pages->indexOf(Ctl<QWidget>("tb_results")), true);
+    every_page("SP 35");
+
+    EXPECT_EQ(Ctl<TPictureView>("img_static_scheme")->size(), QSize(1048, 214));
+
+    // The other nine windows, as far as they are built.
+    std::vector<QWidget*> others = {&Windows().ConcreteForm(), &Windows().RebarForm(), &Windows().StudForm(),
+                                    &Windows().LoggerForm(),   &Windows().SteelForm(), &Windows().AddImpactsForm(),
+                                    &Windows().HelpForm(),     &Windows().SteelSectionForm(),
+                                    &Windows().AboutForm()};
+    for (QWidget* window : others) {
+        window->show();
+        ProcessEvents();
+        ExpectNoClippedText(*window, window->windowTitle().toStdString());
+        window->hide();
+    }
+}
+
+// The grids fit their texts whenever they change, and never need a scroll bar.
+TEST_F(TMainWindowTest, GridsGrowWithTheirTexts)
+{
+    ShowMainWindow();
+    ShowPage("TbShtSectionMaterials");
+    auto* grid = Ctl<QTableWidget>("strng_grd_steel_sect_geom_character");
+    const int before = grid->columnWidth(0);
+    const QString caption = Q("Момент сопротивления крайних волокон в.полки и ещё длиннее, мм3");
+    grid->item(3, 0)->setText(caption);
+    QFont bold = grid->font();
+    bold.setBold(true);
+    EXPECT_GE(grid->columnWidth(0), QFontMetrics(bold).horizontalAdvance(caption));
+    EXPECT_GT(grid->columnWidth(0), before);
+    grid->setRowCount(9);
+    ProcessEvents();
+    EXPECT_LE(grid->verticalHeader()->length(), grid->viewport()->height());
+}
+
+// ----- Transfers between the record and the controls --------------------------------------------------------------
+
+TEST_F(TMainWindowTest, RecordToControlsToRecordKeepsEveryField)
+{
+    ShowMainWindow();
+    for (const TMainCntrlsState& record : {DeckingRecordSP266(), FlatRecordSP35(), DeckingRecordSP266()}) {
+        SCOPED_TRACE(record.code);
+        messages_.Clear();
+        Main().LoadState(record);
+        Main().ApplyCode();
+        Main().SetControlsFromModel();
+        Main().LoadState(TMainCntrlsState{});
+        Main().ReadControlsToModel();
+        EXPECT_EQ(Main().State(), record);
+        EXPECT_TRUE(messages_.Messages().empty());
+    }
+    // Numbers in the general format with the user's decimal separator.
+    EXPECT_EQ(Edit("edt_span")->text(), ToQString(FloatToStr(17885.25)));
+    EXPECT_EQ(Edit("edt_SW_add_concrete")->text(), QStringLiteral("1E-6"));
+    EXPECT_EQ(Edit("edt_width_left")->text(), ToQString("0" + std::string(1, DecimalSeparator()) + "0016"));
+    EXPECT_EQ(Edit("edt_h_f_flat")->text(), QStringLiteral("120"));
+    EXPECT_EQ(Ctl<QComboBox>("cmb_bx_corrugated_sheeting_part_number")->currentIndex(), 7);
+    EXPECT_EQ(Ctl<QComboBox>("cmb_bx_impact")->currentIndex(), 2);
+    EXPECT_TRUE(Item("rd_grp_internal_forces_type", 3)->isChecked());
+    EXPECT_TRUE(Ctl<QGroupBox>("grp_bx_corrugated_slab")->isVisibleTo(Ctl<QWidget>("TbShtSectionMaterials")));
+    EXPECT_TRUE(Ctl<QCheckBox>("chck_bx_end_beam")->isChecked());
+    EXPECT_EQ(Ctl<QLabel>("lbl_trib_width_left")->text(), Q("Свес плиты, мм:"));
+}
+
+// The fields in the order of reading, each as a copy from one record into another.
+using TFieldCopy = std::function<void(TMainCntrlsState&, const TMainCntrlsState&)>;
+#define FIELD(f) [](TMainCntrlsState& to, const TMainCntrlsState& from) { to.f = from.f; }
+const std::vector<TFieldCopy> kReadingOrder = {
+    FIELD(span), FIELD(trib_width_left), FIELD(trib_width_right), FIELD(end_beam), FIELD(number_propping_supports),
+    FIELD(SW_add_concrete), FIELD(dead_load_first_stage), FIELD(dead_load_second_stage), FIELD(live_load),
+    FIELD(gamma_f_st_SW), FIELD(gamma_f_concrete_SW), FIELD(gamma_f_add_concrete_SW), FIELD(gamma_f_DL_I),
+    FIELD(gamma_f_DL_II), FIELD(gamma_f_LL), FIELD(gamma_c), FIELD(gamma_bi), FIELD(gamma_si),
+    FIELD(sheeting_continuity_coefficient), FIELD(fact_quasi_perm_load), FIELD(impact), FIELD(internal_forces_type),
+    FIELD(code), FIELD(max_elem_length), FIELD(slab_type), FIELD(h_f), FIELD(corrugated_sheet),
+    FIELD(wider_flange_up), FIELD(sheet_orient_along), FIELD(h_f_flat), FIELD(h_n)};
+#undef FIELD
+
+// A refused field: its box names the label's caption; the fields read before it are stored, it and the fields
+// after it keep their values. Hidden fields are checked too (the decking thickness under a flat slab, the sheeting
+// coefficient under SP 35).
+TEST_F(TMainWindowTest, ReadingStopsAtTheFirstBadFieldWithItsBox)
+{
+    struct TCase {
+        const char* edit;
+        std::size_t position;  // in the order of reading
+        const char* text;
+        const char* label;
+        const char* message;
+    };
+    const std::vector<TCase> cases = {
+        {"edt_span", 0, "0", "Пролёт, мм",
+         "Заданное значение (0) выходит за рамки допустимого диапазона (+1e-6 : +1e16)"},
+        // The end-beam box was checked by the transfer: the labels carry their colon now.
+        {"edt_width_right", 2, "12a", "Расстояние до балки справа, мм:",
+         "Строка (12a) не может быть преобразована в число"},
+        {"edt_live_load", 8, "-1", "Временная  нагрузка, кН/м2",
+         "Заданное значение (-1) выходит за рамки допустимого диапазона (0 : +1e16)"},
+        {"edt_gamma_f_LL", 14, "1 . 3x", "Временная  нагрузка", "Строка (1.3x) не может быть преобразована в число"},
+        {"edt_sheeting_continuity_coefficient", 18, "-0,5", "Учёт неразрезности настила",
+         "Заданное значение (-0.5) выходит за рамки допустимого диапазона (0 : +1e16)"},
+        {"edt_max_elem_length", 23, "abc", "Максимальное расстояние между расчётными сечениями:",
+         "Строка (abc) не может быть преобразована в число"},
+        {"edt_h_f", 25, "-95", "Толщина плиты над настилом, мм:",
+         "Заданное значение (-95) выходит за рамки допустимого диапазона (0 : +1e16)"},
+        {"edt_h_n", 30, "1e999", "Зазор между плитой и полкой, мм:",
+         "Заданное значение (1e999) выходит за рамки допустимого диапазона (0 : +1e16)"},
+    };
+    for (const int code : {0, 1}) {
+        MakeWindows();
+        ShowMainWindow();
+        TMainCntrlsState shown = DeckingRecordSP266();  // what the controls hold: every field off its default
+        shown.slab_type = 0;  // a flat slab: the decking group is hidden
+        shown.code = code;
+        Main().LoadState(shown);
+        Main().ApplyCode();
+        Main().SetControlsFromModel();
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(c.edit) + " under code " + std::to_string(code));
+            QLineEdit* edit = Edit(c.edit);
+            const QString good = edit->text();
+            edit->setText(Q(c.text));
+            const TMainCntrlsState before;  // the record before reading: the defaults
+            Main().LoadState(before);
+            messages_.Clear();
+            EXPECT_THROW(Main().ReadControlsToModel(), InputRejected);
+            ASSERT_EQ(messages_.Messages().size(), 1u);
+            EXPECT_EQ(messages_.Messages()[0].caption,
+                      "Недопустимое числовое значение в поле \"" + std::string(c.label) + "\"");
+            EXPECT_EQ(messages_.Messages()[0].text, c.message);
+            EXPECT_EQ(messages_.Messages()[0].icon, MessageIcon::error);
+            TMainCntrlsState expected = before;
+            for (std::size_t i = 0; i < c.position; ++i) {
+                kReadingOrder[i](expected, shown);
+            }
+            EXPECT_EQ(Main().State(), expected);
+            edit->setText(good);
+        }
+        // An empty load is 0.
+        Edit("edt_live_load")->setText(QString());
+        messages_.Clear();
+        Main().ReadControlsToModel();
+        EXPECT_EQ(Main().State().live_load, 0.0);
+        EXPECT_TRUE(messages_.Messages().empty());
+    }
+}
+
+// The overhang of an end beam names its field with its own caption; the labels gain their colon at the first
+// change of the box.
+TEST_F(TMainWindowTest, EndBeamRenamesTheLeftWidth)
+{
+    ShowMainWindow();
+    auto* left = Ctl<QLabel>("lbl_trib_width_left");
+    auto* right = Ctl<QLabel>("lbl_trib_width_right");
+    EXPECT_EQ(left->text(), Q("Расстояние до балки слева, мм"));
+    EXPECT_EQ(right->text(), Q("Расстояние до балки справа, мм"));
+    QTest::mouseClick(Ctl<QCheckBox>("chck_bx_end_beam"), Qt::LeftButton);
+    EXPECT_EQ(left->text(), Q("Свес плиты, мм:"));
+    EXPECT_EQ(right->text(), Q("Расстояние до балки справа, мм:"));
+
+    Edit("edt_width_left")->setText(QStringLiteral("-300"));
+    messages_.Clear();
+    EXPECT_THROW(Main().ReadControlsToModel(), InputRejected);
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].caption, "Недопустимое числовое значение в поле \"Свес плиты, мм:\"");
+
+    QTest::mouseClick(Ctl<QCheckBox>("chck_bx_end_beam"), Qt::LeftButton);
+    EXPECT_EQ(left->text(), Q("Расстояние до балки слева, мм:"));
+    EXPECT_EQ(right->text(), Q("Расстояние до балки справа, мм:"));
+}
+
+// ----- What clears the shown results ------------------------------------------------------------------------------
+
+TEST_F(TMainWindowTest, InputsClearTheShownResultsAndViewChoicesKeepThem)
+{
+    struct TCase {
+        const char* what;
+        std::function<void(TMainWindowTest&)> act;
+        bool clears;
+    };
+    const auto type_into = [](const char* edit) {
+        return [edit](TMainWindowTest& t) {
+            t.Edit(edit)->setFocus();
+            QTest::keyClicks(t.Edit(edit), QStringLiteral("5"));
+        };
+    };
+    const auto choose_next = [](const char* list) {
+        return [list](TMainWindowTest& t) { QTest::keyClick(t.Ctl<QComboBox>(list), Qt::Key_Down); };
+    };
+    const std::vector<TCase> cases = {
+        {"typing a span", type_into("edt_span"), true},
+        {"typing a load factor", type_into("edt_gamma_f_LL"), true},
+        {"typing the gap", type_into("edt_h_n"), true},
+        {"typing the section distance", type_into("edt_max_elem_length"), true},
+        {"clicking into the section distance",
+         [](TMainWindowTest& t) { QTest::mouseClick(t.Edit("edt_max_elem_length"), Qt::LeftButton); }, true},
+        {"the end-beam box", [](TMainWindowTest& t) { t.Click("chck_bx_end_beam"); }, true},
+        {"the wider-flange box", [](TMainWindowTest& t) { t.Ctl<QCheckBox>("chck_bx_wider_flange_up")->click(); },
+         true},
+        {"the sheet-orientation box",
+         [](TMainWindowTest& t) { t.Ctl<QCheckBox>("chck_bx_sheet_orient_along")->click(); }, true},
+        {"choosing the props", choose_next("cmb_bx_number_propping_supports"), true},
+        {"choosing a decking sheet", choose_next("cmb_bx_corrugated_sheeting_part_number"), true},
+        {"the slab type", [](TMainWindowTest& t) { t.ClickItem("rdgrp_slab_type", 1); }, true},
+        {"the code", [](TMainWindowTest& t) { t.ClickItem("rd_grp_code", 1); }, true},
+        {"a new self weight", [](TMainWindowTest& t) { t.Edit("edt_SW_conc")->setText(QStringLiteral("2,25")); },
+         true},
+        {"choosing the impact", choose_next("cmb_bx_impact"), false},
+        {"choosing the quantity", [](TMainWindowTest& t) { t.ClickItem("rd_grp_internal_forces_type", 1); }, false},
+        {"clicking into the span", [](TMainWindowTest& t) { QTest::mouseClick(t.Edit("edt_span"), Qt::LeftButton); },
+         false},
+        {"props set from code",
+         [](TMainWindowTest& t) { t.Ctl<QComboBox>("cmb_bx_number_propping_supports")->setCurrentIndex(2); }, false},
+        {"the same text written again",
+         [](TMainWindowTest& t) { t.Edit("edt_span")->setText(t.Edit("edt_span")->text()); }, false},
+        {"clicking the code already chosen", [](TMainWindowTest& t) { t.ClickItem("rd_grp_code", 0); }, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeWindows();
+        ShowMainWindow();
+        FakeShownResults();
+        c.act(*this);
+        ProcessEvents();
+        EXPECT_EQ(DisplayCleared(), c.clears);
+        EXPECT_TRUE(Main().Modified());
+    }
+}
+
+// A choice dialog changed while open clears the results of the old choice and shows the new one in its panel;
+// opening and cancelling keeps them.
+TEST_F(TMainWindowTest, ChoiceDialogsUpdateTheirPanels)
+{
+    ShowMainWindow();
+    TConcreteDefinitionForm& concrete = Windows().ConcreteForm();
+    EXPECT_EQ(Ctl<QLabel>("pnl_concrete_grade")->text(), ToQString(concrete.GetGradeName()));
+
+    FakeShownResults();
+    bool opened = false;
+    WhileOpen(concrete, opened);
+    Click("BtnConcreteChoice");
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(DisplayCleared());
+
+    TConcreteCntrlsState other = concrete.State();
+    other.grade_index = 6;
+    WhileOpen(concrete, opened, [&] { concrete.LoadState(other); }, true);
+    Click("BtnConcreteChoice");
+    EXPECT_TRUE(DisplayCleared());
+    EXPECT_EQ(Ctl<QLabel>("pnl_concrete_grade")->text(), ToQString(concrete.GetGradeName()));
+
+    // Each button opens its own dialog.
+    const std::vector<std::pair<const char*, QDialog*>> buttons = {
+        {"BtBtnSteelChoice", &Windows().SteelForm()},
+        {"BtBtnRebarsChoice", &Windows().RebarForm()},
+        {"BtBtnShearStudsChoice", &Windows().StudForm()},
+        {"BtnSteelSectionChoice", &Windows().SteelSectionForm()},
+    };
+    for (const auto& [button, dialog] : buttons) {
+        SCOPED_TRACE(button);
+        opened = false;
+        WhileOpen(*dialog, opened);
+        Click(button);
+        EXPECT_TRUE(opened);
+    }
+    EXPECT_TRUE(messages_.Messages().empty());
+}
+
+// The studs button reads the span as typed first: a bad one is reported and the dialog stays closed.
+TEST_F(TMainWindowTest, BadSpanKeepsTheStudDialogClosed)
+{
+    ShowMainWindow();
+    TStudDefinitionForm& studs = Windows().StudForm();
+    Edit("edt_span")->setText(QStringLiteral("0"));
+    messages_.Clear();
+    bool opened = false;
+    WhileOpen(studs, opened);
+    Click("BtBtnShearStudsChoice");
+    ProcessEvents();  // the timer meant for the dialog runs now
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].caption, "Недопустимое числовое значение в поле \"Пролёт, мм\"");
+
+    Edit("edt_span")->setText(QStringLiteral("12000"));
+    messages_.Clear();
+    WhileOpen(studs, opened);
+    Click("BtBtnShearStudsChoice");
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(messages_.Messages().empty());
+}
+
+TEST_F(TMainWindowTest, HelpAboutAndImpactsOpenTheirWindows)
+{
+    ShowMainWindow();
+    Click("btn_add_impacts");
+    EXPECT_TRUE(Windows().AddImpactsForm().isVisible());
+    Main().findChild<QAction*>(QStringLiteral("Help"))->trigger();
+    ProcessEvents();
+    EXPECT_TRUE(Windows().HelpForm().isVisible());
+    bool opened = false;
+    WhileOpen(Windows().AboutForm(), opened);
+    Main().findChild<QAction*>(QStringLiteral("N8"))->trigger();
+    EXPECT_TRUE(opened);
+}
+
+// ----- Code switch ------------------------------------------------------------------------------------------------
+
+TEST_F(TMainWindowTest, SwitchingTheCodeResetsTheWindowAndTheConcreteClass)
+{
+    ShowMainWindow();
+    ShowPage("TbShtStaticScheme");
+    const int psi_y = Ctl<QLabel>("lbl_fact_quasi_perm_load")->y();
+    const int sheeting_y = Ctl<QLabel>("lbl_sheeting_continuity_coefficient")->y();
+    ShowPage("TbShtSectionMaterials");
+    ClickItem("rdgrp_slab_type", 1);
+    TConcreteCntrlsState concrete = Windows().ConcreteForm().State();
+    concrete.grade_index = 11;
+    Windows().ConcreteForm().LoadState(concrete);
+    FakeShownResults();
+    messages_.Clear();
+
+    ClickItem("rd_grp_code", 1);
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].caption, "Предупреждение!");
+    EXPECT_EQ(messages_.Messages()[0].text, "Класс прочности бетона изменён на \"B20\"!");
+    EXPECT_EQ(messages_.Messages()[0].icon, MessageIcon::warning);
+    EXPECT_TRUE(DisplayCleared());
+    EXPECT_TRUE(Item("rdgrp_slab_type", 0)->isChecked());
+    EXPECT_TRUE(Item("rdgrp_slab_type", 1)->isHidden());
+    EXPECT_FALSE(Ctl<QGroupBox>("grp_bx_corrugated_slab")->isVisible());
+    EXPECT_TRUE(Ctl<QGroupBox>("grp_bx_flat_slab")->isVisible());
+    EXPECT_EQ(Windows().ConcreteForm().State().grade_index, 0u);
+    EXPECT_EQ(Ctl<QLabel>("pnl_concrete_grade")->text(), QStringLiteral("B20"));
+    ShowPage("TbShtStaticScheme");
+    EXPECT_FALSE(Ctl<QPushButton>("btn_add_impacts")->isVisible());
+    EXPECT_FALSE(Edit("edt_sheeting_continuity_coefficient")->isVisible());
+    // The long-term part of the live load takes the place of the hidden coefficient.
+    EXPECT_EQ(Ctl<QLabel>("lbl_fact_quasi_perm_load")->y(), sheeting_y);
+
+    messages_.Clear();
+    ClickItem("rd_grp_code", 0);
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].text, "Класс прочности бетона изменён на \"B10\"!");
+    EXPECT_EQ(Ctl<QLabel>("pnl_concrete_grade")->text(), QStringLiteral("B10"));
+    EXPECT_TRUE(Ctl<QPushButton>("btn_add_impacts")->isVisible());
+    EXPECT_TRUE(Edit("edt_sheeting_continuity_coefficient")->isVisible());
+    EXPECT_EQ(Ctl<QLabel>("lbl_fact_quasi_perm_load")->y(), psi_y);
+    EXPECT_TRUE(Item("rdgrp_slab_type", 0)->isChecked());
+    EXPECT_FALSE(Item("rdgrp_slab_type", 1)->isHidden());
+
+    // The record's code follows the radio group at the next reading.
+    Main().ReadControlsToModel();
+    EXPECT_EQ(Main().State().code, 0);
+}
+
+// The quiet set-up of a record's code (after opening a model): no box, the record's concrete class kept.
+TEST_F(TMainWindowTest, ApplyingARecordsCodeIsQuiet)
+{
+    ShowMainWindow();
+    TConcreteCntrlsState concrete = Windows().ConcreteForm().State();
+    concrete.grade_index = 3;
+    Windows().ConcreteForm().LoadState(concrete);
+    messages_.Clear();
+    Main().LoadState(FlatRecordSP35());
+    Main().ApplyCode();
+    Main().SetControlsFromModel();
+    EXPECT_TRUE(messages_.Messages().empty());
+    EXPECT_TRUE(Item("rd_grp_code", 1)->isChecked());
+    EXPECT_TRUE(Item("rdgrp_slab_type", 1)->isHidden());
+    EXPECT_EQ(Windows().ConcreteForm().State().grade_index, 3u);
+    // The window is set up for SP 35 now: the same item clicked again is no switch.
+    FakeShownResults();
+    ClickItem("rd_grp_code", 1);
+    EXPECT_TRUE(messages_.Messages().empty());
+    EXPECT_FALSE(DisplayCleared());
+}
+
+// ----- Start-up and failures --------------------------------------------------------------------------------------
+
+TEST_F(TMainWindowTest, StartsWithoutAFileOnTheDefaults)
+{
+    ShowMainWindow();
+    EXPECT_TRUE(messages_.Messages().empty());
+    EXPECT_EQ(Main().windowTitle(), QStringLiteral("Dorvant"));
+    EXPECT_EQ(Main().ProjectName(), "Без имени");
+    EXPECT_TRUE(Main().ModelPath().empty());
+    EXPECT_TRUE(Main().Modified());
+    EXPECT_EQ(Main().State(), TMainCntrlsState{});
+    EXPECT_EQ(Edit("edt_span")->text(), QStringLiteral("17885"));
+    EXPECT_EQ(Edit("edt_dead_load_first_stage")->text(), ToQString(FloatToStr(0.5)));
+    EXPECT_EQ(Edit("edt_max_elem_length")->text(), QStringLiteral("500"));
+    EXPECT_EQ(Ctl<QComboBox>("cmb_bx_impact")->currentIndex(), 0);
+    EXPECT_EQ(Ctl<QComboBox>("cmb_bx_corrugated_sheeting_part_number")->currentIndex(), 4);
+    EXPECT_TRUE(Item("rd_grp_code", 0)->isChecked());
+    EXPECT_EQ(Ctl<QLabel>("pnl_steel_section_viewer")->text(), ToQString(Windows().SteelSectionForm().GetSectionName()));
+    EXPECT_EQ(Ctl<QLabel>("pnl_steel")->text(), ToQString(Windows().SteelForm().GetGradeName()));
+    EXPECT_EQ(Ctl<QLabel>("pnl_rebar_viewer")->text(), ToQString(Windows().RebarForm().GetGradeName()));
+    EXPECT_EQ(Ctl<QLabel>("pnl_shear_stud_viewer")->text(), ToQString(Windows().StudForm().GetStudName()));
+}
+
+// A bad field in the first showing ends it with the field's box; the window lives on.
+TEST_F(TMainWindowTest, FirstShowingStopsAtABadField)
+{
+    MakeWindows();
+    TMainCntrlsState bad;
+    bad.span = 0;
+    Main().LoadState(bad);
+    ShowMainWindow();
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].caption, "Недопустимое числовое значение в поле \"Пролёт, мм\"");
+    EXPECT_EQ(Edit("edt_span")->text(), QStringLiteral("0"));
+    EXPECT_TRUE(Main().isVisible());
+}
+
+// An exception from a handler ends in one box; the window stays and answers the next command.
+TEST_F(TMainWindowTest, AFailingHandlerShowsOneBoxAndTheWindowLives)
+{
+    ShowMainWindow();
+    TSteelSectionCntrlsState section = Windows().SteelSectionForm().State();
+    section.profile_type = 9;  // no such series: its name cannot be looked up
+    Windows().SteelSectionForm().LoadState(section);
+    messages_.Clear();
+    bool opened = false;
+    WhileOpen(Windows().SteelSectionForm(), opened);
+    Click("BtnSteelSectionChoice");
+    EXPECT_TRUE(opened);
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].caption, "Dorvant");
+    EXPECT_TRUE(Main().isVisible());
+    Click("chck_bx_end_beam");
+    EXPECT_EQ(Ctl<QLabel>("lbl_trib_width_left")->text(), Q("Свес плиты, мм:"));
+}
+
+// ----- Pictures ---------------------------------------------------------------------------------------------------
+
+TEST_F(TMainWindowTest, SectionSketchesAreDrawn)
+{
+    MakeWindows();
+    const QImage& flat = Ctl<TPictureView>("Image1")->Image();
+    const QImage& decking = Ctl<TPictureView>("Image2")->Image();
+    EXPECT_EQ(flat.size(), decking.size());
+    EXPECT_NE(flat, decking);
+    for (const QImage* image : {&flat, &decking}) {
+        int dark = 0;
+        for (int y = 0; y < image->height(); ++y) {
+            for (int x = 0; x < image->width(); ++x) {
+                dark += qGray(image->pixel(x, y)) < 128 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(dark, 1000);
+    }
+}
+
+TEST_F(TMainWindowTest, PagesAndVariantsScreenshot)
+{
+    ShowMainWindow();
+    auto* pages = Ctl<QTabWidget>("pg_cntrl_main");
+    // The results page is shown only with results: show its tab for the picture of its grid.
+    pages->setTabVisible(pages->indexOf(Ctl<QWidget>("tb_results")), true);
+    const auto shoot_pages = [&](const std::string& variant) {
+        ShowPage("TbShtStaticScheme");
+        SaveScreenshot(Main(), "main_window_static_scheme_" + variant);
+        ShowPage("TbShtSectionMaterials");
+        SaveScreenshot(Main(), "main_window_section_materials_" + variant);
+        ShowPage("tb_results");
+        SaveScreenshot(Main(), "main_window_results_" + variant);
+    };
+    shoot_pages("sp266");
+    ShowPage("TbShtSectionMaterials");
+    ClickItem("rdgrp_slab_type", 1);
+    SaveScreenshot(Main(), "main_window_section_materials_decking");
+    ShowPage("TbShtStaticScheme");
+    Click("chck_bx_end_beam");
+    SaveScreenshot(Main(), "main_window_static_scheme_end_beam");
+    ClickItem("rd_grp_code", 1);
+    pages->setTabVisible(pages->indexOf(Ctl<QWidget>("tb_results")), true);
+    shoot_pages("sp35");
+}
+
+}  // namespace
+}  // namespace dorvant
