@@ -139,10 +139,9 @@ private:
     void LoadMRUFromRegistry();
     void SaveMRUToRegistry();
     void SetProjectNameFromPath(const std::string& path);
-    // The records as the windows hold them into the controls, read back with every check, then the calculation
-    // and its results: what opening a file and the first showing run. Throws what the reading and the
-    // calculation throw; a calculation message is shown and the results are left out.
-    void LoadingSequence();
+    // Open and a recent file: the file read whole (OpenModelFile), then the loading sequence; `add_to_recent` puts
+    // a file that was read into the recent-files list.
+    void OpenProject(const std::string& path, bool add_to_recent);
     // Reads and stores the inputs, asks for a file when `ask_path` (or when the project has none), calculates and
     // writes the file. True when the file was written; a refused field or the flat-slab condition throw.
     bool SaveModel(bool ask_path);

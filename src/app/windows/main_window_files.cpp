@@ -56,49 +56,45 @@ bool TDorvantMainForm::OpenModelFile(const std::string& path)
         return false;
     }
 
-    state_ = records.main;
+    LoadState(records.main);
     windows_.SteelSectionForm().LoadState(records.steel_section);
     windows_.ConcreteForm().LoadState(records.concrete);
     windows_.RebarForm().LoadState(records.rebar);
     windows_.StudForm().LoadState(records.studs);
     windows_.SteelForm().LoadState(records.steel);
+    // Results shown until now came from other records.
+    OnControlsChange();
 
-    // The file is the project's from here on, also when the window refuses one of its values: a save then writes
+    // The file is the project's from here on, also when the window then refuses one of its values: a save writes
     // the corrected values back into it.
     model_path_ = path;
     project_name_ = kUntitledProjectName;
     SetProjectNameFromPath(path);
     project_has_file_ = true;
     setWindowTitle(ToQString(ProjectCaption(project_name_)));
-
-    // Results shown until now came from other records; a loading that stops leaves the display cleared and the
-    // inputs modified.
-    OnControlsChange();
-    if (RunGuarded(services_.messages, [this] { LoadingSequence(); })) {
-        modified_ = false;
-    }
     return true;
 }
 
-void TDorvantMainForm::LoadingSequence()
+void TDorvantMainForm::OpenProject(const std::string& path, bool add_to_recent)
 {
-    ApplyCode();
-    windows_.SteelSectionForm().ShowState();
-    windows_.RebarForm().ShowState();
-    windows_.ConcreteForm().ShowState();
-    windows_.SteelForm().ShowState();
-    windows_.StudForm().ShowState();
-    SetControlsFromModel();
-    ReadControlsToModel();
-    StoreDialogInputs();
-    try {
-        RunCalculation();
-    } catch (const CalculationError& error) {
-        // The message is shown and the loading completes, without results.
-        ShowCalculationMessage(services_.messages, error.what());
+    if (!OpenModelFile(path)) {
         return;
     }
-    ShowResults();
+    if (add_to_recent) {
+        AddToMRU(mru_paths_, path);
+    }
+    // A refused value or the flat-slab condition stop the loading: no results, the inputs stay modified. A
+    // calculation message does not: the loading completes without results.
+    const bool loaded = RunGuarded(services_.messages, [this] {
+        try {
+            LoadingSequence();
+        } catch (const CalculationError& error) {
+            ShowCalculationMessage(services_.messages, error.what());
+        }
+    });
+    if (loaded) {
+        modified_ = false;
+    }
 }
 
 bool TDorvantMainForm::SaveModel(bool ask_path)
@@ -184,10 +180,7 @@ void TDorvantMainForm::NOpenClick()
         if (!chosen) {
             return;
         }
-        const std::string path = PathText(*chosen);
-        if (OpenModelFile(path)) {
-            AddToMRU(mru_paths_, path);
-        }
+        OpenProject(PathText(*chosen), true);
     });
 }
 
@@ -210,7 +203,7 @@ void TDorvantMainForm::MRUClick(int index)
         }
         // A copy: the list may change while the file is being loaded.
         const std::string path = mru_paths_[static_cast<std::size_t>(index)];
-        OpenModelFile(path);
+        OpenProject(path, false);
     });
 }
 

@@ -6,11 +6,13 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <fstream>
 #include <sstream>
 
+#include "app/core/project_name.h"
 #include "app/windows/adapters/qt_file_dialogs.h"
 #include "app/windows/adapters/qt_text.h"
 #include "app/windows/dialogs/concrete_definition_form.h"
@@ -419,6 +421,88 @@ TEST_F(TFileCommandsTest, NewAfterAnIncompleteSaveChangesNothing)
     EXPECT_EQ(Caption(), "Расчет Dorvant - [Новый проект]");
     EXPECT_EQ(Main().ModelPath(), PathText(File("сохранён.zlvQ")));
     EXPECT_FALSE(Main().Modified());
+}
+
+// A file read whole whose values the window refuses is still the project's: path, name, caption and list follow
+// it; the loading stops without results and the inputs stay modified.
+TEST_F(TFileCommandsTest, FileStoppedWhileLoadingIsStillTheProjects)
+{
+    TModelRecords zero_span;
+    zero_span.main.span = 0;
+    const struct {
+        const char* file;
+        TModelRecords records;
+        const char* box;
+    } cases[] = {
+        {"нулевой пролёт.zlvQ", zero_span, "Недопустимое числовое значение в поле \"Пролёт, мм\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        MakeWindows();
+        ShowMainWindow();
+        messages_.Clear();
+        const auto file = ModelFile(c.file, c.records);
+        Open(file);
+        ASSERT_EQ(messages_.Messages().size(), 1u);
+        EXPECT_EQ(messages_.Messages()[0].caption, c.box);
+        EXPECT_EQ(Caption(), "Расчет Dorvant - " + ProjectNameFromPath(c.file));
+        EXPECT_EQ(Main().ModelPath(), PathText(file));
+        EXPECT_EQ(Main().RecentFiles().back(), PathText(file));
+        EXPECT_TRUE(Main().Modified());
+        EXPECT_FALSE(Main().ResultsShown());
+        EXPECT_FALSE(Child<QPushButton>(Main(), "btn_report")->isEnabled());
+        EXPECT_EQ(Records(), c.records);
+
+        // Corrected, it is saved back into that file.
+        Child<QLineEdit>(Main(), "edt_span")->setText(QStringLiteral("12000"));
+        Trigger("NSave");
+        EXPECT_EQ(file_dialogs_.SaveQuestions(), 0);
+        EXPECT_EQ(ReadModelFile(file).main.span, 12000);
+        EXPECT_FALSE(Main().Modified());
+    }
+}
+
+// New → "Да" → a save stopped by a refused field: New ends, nothing changes.
+TEST_F(TFileCommandsTest, NewAfterASaveStoppedByItsInputsChangesNothing)
+{
+    ShowMainWindow();
+    Child<QLineEdit>(Main(), "edt_span")->setText(QStringLiteral("abc"));
+    ASSERT_TRUE(Main().Modified());
+    const TView typed = View();
+    messages_.Clear();
+    messages_.ScriptAnswer(MessageAnswer::yes);
+    Trigger("NNew");
+    ASSERT_EQ(messages_.Messages().size(), 2u);
+    EXPECT_EQ(messages_.Messages()[1].caption, "Недопустимое числовое значение в поле \"Пролёт, мм\"");
+    EXPECT_EQ(file_dialogs_.SaveQuestions(), 0);
+    EXPECT_EQ(View(), typed);
+}
+
+// The model named on the command line opens as "Открыть" opens it, without entering the recent-files list; one
+// that cannot be read leaves the start as without a file.
+TEST_F(TFileCommandsTest, StartUpWithAModelFile)
+{
+    const auto file = ModelFile("с командной строки.zlvQ", RecordsSP35());
+    MakeWindows(PathText(file));
+    ShowMainWindow();
+    EXPECT_TRUE(messages_.Messages().empty());
+    EXPECT_EQ(Caption(), "Расчет Dorvant - с командной строки");
+    EXPECT_EQ(Records(), RecordsSP35());
+    EXPECT_FALSE(Main().Modified());
+    EXPECT_EQ(Main().RecentFiles(), std::vector<std::string>(5));
+    Trigger("NSave");
+    EXPECT_EQ(file_dialogs_.SaveQuestions(), 0);
+    EXPECT_EQ(ReadModelFile(file), RecordsSP35());
+
+    MakeWindows(PathText(File("нет такого.zlvQ")));
+    ShowMainWindow();
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].caption, "Ошибка при открытии проекта");
+    EXPECT_EQ(Caption(), "Dorvant");
+    EXPECT_EQ(Records(), TModelRecords());
+    EXPECT_EQ(Main().ModelPath(), "");
+    Trigger("NSave");
+    EXPECT_EQ(file_dialogs_.SaveQuestions(), 1);
 }
 
 TEST_F(TFileCommandsTest, RecentListKeepsTheLastFiveOpenedNewestOnTop)
