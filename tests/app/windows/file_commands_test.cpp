@@ -88,6 +88,12 @@ protected:
     };
 
     TDorvantMainForm& Main() { return Windows().MainForm(); }
+    // Shows the main window; true when its first showing put results on screen (the calculation is built in).
+    bool ShowWithResults()
+    {
+        ShowMainWindow();
+        return Main().ResultsShown();
+    }
     void Trigger(const char* action) { Child<QAction>(Main(), action)->trigger(); }
     std::string Caption() { return ToUtf8(Main().windowTitle()); }
     std::filesystem::path File(const std::string& name) const { return scratch_.Path() / name; }
@@ -460,6 +466,91 @@ TEST_F(TFileCommandsTest, FileStoppedWhileLoadingIsStillTheProjects)
         EXPECT_EQ(ReadModelFile(file).main.span, 12000);
         EXPECT_FALSE(Main().Modified());
     }
+}
+
+// SP 35 with a slab too stiff for the flat-slab method.
+TModelRecords ThickSlabSP35()
+{
+    TModelRecords r;
+    r.main.code = 1;
+    r.concrete.grade_index = 0;
+    r.main.h_f_flat = 400;
+    return r;
+}
+
+// A file that loads whole shows its results and counts as unmodified; one that fails the flat-slab condition is
+// still the project's, without results and modified.
+TEST_F(TFileCommandsTest, OpenedFileShowsItsResultsOrStopsAtTheFlatSlabCondition)
+{
+    if (!ShowWithResults()) {
+        GTEST_SKIP() << "no results at the first showing: the calculation is not built in";
+    }
+    Open(ModelFile("балка.zlvQ", RecordsSP35()));
+    EXPECT_TRUE(Main().ResultsShown());
+    EXPECT_FALSE(Main().Modified());
+    EXPECT_TRUE(messages_.Messages().empty());
+
+    const auto file = ModelFile("толстая плита.zlvQ", ThickSlabSP35());
+    Open(file);
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].caption, "Предупреждение!");
+    EXPECT_EQ(Caption(), "Расчет Dorvant - толстая плита");
+    EXPECT_EQ(Main().ModelPath(), PathText(file));
+    EXPECT_EQ(Main().RecentFiles().back(), PathText(file));
+    EXPECT_TRUE(Main().Modified());
+    EXPECT_FALSE(Main().ResultsShown());
+}
+
+// The flat-slab condition failing in a save's calculation ends the save before the file is touched; New after such
+// a save changes nothing.
+TEST_F(TFileCommandsTest, FlatSlabConditionStopsASaveAndTheNewAfterIt)
+{
+    if (!ShowWithResults()) {
+        GTEST_SKIP() << "no results at the first showing: the calculation is not built in";
+    }
+    const auto file = ModelFile("толстая плита.zlvQ", ThickSlabSP35());
+    const std::string text = ModelFileText(ReadModelFile(file));
+    Open(file);
+    messages_.Clear();
+    const TView stopped = View();
+
+    Trigger("NSave");
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].caption, "Предупреждение!");
+    EXPECT_EQ(View(), stopped);
+    EXPECT_EQ(ModelFileText(ReadModelFile(file)), text);
+
+    messages_.Clear();
+    messages_.ScriptAnswer(MessageAnswer::yes);
+    Trigger("NNew");
+    ASSERT_EQ(messages_.Messages().size(), 2u);
+    EXPECT_EQ(messages_.Messages()[1].caption, "Предупреждение!");
+    EXPECT_EQ(View(), stopped);
+    EXPECT_EQ(ModelFileText(ReadModelFile(file)), text);
+}
+
+// A dialog's record that changed behind the shown results (its texts taken over without "Применить"): the save
+// clears the display, since its calculation replaces what the diagram and the report read. Records equal to those
+// of the shown results keep them.
+TEST_F(TFileCommandsTest, SaveClearsResultsThatNoLongerMatchTheRecords)
+{
+    if (!ShowWithResults()) {
+        GTEST_SKIP() << "no results at the first showing: the calculation is not built in";
+    }
+    auto* report = Child<QPushButton>(Main(), "btn_report");
+    SaveAs(File("те же.zlvQ"));
+    EXPECT_TRUE(Main().ResultsShown());
+    EXPECT_TRUE(report->isEnabled());
+
+    TConcreteCntrlsState concrete;
+    concrete.density = 2350;
+    Windows().ConcreteForm().LoadState(concrete);
+    Windows().ConcreteForm().ShowState();
+    Trigger("NSave");
+    EXPECT_FALSE(Main().ResultsShown());
+    EXPECT_FALSE(report->isEnabled());
+    EXPECT_FALSE(Main().Modified());
+    EXPECT_EQ(ReadModelFile(File("те же.zlvQ")).concrete.density, 2350);
 }
 
 // New → "Да" → a save stopped by a refused field: New ends, nothing changes.
