@@ -686,8 +686,8 @@ TEST_F(TFileCommandsTest, ProjectNameInTheCaption)
     }
 }
 
-// The desktop's save dialog: a name typed without an extension gets ".zlvQ"; a cancel answers nothing.
-TEST_F(TFileCommandsTest, SaveDialogAddsTheExtension)
+// The desktop's file dialogs: a name typed without an extension gets ".zlvQ"; a cancel answers nothing.
+TEST_F(TFileCommandsTest, FileDialogsFiltersAndTheAddedExtension)
 {
     const auto answer_dialog = [](std::function<void(QFileDialog&)> answer) {
         auto* timer = new QTimer;
@@ -712,6 +712,17 @@ TEST_F(TFileCommandsTest, SaveDialogAddsTheExtension)
 
     answer_dialog([](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(dialogs.AskSavePath(), std::nullopt);
+
+    // The open dialog offers the model files and every file.
+    const auto model = ModelFile("балка.zlvQ");
+    answer_dialog([folder](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.nameFilters(),
+                  (QStringList{QStringLiteral("Файлы проектов (*.zlvQ)"), QStringLiteral("Все файлы (*)")}));
+        dialog.setDirectory(folder);
+        dialog.selectFile(QStringLiteral("балка.zlvQ"));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(dialogs.AskOpenPath(), std::optional<std::filesystem::path>(model));
 }
 
 TEST_F(TFileCommandsTest, FileMenuWithRecentFilesScreenshot)
