@@ -13,7 +13,9 @@
 #include <sstream>
 
 #include "app/core/project_name.h"
+#include "app/core/recent_files.h"
 #include "app/windows/adapters/qt_file_dialogs.h"
+#include "app/windows/adapters/qt_settings.h"
 #include "app/windows/adapters/qt_text.h"
 #include "app/windows/dialogs/concrete_definition_form.h"
 #include "app/windows/dialogs/define_steel_form.h"
@@ -642,6 +644,21 @@ TEST_F(TFileCommandsTest, RecentListSurvivesRebuildingTheWindowSet)
     EXPECT_EQ(Main().RecentFiles(), list);
     EXPECT_EQ(RecentItems(), items);
     EXPECT_EQ(settings_.Values().at("MRU5"), PathText(File("a.b c.zlvQ")));
+}
+
+// The list through the desktop's settings file: every path comes back as written, whatever its characters.
+TEST_F(TFileCommandsTest, RecentListThroughTheSettingsFile)
+{
+    const QString ini = QFile::decodeName(QByteArray::fromStdString((scratch_.Path() / "Dorvant.ini").string()));
+    const std::vector<std::string> list = {"", "/дом/пролёт 12, вариант; 2.zlvQ", "/a/R&D = \"x\" #1.zlvQ",
+                                           "C:\\Проекты\\b.zlvQ", "/a/[секция]/c.zlvQ"};
+    {
+        TQtSettings settings(ini);
+        EXPECT_EQ(LoadMRUList(settings), std::vector<std::string>(5));
+        SaveMRUList(settings, list);
+    }
+    TQtSettings settings(ini);
+    EXPECT_EQ(LoadMRUList(settings), list);
 }
 
 TEST_F(TFileCommandsTest, ARecentFileIsWhereTheNextSaveGoes)
