@@ -47,6 +47,7 @@
 #include "app/windows/views/picture_view.h"
 #include "app/windows/window_set.h"
 #include "foundations/corrugated_sheet.h"
+#include "platform/calculation_errors.h"
 #include "platform/message_service.h"
 
 namespace dorvant {
@@ -367,6 +368,17 @@ QWidget* TDorvantMainForm::CreateStaticSchemePage()
     lbl_trib_width_right =
         MakeLabel(topology, "lbl_trib_width_right", QStringLiteral("Расстояние до балки справа, мм"));
     edt_width_right = MakeEdit(topology, "edt_width_right");
+    // Room for the captions the end-beam box gives them, so that the window keeps its size.
+    for (QLabel* label : {lbl_trib_width_left, lbl_trib_width_right}) {
+        int width = 0;
+        for (const QString& caption :
+             {QStringLiteral("Свес плиты, мм:"), QStringLiteral("Расстояние до балки слева, мм:"),
+              QStringLiteral("Расстояние до балки справа, мм:")}) {
+            const QLabel probe(caption);
+            width = std::max(width, probe.sizeHint().width());
+        }
+        label->setMinimumWidth(width);
+    }
     chck_bx_end_beam = Named(new QCheckBox(QStringLiteral("Крайняя балка"), topology), "chck_bx_end_beam");
     auto* lbl_props = MakeLabel(topology, "lbl_number_propping_supports", QStringLiteral("Монтажные опоры"));
     cmb_bx_number_propping_supports = Named(new QComboBox(topology), "cmb_bx_number_propping_supports");
@@ -402,15 +414,24 @@ QWidget* TDorvantMainForm::CreateStaticSchemePage()
     edt_dead_load_second_stage = MakeEdit(loads, "edt_dead_load_second_stage");
     lbl_live_load = MakeLabel(loads, "lbl_live_load", QStringLiteral("Временная  нагрузка, кН/м2"));
     edt_live_load = MakeEdit(loads, "edt_live_load");
-    btn_add_impacts = Named(new QPushButton(QStringLiteral("Дополнительные воздействия"), loads), "btn_add_impacts");
+    // Hidden under SP 35, the button keeps its place: the window keeps its size under both codes.
+    auto* impacts_place = new QWidget(loads);
+    auto* impacts_layout = new QHBoxLayout(impacts_place);
+    impacts_layout->setContentsMargins(0, 0, 0, 0);
+    btn_add_impacts =
+        Named(new QPushButton(QStringLiteral("Дополнительные воздействия"), impacts_place), "btn_add_impacts");
     btn_add_impacts->setAutoDefault(false);
+    QSizePolicy keep_place = btn_add_impacts->sizePolicy();
+    keep_place.setRetainSizeWhenHidden(true);
+    btn_add_impacts->setSizePolicy(keep_place);
+    impacts_layout->addWidget(btn_add_impacts);
     loads_layout->addRow(lbl_sw_steel, edt_SW_steel_beam);
     loads_layout->addRow(lbl_sw_conc, edt_SW_conc);
     loads_layout->addRow(lbl_SW_add_concrete, edt_SW_add_concrete);
     loads_layout->addRow(lbl_dead_load_first_stage, edt_dead_load_first_stage);
     loads_layout->addRow(lbl_dead_load_second_stage, edt_dead_load_second_stage);
     loads_layout->addRow(lbl_live_load, edt_live_load);
-    loads_layout->addRow(btn_add_impacts);
+    loads_layout->addRow(impacts_place);
 
     auto* factors = Named(new QGroupBox(QStringLiteral("  Коэффициенты надёжности по нагрузкам  "), page),
                           "GrpBxLoadsSafetyFactors");
@@ -522,7 +543,8 @@ QWidget* TDorvantMainForm::CreateSectionMaterialsPage()
         panel->setMinimumWidth(120);
         row->addWidget(button);
         row->addWidget(panel, 1);
-        connect(button, &QPushButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
         left->addWidget(group);
     };
     choice("GrpBxSteelSection", QStringLiteral("  Стальное сечение  "), "BtnSteelSectionChoice",
@@ -840,7 +862,6 @@ void TDorvantMainForm::OnControlsChange()
             }
         }
     }
-    shown_records_.reset();
     modified_ = true;
 }
 

@@ -68,13 +68,19 @@ public:  // the cases' tables reach these through a reference to the fixture
     {
         QRadioButton* button = Item(group, item);
         ASSERT_NE(button, nullptr);
-        QTest::mouseClick(button, Qt::LeftButton);
-        ProcessEvents();
+        ClickButton(*button);
     }
 
-    void Click(const char* button)
+    void Click(const char* button) { ClickButton(*Ctl<QAbstractButton>(button)); }
+
+    // A check box or radio button takes the click on its mark or its text, which may be narrower than the
+    // button laid out across its row: click at the mark.
+    static void ClickButton(QAbstractButton& button)
     {
-        QTest::mouseClick(Ctl<QAbstractButton>(button), Qt::LeftButton);
+        const bool mark =
+            qobject_cast<QCheckBox*>(&button) != nullptr || qobject_cast<QRadioButton*>(&button) != nullptr;
+        const QPoint at = mark ? QPoint(std::min(8, button.width() / 2), button.height() / 2) : button.rect().center();
+        QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, at);
         ProcessEvents();
     }
 
@@ -546,6 +552,7 @@ TEST_F(TMainWindowTest, NoTextClippedOnAnyPageOrWindow)
         ->setText(Q("На действие изгибающих моментов (жёсткопластический материал), пункт 6.2.1.6:"));
     ProcessEvents();
 
+    const QSize size = main.size();
     const auto every_page = [&](const std::string& variant) {
         for (int page = 0; page < pages->count(); ++page) {
             pages->setCurrentIndex(page);
@@ -559,10 +566,12 @@ TEST_F(TMainWindowTest, NoTextClippedOnAnyPageOrWindow)
         EXPECT_EQ(main.minimumSize(), main.maximumSize()) << variant;
         EXPECT_LE(main.width(), 1366 - 12) << variant;
         EXPECT_LE(main.height(), 768 - 36) << variant;
+        // The same size under both codes and slab types.
+        EXPECT_EQ(main.size(), size) << variant;
     };
     every_page("SP 266, flat slab");
     ClickItem("rdgrp_slab_type", 1);
-    QTest::mouseClick(Ctl<QCheckBox>("chck_bx_end_beam"), Qt::LeftButton);
+    Click("chck_bx_end_beam");
     pages->setTabVisible(pages->indexOf(Ctl<QWidget>("tb_results")), true);
     every_page("SP 266, slab on decking, end beam");
     ClickItem("rd_grp_code", 1);
@@ -603,6 +612,22 @@ TEST_F(TMainWindowTest, GridsGrowWithTheirTexts)
 }
 
 // ----- Transfers between the record and the controls --------------------------------------------------------------
+
+// The first showing's loading sequence puts the record into the controls and reads it back unchanged, quietly.
+TEST_F(TMainWindowTest, FirstShowingKeepsALoadedRecord)
+{
+    for (const TMainCntrlsState& record : {DeckingRecordSP266(), FlatRecordSP35()}) {
+        SCOPED_TRACE(record.code);
+        MakeWindows();
+        Main().LoadState(record);
+        messages_.Clear();
+        ShowMainWindow();
+        EXPECT_EQ(Main().State(), record);
+        EXPECT_TRUE(messages_.Messages().empty());
+        EXPECT_TRUE(Item("rd_grp_code", record.code)->isChecked());
+        EXPECT_EQ(Item("rdgrp_slab_type", 1)->isHidden(), record.code == 1);
+    }
+}
 
 TEST_F(TMainWindowTest, RecordToControlsToRecordKeepsEveryField)
 {
@@ -722,7 +747,7 @@ TEST_F(TMainWindowTest, EndBeamRenamesTheLeftWidth)
     auto* right = Ctl<QLabel>("lbl_trib_width_right");
     EXPECT_EQ(left->text(), Q("Расстояние до балки слева, мм"));
     EXPECT_EQ(right->text(), Q("Расстояние до балки справа, мм"));
-    QTest::mouseClick(Ctl<QCheckBox>("chck_bx_end_beam"), Qt::LeftButton);
+    Click("chck_bx_end_beam");
     EXPECT_EQ(left->text(), Q("Свес плиты, мм:"));
     EXPECT_EQ(right->text(), Q("Расстояние до балки справа, мм:"));
 
@@ -732,7 +757,7 @@ TEST_F(TMainWindowTest, EndBeamRenamesTheLeftWidth)
     ASSERT_EQ(messages_.Messages().size(), 1u);
     EXPECT_EQ(messages_.Messages()[0].caption, "Недопустимое числовое значение в поле \"Свес плиты, мм:\"");
 
-    QTest::mouseClick(Ctl<QCheckBox>("chck_bx_end_beam"), Qt::LeftButton);
+    Click("chck_bx_end_beam");
     EXPECT_EQ(left->text(), Q("Расстояние до балки слева, мм:"));
     EXPECT_EQ(right->text(), Q("Расстояние до балки справа, мм:"));
 }
@@ -960,7 +985,8 @@ TEST_F(TMainWindowTest, StartsWithoutAFileOnTheDefaults)
     EXPECT_EQ(Ctl<QComboBox>("cmb_bx_impact")->currentIndex(), 0);
     EXPECT_EQ(Ctl<QComboBox>("cmb_bx_corrugated_sheeting_part_number")->currentIndex(), 4);
     EXPECT_TRUE(Item("rd_grp_code", 0)->isChecked());
-    EXPECT_EQ(Ctl<QLabel>("pnl_steel_section_viewer")->text(), ToQString(Windows().SteelSectionForm().GetSectionName()));
+    EXPECT_EQ(Ctl<QLabel>("pnl_steel_section_viewer")->text(),
+              ToQString(Windows().SteelSectionForm().GetSectionName()));
     EXPECT_EQ(Ctl<QLabel>("pnl_steel")->text(), ToQString(Windows().SteelForm().GetGradeName()));
     EXPECT_EQ(Ctl<QLabel>("pnl_rebar_viewer")->text(), ToQString(Windows().RebarForm().GetGradeName()));
     EXPECT_EQ(Ctl<QLabel>("pnl_shear_stud_viewer")->text(), ToQString(Windows().StudForm().GetStudName()));
