@@ -68,6 +68,8 @@ public:
     bool OpenModelFile(const std::string& path);
     const std::string& ProjectName() const { return project_name_; }
     const std::string& ModelPath() const { return model_path_; }
+    // The recent-files list, entry 0 the oldest.
+    const std::vector<std::string>& RecentFiles() const { return mru_paths_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -137,6 +139,12 @@ private:
     void LoadMRUFromRegistry();
     void SaveMRUToRegistry();
     void SetProjectNameFromPath(const std::string& path);
+    // Open and a recent file: the file read whole (OpenModelFile), then the loading sequence; `add_to_recent` puts
+    // a file that was read into the recent-files list.
+    void OpenProject(const std::string& path, bool add_to_recent);
+    // Reads and stores the inputs, asks for a file when `ask_path` (or when the project has none), calculates and
+    // writes the file. True when the file was written; a refused field or the flat-slab condition throw.
+    bool SaveModel(bool ask_path);
 
     // The dialogs' StoreInput, in the order steel section, rebar, concrete, steel, studs.
     void StoreDialogInputs();
@@ -155,6 +163,7 @@ private:
     bool modified_ = false;
     std::string project_name_;
     std::string model_path_;
+    bool project_has_file_ = false;  // a save writes to model_path_ without asking
 
     // Results of each code's last successful run, and the records the shown results came from.
     TResultsSP266 results_sp266_;

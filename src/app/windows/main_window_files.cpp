@@ -1,24 +1,244 @@
 // The main window's file commands: new, open, save, save as, and the recent-files list.
+//
+// A project's name, path and caption change only when its file was read whole or written whole; a file that cannot
+// be read or written is reported and changes nothing. Paths are kept as UTF-8 texts (what the menu and the caption
+// show) and handed to the library in the file system's own encoding.
 #include "app/windows/main_window.h"
 
+#include <QAction>
+#include <QByteArray>
+#include <QFile>
+#include <exception>
+
+#include "app/core/project_file.h"
+#include "app/core/project_name.h"
+#include "app/core/recent_files.h"
+#include "app/windows/adapters/qt_file_dialogs.h"
+#include "app/windows/adapters/qt_text.h"
+#include "app/windows/dialogs/concrete_definition_form.h"
+#include "app/windows/dialogs/define_steel_form.h"
+#include "app/windows/dialogs/rebar_definition_form.h"
+#include "app/windows/dialogs/steel_section_form.h"
+#include "app/windows/dialogs/stud_definition_form.h"
 #include "app/windows/guarded_command.h"
 #include "app/windows/services.h"
+#include "app/windows/window_set.h"
+#include "model/model_file.h"
+#include "platform/calculation_errors.h"
+#include "platform/file_dialogs.h"
+#include "platform/message_service.h"
 
 namespace dorvant {
 
-bool TDorvantMainForm::OpenModelFile(const std::string&)
+namespace {
+
+// A path from a file dialog as the menu and the caption show it.
+std::string PathText(const std::filesystem::path& path)
 {
-    return false;
+    return ToUtf8(QFile::decodeName(QByteArray::fromStdString(path.string())));
 }
 
-void TDorvantMainForm::NNewClick() {}
-void TDorvantMainForm::NOpenClick() {}
-void TDorvantMainForm::NSaveClick() {}
-void TDorvantMainForm::NSaveAsClick() {}
-void TDorvantMainForm::MRUClick(int) {}
-void TDorvantMainForm::UpdateMRUMenu() {}
-void TDorvantMainForm::LoadMRUFromRegistry() {}
-void TDorvantMainForm::SaveMRUToRegistry() {}
-void TDorvantMainForm::SetProjectNameFromPath(const std::string&) {}
+// A shown path as the library opens it.
+std::filesystem::path FileSystemPath(const std::string& text)
+{
+    return ToFileSystemPath(ToQString(text));
+}
+
+}  // namespace
+
+bool TDorvantMainForm::OpenModelFile(const std::string& path)
+{
+    TModelRecords records;
+    try {
+        records = ReadProjectFile(FileSystemPath(path));
+    } catch (const std::exception& error) {
+        services_.messages.Show(kOpenErrorCaption, OpenErrorText(path, error.what()), MessageIcon::error);
+        return false;
+    }
+
+    LoadState(records.main);
+    windows_.SteelSectionForm().LoadState(records.steel_section);
+    windows_.ConcreteForm().LoadState(records.concrete);
+    windows_.RebarForm().LoadState(records.rebar);
+    windows_.StudForm().LoadState(records.studs);
+    windows_.SteelForm().LoadState(records.steel);
+    // Results shown until now came from other records.
+    OnControlsChange();
+
+    // The file is the project's from here on, also when the window then refuses one of its values: a save writes
+    // the corrected values back into it.
+    model_path_ = path;
+    project_name_ = kUntitledProjectName;
+    SetProjectNameFromPath(path);
+    project_has_file_ = true;
+    setWindowTitle(ToQString(ProjectCaption(project_name_)));
+    return true;
+}
+
+void TDorvantMainForm::OpenProject(const std::string& path, bool add_to_recent)
+{
+    if (!OpenModelFile(path)) {
+        return;
+    }
+    if (add_to_recent) {
+        AddToMRU(mru_paths_, path);
+    }
+    // A refused value or the flat-slab condition stop the loading: no results, the inputs stay modified. A
+    // calculation message does not: the loading completes without results.
+    const bool loaded = RunGuarded(services_.messages, [this] {
+        try {
+            LoadingSequence();
+        } catch (const CalculationError& error) {
+            ShowCalculationMessage(services_.messages, error.what());
+        }
+    });
+    if (loaded) {
+        modified_ = false;
+    }
+}
+
+bool TDorvantMainForm::SaveModel(bool ask_path)
+{
+    // Texts typed into a dialog and not applied are taken over here. Results shown beside records they did not
+    // come from would be stale, and the calculation below replaces what the diagram and the report read.
+    const auto clear_stale_results = [this] {
+        if (shown_records_ && *shown_records_ != CurrentRecords()) {
+            OnControlsChange();
+        }
+    };
+    try {
+        ReadControlsToModel();
+        StoreDialogInputs();
+    } catch (...) {
+        clear_stale_results();
+        throw;
+    }
+    clear_stale_results();
+
+    const bool asked = ask_path || !project_has_file_;
+    std::string target = model_path_;
+    if (asked) {
+        const auto chosen = services_.file_dialogs.AskSavePath();
+        if (!chosen) {
+            return false;
+        }
+        target = PathText(*chosen);
+    }
+
+    // The flat-slab condition ends the command before the file is touched; a calculation message does not.
+    try {
+        RunCalculation();
+    } catch (const CalculationError& error) {
+        ShowCalculationMessage(services_.messages, error.what());
+    }
+
+    try {
+        WriteModelFile(FileSystemPath(target), CurrentRecords());
+    } catch (const TModelFileError& error) {
+        services_.messages.Show(kSaveErrorCaption, error.what(), MessageIcon::error);
+        return false;
+    }
+
+    if (asked) {
+        model_path_ = target;
+        project_name_ = kUntitledProjectName;
+        SetProjectNameFromPath(target);
+        project_has_file_ = true;
+    }
+    setWindowTitle(ToQString(ProjectCaption(project_name_)));
+    modified_ = false;
+    return true;
+}
+
+void TDorvantMainForm::NNewClick()
+{
+    RunGuarded(services_.messages, [this] {
+        if (modified_) {
+            const MessageAnswer answer = services_.messages.Show(kSaveQuestionCaption, kSaveQuestionText,
+                                                                 MessageIcon::question, MessageButtons::yes_no);
+            if (answer == MessageAnswer::yes) {
+                bool saved = false;
+                RunGuarded(services_.messages, [this, &saved] { saved = SaveModel(false); });
+                // A save that did not complete keeps the project as it was.
+                if (!saved) {
+                    return;
+                }
+            }
+        }
+        // The inputs, the dialogs' records, the path and the shown results stay: a new project starts from them.
+        project_name_ = kUntitledProjectName;
+        project_has_file_ = false;
+        modified_ = false;
+        setWindowTitle(ToQString(kNewProjectCaption));
+    });
+}
+
+void TDorvantMainForm::NOpenClick()
+{
+    RunGuarded(services_.messages, [this] {
+        const auto chosen = services_.file_dialogs.AskOpenPath();
+        if (!chosen) {
+            return;
+        }
+        OpenProject(PathText(*chosen), true);
+    });
+}
+
+void TDorvantMainForm::NSaveClick()
+{
+    RunGuarded(services_.messages, [this] { SaveModel(false); });
+}
+
+void TDorvantMainForm::NSaveAsClick()
+{
+    RunGuarded(services_.messages, [this] { SaveModel(true); });
+}
+
+void TDorvantMainForm::MRUClick(int index)
+{
+    RunGuarded(services_.messages, [this, index] {
+        if (index < 0 || static_cast<std::size_t>(index) >= mru_paths_.size() ||
+            mru_paths_[static_cast<std::size_t>(index)].empty()) {
+            return;
+        }
+        // A copy: the list may change while the file is being loaded.
+        const std::string path = mru_paths_[static_cast<std::size_t>(index)];
+        OpenProject(path, false);
+    });
+}
+
+void TDorvantMainForm::UpdateMRUMenu()
+{
+    mru_separ_begin->setVisible(true);
+    // mru_items runs from mru4 (the newest, at the top) down to mru0.
+    for (int entry = 0; entry < kMRUMax && static_cast<std::size_t>(entry) < mru_paths_.size(); ++entry) {
+        const std::string& path = mru_paths_[static_cast<std::size_t>(entry)];
+        if (path.empty()) {
+            continue;
+        }
+        QAction* item = mru_items[static_cast<std::size_t>(kMRUMax - 1 - entry)];
+        item->setText(ToQString(MRUItemText(path)));
+        item->setVisible(true);
+    }
+}
+
+void TDorvantMainForm::LoadMRUFromRegistry()
+{
+    mru_paths_ = LoadMRUList(services_.settings);
+}
+
+void TDorvantMainForm::SaveMRUToRegistry()
+{
+    // Runs in the destructor: nothing may be thrown out of it.
+    RunGuarded(services_.messages, [this] { SaveMRUList(services_.settings, mru_paths_); });
+}
+
+void TDorvantMainForm::SetProjectNameFromPath(const std::string& path)
+{
+    if (project_name_ != kUntitledProjectName) {
+        return;
+    }
+    project_name_ = ProjectNameFromPath(path);
+}
 
 }  // namespace dorvant

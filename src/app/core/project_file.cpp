@@ -1,0 +1,29 @@
+#include "app/core/project_file.h"
+
+#include <system_error>
+
+#include "model/model_file.h"
+
+namespace dorvant {
+
+std::string ProjectCaption(const std::string& project_name)
+{
+    return "Расчет Dorvant - " + project_name;
+}
+
+std::string OpenErrorText(const std::string& path, const std::string& message)
+{
+    return path + "\n" + message;
+}
+
+TModelRecords ReadProjectFile(const std::filesystem::path& path)
+{
+    // A folder opens as a stream that ends at once; say what it is instead of "the file ended on line 1".
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        throw TModelFileError(0, "Не удалось открыть файл модели «" + path.string() + "»: это папка.");
+    }
+    return ReadModelFile(path);
+}
+
+}  // namespace dorvant

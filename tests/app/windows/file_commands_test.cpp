@@ -1,0 +1,772 @@
+// The main window's file commands: new, open, save, save as, the recent-files menu, the project's name and the
+// window caption. Files live in the test's scratch folder; the file dialogs and the boxes answer from a script.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <fstream>
+#include <sstream>
+
+#include "app/core/project_name.h"
+#include "app/core/recent_files.h"
+#include "app/windows/adapters/qt_file_dialogs.h"
+#include "app/windows/adapters/qt_settings.h"
+#include "app/windows/adapters/qt_text.h"
+#include "app/windows/dialogs/concrete_definition_form.h"
+#include "app/windows/dialogs/define_steel_form.h"
+#include "app/windows/dialogs/rebar_definition_form.h"
+#include "app/windows/dialogs/steel_section_form.h"
+#include "app/windows/dialogs/stud_definition_form.h"
+#include "app/windows/main_window.h"
+#include "app/windows/support/window_fixture.h"
+#include "model/model_file.h"
+
+namespace dorvant {
+
+// Records in a failure message: as the model file's lines.
+static void PrintTo(const TModelRecords& records, std::ostream* out)
+{
+    *out << "\n" << ModelFileText(records);
+}
+
+namespace {
+
+// A beam under SP 266 on decking with every value off its default.
+TModelRecords RecordsSP266()
+{
+    TModelRecords r;
+    r.main = {17885.25, 4800, 5300, true, 2, 0.25, 0.75, 2.5, 4.5, 1.1, 1.3, 1.2, 1.4, 1.1, 1.2, 0.95, 0.9, 0.95,
+              1.2, 0.8, 3, 2, 0, 400, 1, 2, 105, true, true, 100, 5};
+    r.steel_section = {450, 20, 320, 14, 1000, 10, 1, 40, 1};
+    r.concrete = {2, 2400, 2.1, 1.25, 1.4, 0.0017};
+    r.rebar = {2, 200000, 1.1, 10, 150, 20, 25};
+    r.studs = {50, 380, 1.2, 180, 0, true, 300, 1, true};
+    r.steel = {1, 2, 205000, 79000, 0.29, 7800, 1.05};
+    return r;
+}
+
+// A welded end beam under SP 35 (flat slab, the only slab of that code) with every value off its default.
+TModelRecords RecordsSP35()
+{
+    TModelRecords r;
+    r.main = {15000.5, 1200, 3000, true, 1, 0.5, 0.6, 4, 6, 1.06, 1.21, 1.11, 1.31, 1.21, 1.31, 0.9, 0.95, 0.9,
+              1.3, 0.7, 2, 1, 1, 250, 0, 3, 90, true, true, 160, 20};
+    r.steel_section = {300, 16, 400, 25, 800, 10, 1, 30, 2};
+    r.concrete = {3, 2450, 2.2, 1.35, 1.45, 0.0018};
+    r.rebar = {1, 205000, 1.12, 12, 200, 30, 30};
+    r.studs = {42, 360, 1.25, 150, 0, true, 300, 1, true};
+    r.steel = {0, 3, 207000, 80000, 0.31, 7860, 1.04};
+    return r;
+}
+
+class TFileCommandsTest : public TWindowTest {
+protected:
+    // Everything a file command may change, to compare the window before and after one.
+    struct TView {
+        std::string caption;
+        std::string project_name;
+        std::string model_path;
+        bool modified = false;
+        bool results_shown = false;
+        TModelRecords records;
+        std::string controls;
+        std::vector<std::string> recent;
+        bool operator==(const TView&) const = default;
+        friend void PrintTo(const TView& v, std::ostream* out)
+        {
+            *out << "caption " << v.caption << ", name " << v.project_name << ", path " << v.model_path
+                 << ", modified " << v.modified << ", results " << v.results_shown << ", recent:";
+            for (const auto& path : v.recent) {
+                *out << " [" << path << "]";
+            }
+            *out << "\ncontrols:\n" << v.controls << "records:";
+            PrintTo(v.records, out);
+        }
+    };
+
+    TDorvantMainForm& Main() { return Windows().MainForm(); }
+    // Shows the main window; true when its first showing put results on screen (the calculation is built in).
+    bool ShowWithResults()
+    {
+        ShowMainWindow();
+        return Main().ResultsShown();
+    }
+    void Trigger(const char* action) { Child<QAction>(Main(), action)->trigger(); }
+    std::string Caption() { return ToUtf8(Main().windowTitle()); }
+    std::filesystem::path File(const std::string& name) const { return scratch_.Path() / name; }
+    static std::string PathText(const std::filesystem::path& path) { return path.string(); }
+
+    void Open(const std::filesystem::path& path)
+    {
+        file_dialogs_.ScriptOpen(path);
+        Trigger("NOpen");
+    }
+    void SaveAs(std::optional<std::filesystem::path> path)
+    {
+        file_dialogs_.ScriptSave(std::move(path));
+        Trigger("NSaveAs");
+    }
+    // Opening the menu "Файл" runs the update of its recent-file items.
+    QMenu& FileMenu()
+    {
+        auto* menu = Child<QMenu>(Main(), "NFile");
+        Q_EMIT menu->aboutToShow();
+        return *menu;
+    }
+    // The captions of the visible recent-file items, top to bottom.
+    std::vector<std::string> RecentItems()
+    {
+        std::vector<std::string> items;
+        for (QAction* action : FileMenu().actions()) {
+            if (action->objectName().startsWith(QStringLiteral("mru")) && !action->isSeparator() &&
+                action->isVisible()) {
+                items.push_back(ToUtf8(action->text()));
+            }
+        }
+        return items;
+    }
+
+    TModelRecords Records()
+    {
+        return {Main().State(),
+                Windows().SteelSectionForm().State(),
+                Windows().ConcreteForm().State(),
+                Windows().RebarForm().State(),
+                Windows().StudForm().State(),
+                Windows().SteelForm().State()};
+    }
+    // Every input control of the main window, by name.
+    std::string Controls()
+    {
+        std::ostringstream out;
+        for (auto* edit : Main().findChildren<QLineEdit*>()) {
+            out << edit->objectName().toStdString() << '=' << ToUtf8(edit->text()) << '\n';
+        }
+        for (auto* box : Main().findChildren<QCheckBox*>()) {
+            out << box->objectName().toStdString() << '=' << box->isChecked() << '\n';
+        }
+        for (auto* list : Main().findChildren<QComboBox*>()) {
+            out << list->objectName().toStdString() << '=' << list->currentIndex() << '\n';
+        }
+        for (auto* button : Main().findChildren<QRadioButton*>()) {
+            out << ToUtf8(button->text()) << '=' << button->isChecked() << '\n';
+        }
+        return out.str();
+    }
+    TView View()
+    {
+        return {Caption(),        Main().ProjectName(), Main().ModelPath(), Main().Modified(),
+                Main().ResultsShown(), Records(),       Controls(),         Main().RecentFiles()};
+    }
+
+    static void WriteText(const std::filesystem::path& path, const std::string& text)
+    {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    // A model file of the records, written by the library.
+    std::filesystem::path ModelFile(const std::string& name, const TModelRecords& records = {})
+    {
+        const auto path = File(name);
+        WriteModelFile(path, records);
+        return path;
+    }
+    // The model file's text with its line `line` (from 1) replaced.
+    static std::string WithLine(const TModelRecords& records, int line, const std::string& value)
+    {
+        std::istringstream in(ModelFileText(records));
+        std::string text;
+        std::string current;
+        for (int n = 1; std::getline(in, current); ++n) {
+            text += (n == line ? value : current) + "\n";
+        }
+        return text;
+    }
+    static std::vector<std::string> Lines(const std::string& text, int count)
+    {
+        std::istringstream in(text);
+        std::vector<std::string> lines;
+        std::string line;
+        while (static_cast<int>(lines.size()) < count && std::getline(in, line)) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+};
+
+TEST_F(TFileCommandsTest, FirstSaveAsksThenSavesWithoutAskingAndCancelledSaveAsKeepsTheProject)
+{
+    ShowMainWindow();
+    EXPECT_EQ(Caption(), "Dorvant");
+    const auto file = File("проект.zlvQ");
+    file_dialogs_.ScriptSave(file);
+    Trigger("NSave");
+    EXPECT_EQ(file_dialogs_.SaveQuestions(), 1);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(ReadModelFile(file), Records());
+    EXPECT_EQ(Caption(), "Расчет Dorvant - проект");
+    EXPECT_EQ(Main().ProjectName(), "проект");
+    EXPECT_EQ(Main().ModelPath(), PathText(file));
+    EXPECT_FALSE(Main().Modified());
+
+    // A second save writes the changed records to the same file without a dialog.
+    TConcreteCntrlsState concrete;
+    concrete.density = 2350;
+    Windows().ConcreteForm().LoadState(concrete);
+    Windows().ConcreteForm().ShowState();
+    Trigger("NSave");
+    EXPECT_EQ(file_dialogs_.SaveQuestions(), 1);
+    EXPECT_EQ(ReadModelFile(file).concrete.density, 2350);
+
+    // "Сохранить как" asks; cancelled, it writes nothing and leaves the project as it was.
+    Main().OnControlsChange();
+    const TView before = View();
+    const auto files_before = std::distance(std::filesystem::directory_iterator(scratch_.Path()), {});
+    SaveAs(std::nullopt);
+    EXPECT_EQ(file_dialogs_.SaveQuestions(), 2);
+    EXPECT_EQ(View(), before);
+    EXPECT_TRUE(Main().Modified());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_.Path()), {}), files_before);
+
+    // ... and "Сохранить" still writes to the old file.
+    concrete.density = 2300;
+    Windows().ConcreteForm().LoadState(concrete);
+    Windows().ConcreteForm().ShowState();
+    Trigger("NSave");
+    EXPECT_EQ(file_dialogs_.SaveQuestions(), 2);
+    EXPECT_EQ(ReadModelFile(file).concrete.density, 2300);
+    EXPECT_EQ(Caption(), "Расчет Dorvant - проект");
+    EXPECT_TRUE(messages_.Messages().empty());
+}
+
+TEST_F(TFileCommandsTest, SaveAsNamesTheProjectAfterTheNewFileAndLeavesTheList)
+{
+    ShowMainWindow();
+    const auto first = ModelFile("первый.zlvQ");
+    Open(first);
+    SaveAs(File("второй вариант.zlvQ"));
+    EXPECT_EQ(Caption(), "Расчет Dorvant - второй вариант");
+    EXPECT_EQ(Main().ModelPath(), PathText(File("второй вариант.zlvQ")));
+    EXPECT_EQ(Main().RecentFiles(), (std::vector<std::string>{"", "", "", "", PathText(first)}));
+    EXPECT_EQ(RecentItems(), std::vector<std::string>{PathText(first)});
+}
+
+// Save, then open in a new window set: the six records come back as they were, under each code.
+TEST_F(TFileCommandsTest, SavedRecordsOpenEqualInANewWindowSet)
+{
+    for (const auto& records : {RecordsSP266(), RecordsSP35()}) {
+        SCOPED_TRACE(records.main.code);
+        MakeWindows();
+        ShowMainWindow();
+        Open(ModelFile("источник.zlvQ", records));
+        ASSERT_EQ(Records(), records);
+        SaveAs(File("копия.zlvQ"));
+        ASSERT_EQ(Main().ModelPath(), PathText(File("копия.zlvQ")));
+
+        MakeWindows();
+        ShowMainWindow();
+        Open(File("копия.zlvQ"));
+        EXPECT_EQ(Records(), records);
+        EXPECT_EQ(Caption(), "Расчет Dorvant - копия");
+    }
+}
+
+// A file that cannot be read whole: its box, and the window exactly as before (records, controls, results, name,
+// path, caption, list, modified mark).
+TEST_F(TFileCommandsTest, FailedOpenShowsItsBoxAndChangesNothing)
+{
+    TModelRecords sp35_decking;
+    sp35_decking.main.code = 1;
+    const std::string defaults = ModelFileText({});
+    std::string cut;
+    for (const auto& line : Lines(defaults, 40)) {
+        cut += line + "\n";
+    }
+    std::filesystem::create_directory(File("папка.zlvQ"));
+    WriteText(File("обрезан.zlvQ"), cut);
+    WriteText(File("флаг.zlvQ"), WithLine({}, 4, "2"));
+    WriteText(File("индекс.zlvQ"), WithLine({}, 26, "999"));
+    WriteText(File("настил.zlvQ"), WithLine(sp35_decking, 25, "1"));
+    const struct {
+        const char* file;
+        const char* line;  // the line the box names, or nothing
+    } cases[] = {
+        {"нет такого.zlvQ", nullptr},
+        {"папка.zlvQ", nullptr},
+        {"обрезан.zlvQ", "строка 41"},
+        {"флаг.zlvQ", "строка 4 "},
+        {"индекс.zlvQ", "строка 26"},
+        {"настил.zlvQ", "строка 25"},
+    };
+
+    ShowMainWindow();
+    Open(ModelFile("исходный.zlvQ", RecordsSP266()));
+    Main().OnControlsChange();
+    messages_.Clear();
+    const TView before = View();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Open(File(c.file));
+        ASSERT_EQ(messages_.Messages().size(), 1u);
+        const auto& box = messages_.Messages()[0];
+        EXPECT_EQ(box.caption, "Ошибка при открытии проекта");
+        EXPECT_EQ(box.icon, MessageIcon::error);
+        EXPECT_EQ(box.text.rfind(PathText(File(c.file)) + "\n", 0), 0u) << box.text;
+        if (c.line != nullptr) {
+            EXPECT_NE(box.text.find(c.line), std::string::npos) << box.text;
+        }
+        EXPECT_EQ(View(), before);
+        messages_.Clear();
+    }
+
+    // A recent entry whose file is gone: the same, and the entry stays.
+    const auto gone = ModelFile("удалён.zlvQ");
+    Open(gone);
+    Main().OnControlsChange();
+    std::filesystem::remove(gone);
+    const TView with_gone = View();
+    RecentItems();
+    Trigger("mru4");
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].caption, "Ошибка при открытии проекта");
+    EXPECT_EQ(View(), with_gone);
+
+    // A cancelled open dialog: nothing loaded, the unsaved changes kept.
+    messages_.Clear();
+    file_dialogs_.ScriptOpen(std::nullopt);
+    Trigger("NOpen");
+    EXPECT_EQ(View(), with_gone);
+    EXPECT_TRUE(messages_.Messages().empty());
+}
+
+TEST_F(TFileCommandsTest, FailedWriteShowsItsBoxAndKeepsTheProjectAndItsFile)
+{
+    ShowMainWindow();
+    const auto file = File("a.zlvQ");
+    SaveAs(file);
+    const std::string text = ModelFileText(ReadModelFile(file));
+    Main().OnControlsChange();
+    const TView before = View();
+
+    const auto target = File("нет папки") / "b.zlvQ";
+    SaveAs(target);
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].caption, "Ошибка при сохранении проекта");
+    EXPECT_EQ(messages_.Messages()[0].icon, MessageIcon::error);
+    EXPECT_NE(messages_.Messages()[0].text.find("b.zlvQ"), std::string::npos) << messages_.Messages()[0].text;
+    EXPECT_EQ(View(), before);
+    EXPECT_TRUE(Main().Modified());
+    EXPECT_FALSE(std::filesystem::exists(File("нет папки")));
+
+    // The earlier file is whole, and the next save still goes there.
+    EXPECT_EQ(ModelFileText(ReadModelFile(file)), text);
+    Trigger("NSave");
+    EXPECT_EQ(file_dialogs_.SaveQuestions(), 2);
+    EXPECT_FALSE(Main().Modified());
+}
+
+TEST_F(TFileCommandsTest, NewAsksWhileModifiedAndKeepsTheInputs)
+{
+    ShowMainWindow();
+    Open(ModelFile("балка.zlvQ", RecordsSP266()));
+    Main().OnControlsChange();
+    const TView before = View();
+
+    // "Нет": the new project keeps the inputs, the path and the results.
+    messages_.ScriptAnswer(MessageAnswer::no);
+    Trigger("NNew");
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    const auto& question = messages_.Messages()[0];
+    EXPECT_EQ(question.caption, " ");
+    EXPECT_EQ(question.text, "Сохранить текущий проект?");
+    EXPECT_EQ(question.icon, MessageIcon::question);
+    EXPECT_EQ(question.buttons, MessageButtons::yes_no);
+    EXPECT_EQ(Caption(), "Расчет Dorvant - [Новый проект]");
+    EXPECT_EQ(Main().ProjectName(), "Без имени");
+    EXPECT_FALSE(Main().Modified());
+    EXPECT_EQ(Records(), before.records);
+    EXPECT_EQ(Controls(), before.controls);
+    EXPECT_EQ(Main().ResultsShown(), before.results_shown);
+    EXPECT_EQ(Main().ModelPath(), before.model_path);
+
+    // Not modified: no question. The next save asks for a file.
+    Trigger("NNew");
+    EXPECT_EQ(messages_.Messages().size(), 1u);
+    Trigger("NSave");
+    EXPECT_EQ(file_dialogs_.SaveQuestions(), 1);
+    EXPECT_EQ(Caption(), "Расчет Dorvant - [Новый проект]");
+}
+
+// New → "Да" → a save that does not complete: New ends there and the project stays as it was.
+TEST_F(TFileCommandsTest, NewAfterAnIncompleteSaveChangesNothing)
+{
+    ShowMainWindow();
+    Main().OnControlsChange();
+    const TView at_start = View();
+
+    messages_.ScriptAnswer(MessageAnswer::yes);
+    file_dialogs_.ScriptSave(std::nullopt);
+    Trigger("NNew");
+    EXPECT_EQ(file_dialogs_.SaveQuestions(), 1);
+    EXPECT_EQ(View(), at_start);
+
+    messages_.ScriptAnswer(MessageAnswer::yes);
+    file_dialogs_.ScriptSave(File("нет папки") / "x.zlvQ");
+    Trigger("NNew");
+    ASSERT_EQ(messages_.Messages().size(), 3u);
+    EXPECT_EQ(messages_.Messages()[2].caption, "Ошибка при сохранении проекта");
+    EXPECT_EQ(View(), at_start);
+
+    // A save that completes: then the new project.
+    messages_.ScriptAnswer(MessageAnswer::yes);
+    file_dialogs_.ScriptSave(File("сохранён.zlvQ"));
+    Trigger("NNew");
+    EXPECT_TRUE(std::filesystem::exists(File("сохранён.zlvQ")));
+    EXPECT_EQ(Caption(), "Расчет Dorvant - [Новый проект]");
+    EXPECT_EQ(Main().ModelPath(), PathText(File("сохранён.zlvQ")));
+    EXPECT_FALSE(Main().Modified());
+}
+
+// A file read whole whose values the window refuses is still the project's: path, name, caption and list follow
+// it; the loading stops without results and the inputs stay modified.
+TEST_F(TFileCommandsTest, FileStoppedWhileLoadingIsStillTheProjects)
+{
+    TModelRecords zero_span;
+    zero_span.main.span = 0;
+    const struct {
+        const char* file;
+        TModelRecords records;
+        const char* box;
+    } cases[] = {
+        {"нулевой пролёт.zlvQ", zero_span, "Недопустимое числовое значение в поле \"Пролёт, мм\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        MakeWindows();
+        ShowMainWindow();
+        messages_.Clear();
+        const auto file = ModelFile(c.file, c.records);
+        Open(file);
+        ASSERT_EQ(messages_.Messages().size(), 1u);
+        EXPECT_EQ(messages_.Messages()[0].caption, c.box);
+        EXPECT_EQ(Caption(), "Расчет Dorvant - " + ProjectNameFromPath(c.file));
+        EXPECT_EQ(Main().ModelPath(), PathText(file));
+        EXPECT_EQ(Main().RecentFiles().back(), PathText(file));
+        EXPECT_TRUE(Main().Modified());
+        EXPECT_FALSE(Main().ResultsShown());
+        EXPECT_FALSE(Child<QPushButton>(Main(), "btn_report")->isEnabled());
+        EXPECT_EQ(Records(), c.records);
+
+        // Corrected, it is saved back into that file.
+        Child<QLineEdit>(Main(), "edt_span")->setText(QStringLiteral("12000"));
+        Trigger("NSave");
+        EXPECT_EQ(file_dialogs_.SaveQuestions(), 0);
+        EXPECT_EQ(ReadModelFile(file).main.span, 12000);
+        EXPECT_FALSE(Main().Modified());
+    }
+}
+
+// SP 35 with a slab too stiff for the flat-slab method.
+TModelRecords ThickSlabSP35()
+{
+    TModelRecords r;
+    r.main.code = 1;
+    r.concrete.grade_index = 0;
+    r.main.h_f_flat = 400;
+    return r;
+}
+
+// A file that loads whole shows its results and counts as unmodified; one that fails the flat-slab condition is
+// still the project's, without results and modified.
+TEST_F(TFileCommandsTest, OpenedFileShowsItsResultsOrStopsAtTheFlatSlabCondition)
+{
+    if (!ShowWithResults()) {
+        GTEST_SKIP() << "no results at the first showing: the calculation is not built in";
+    }
+    Open(ModelFile("балка.zlvQ", RecordsSP35()));
+    EXPECT_TRUE(Main().ResultsShown());
+    EXPECT_FALSE(Main().Modified());
+    EXPECT_TRUE(messages_.Messages().empty());
+
+    const auto file = ModelFile("толстая плита.zlvQ", ThickSlabSP35());
+    Open(file);
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].caption, "Предупреждение!");
+    EXPECT_EQ(Caption(), "Расчет Dorvant - толстая плита");
+    EXPECT_EQ(Main().ModelPath(), PathText(file));
+    EXPECT_EQ(Main().RecentFiles().back(), PathText(file));
+    EXPECT_TRUE(Main().Modified());
+    EXPECT_FALSE(Main().ResultsShown());
+}
+
+// The flat-slab condition failing in a save's calculation ends the save before the file is touched; New after such
+// a save changes nothing.
+TEST_F(TFileCommandsTest, FlatSlabConditionStopsASaveAndTheNewAfterIt)
+{
+    if (!ShowWithResults()) {
+        GTEST_SKIP() << "no results at the first showing: the calculation is not built in";
+    }
+    const auto file = ModelFile("толстая плита.zlvQ", ThickSlabSP35());
+    const std::string text = ModelFileText(ReadModelFile(file));
+    Open(file);
+    messages_.Clear();
+    const TView stopped = View();
+
+    Trigger("NSave");
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].caption, "Предупреждение!");
+    EXPECT_EQ(View(), stopped);
+    EXPECT_EQ(ModelFileText(ReadModelFile(file)), text);
+
+    messages_.Clear();
+    messages_.ScriptAnswer(MessageAnswer::yes);
+    Trigger("NNew");
+    ASSERT_EQ(messages_.Messages().size(), 2u);
+    EXPECT_EQ(messages_.Messages()[1].caption, "Предупреждение!");
+    EXPECT_EQ(View(), stopped);
+    EXPECT_EQ(ModelFileText(ReadModelFile(file)), text);
+}
+
+// A dialog's record that changed behind the shown results (its texts taken over without "Применить"): the save
+// clears the display, since its calculation replaces what the diagram and the report read. Records equal to those
+// of the shown results keep them.
+TEST_F(TFileCommandsTest, SaveClearsResultsThatNoLongerMatchTheRecords)
+{
+    if (!ShowWithResults()) {
+        GTEST_SKIP() << "no results at the first showing: the calculation is not built in";
+    }
+    auto* report = Child<QPushButton>(Main(), "btn_report");
+    SaveAs(File("те же.zlvQ"));
+    EXPECT_TRUE(Main().ResultsShown());
+    EXPECT_TRUE(report->isEnabled());
+
+    TConcreteCntrlsState concrete;
+    concrete.density = 2350;
+    Windows().ConcreteForm().LoadState(concrete);
+    Windows().ConcreteForm().ShowState();
+    Trigger("NSave");
+    EXPECT_FALSE(Main().ResultsShown());
+    EXPECT_FALSE(report->isEnabled());
+    EXPECT_FALSE(Main().Modified());
+    EXPECT_EQ(ReadModelFile(File("те же.zlvQ")).concrete.density, 2350);
+}
+
+// New → "Да" → a save stopped by a refused field: New ends, nothing changes.
+TEST_F(TFileCommandsTest, NewAfterASaveStoppedByItsInputsChangesNothing)
+{
+    ShowMainWindow();
+    Child<QLineEdit>(Main(), "edt_span")->setText(QStringLiteral("abc"));
+    ASSERT_TRUE(Main().Modified());
+    const TView typed = View();
+    messages_.Clear();
+    messages_.ScriptAnswer(MessageAnswer::yes);
+    Trigger("NNew");
+    ASSERT_EQ(messages_.Messages().size(), 2u);
+    EXPECT_EQ(messages_.Messages()[1].caption, "Недопустимое числовое значение в поле \"Пролёт, мм\"");
+    EXPECT_EQ(file_dialogs_.SaveQuestions(), 0);
+    EXPECT_EQ(View(), typed);
+}
+
+// The model named on the command line opens as "Открыть" opens it, without entering the recent-files list; one
+// that cannot be read leaves the start as without a file.
+TEST_F(TFileCommandsTest, StartUpWithAModelFile)
+{
+    const auto file = ModelFile("с командной строки.zlvQ", RecordsSP35());
+    MakeWindows(PathText(file));
+    ShowMainWindow();
+    EXPECT_TRUE(messages_.Messages().empty());
+    EXPECT_EQ(Caption(), "Расчет Dorvant - с командной строки");
+    EXPECT_EQ(Records(), RecordsSP35());
+    EXPECT_FALSE(Main().Modified());
+    EXPECT_EQ(Main().RecentFiles(), std::vector<std::string>(5));
+    Trigger("NSave");
+    EXPECT_EQ(file_dialogs_.SaveQuestions(), 0);
+    EXPECT_EQ(ReadModelFile(file), RecordsSP35());
+
+    MakeWindows(PathText(File("нет такого.zlvQ")));
+    ShowMainWindow();
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].caption, "Ошибка при открытии проекта");
+    EXPECT_EQ(Caption(), "Dorvant");
+    EXPECT_EQ(Records(), TModelRecords());
+    EXPECT_EQ(Main().ModelPath(), "");
+    Trigger("NSave");
+    EXPECT_EQ(file_dialogs_.SaveQuestions(), 1);
+}
+
+TEST_F(TFileCommandsTest, RecentListKeepsTheLastFiveOpenedNewestOnTop)
+{
+    ShowMainWindow();
+    // No stored list: five empty values stored, no item shown.
+    EXPECT_EQ(settings_.Values(), (std::map<std::string, std::string>{
+                                      {"MRU1", ""}, {"MRU2", ""}, {"MRU3", ""}, {"MRU4", ""}, {"MRU5", ""}}));
+    EXPECT_TRUE(RecentItems().empty());
+
+    std::vector<std::string> paths;
+    for (int i = 1; i <= 6; ++i) {
+        paths.push_back(PathText(ModelFile("файл " + std::to_string(i) + ".zlvQ")));
+        Open(paths.back());
+    }
+    EXPECT_EQ(RecentItems(), (std::vector<std::string>{paths[5], paths[4], paths[3], paths[2], paths[1]}));
+
+    // The same file twice in a row: once; A, B, A: A twice.
+    Open(paths[5]);
+    EXPECT_EQ(Main().RecentFiles(), (std::vector<std::string>{paths[1], paths[2], paths[3], paths[4], paths[5]}));
+    Open(paths[4]);
+    Open(paths[5]);
+    EXPECT_EQ(Main().RecentFiles(), (std::vector<std::string>{paths[3], paths[4], paths[5], paths[4], paths[5]}));
+
+    // A recent file opens without changing the list; the item mru1 stands for entry 1.
+    Trigger("mru1");
+    EXPECT_EQ(Main().ModelPath(), paths[4]);
+    EXPECT_EQ(Main().RecentFiles(), (std::vector<std::string>{paths[3], paths[4], paths[5], paths[4], paths[5]}));
+    EXPECT_TRUE(messages_.Messages().empty());
+}
+
+TEST_F(TFileCommandsTest, RecentListSurvivesRebuildingTheWindowSet)
+{
+    ShowMainWindow();
+    std::filesystem::create_directory(File("R&D"));
+    const std::vector<std::string> names = {"пролёт 12.zlvQ", "R&D/балка && плита.zlvQ", "a.b c.zlvQ"};
+    for (const auto& name : names) {
+        Open(ModelFile(name));
+    }
+    const auto list = Main().RecentFiles();
+    const auto items = RecentItems();
+    EXPECT_EQ(items[1], PathText(File("R&&D/балка &&&& плита.zlvQ")));
+    EXPECT_EQ(Caption(), "Расчет Dorvant - a.b c");
+
+    MakeWindows();
+    EXPECT_EQ(Main().RecentFiles(), list);
+    EXPECT_EQ(RecentItems(), items);
+    EXPECT_EQ(settings_.Values().at("MRU5"), PathText(File("a.b c.zlvQ")));
+}
+
+// The list through the desktop's settings file: every path comes back as written, whatever its characters.
+TEST_F(TFileCommandsTest, RecentListThroughTheSettingsFile)
+{
+    const QString ini = QFile::decodeName(QByteArray::fromStdString((scratch_.Path() / "Dorvant.ini").string()));
+    const std::vector<std::string> list = {"", "/дом/пролёт 12, вариант; 2.zlvQ", "/a/R&D = \"x\" #1.zlvQ",
+                                           "C:\\Проекты\\b.zlvQ", "/a/[секция]/c.zlvQ"};
+    {
+        TQtSettings settings(ini);
+        EXPECT_EQ(LoadMRUList(settings), std::vector<std::string>(5));
+        SaveMRUList(settings, list);
+    }
+    TQtSettings settings(ini);
+    EXPECT_EQ(LoadMRUList(settings), list);
+}
+
+TEST_F(TFileCommandsTest, ARecentFileIsWhereTheNextSaveGoes)
+{
+    ShowMainWindow();
+    const auto file = ModelFile("недавний.zlvQ", RecordsSP35());
+    Open(file);
+    Open(ModelFile("другой.zlvQ"));
+    RecentItems();
+    Trigger("mru3");
+    EXPECT_EQ(Caption(), "Расчет Dorvant - недавний");
+    EXPECT_EQ(Records(), RecordsSP35());
+
+    TRebarCntrlsState rebar = RecordsSP35().rebar;
+    rebar.spacing = 175;
+    Windows().RebarForm().LoadState(rebar);
+    Windows().RebarForm().ShowState();
+    Trigger("NSave");
+    EXPECT_EQ(file_dialogs_.SaveQuestions(), 0);
+    EXPECT_EQ(ReadModelFile(file).rebar.spacing, 175);
+}
+
+// The project's name is the file name after the last '/' or '\', cut at its last point, never shortened.
+TEST_F(TFileCommandsTest, ProjectNameInTheCaption)
+{
+    ShowMainWindow();
+    std::filesystem::create_directory(File("a.b"));
+    const std::string long_name(300, 'x');
+    const struct {
+        std::string file;
+        std::string caption;
+    } cases[] = {
+        {"пролёт 12.zlvQ", "Расчет Dorvant - пролёт 12"},
+        {"a.b/c", "Расчет Dorvant - c"},
+        {"модель", "Расчет Dorvant - модель"},
+        {"C:\\Проекты\\пролёт 12.zlvQ", "Расчет Dorvant - пролёт 12"},
+        {long_name.substr(0, 200) + ".zlvQ", "Расчет Dorvant - " + long_name.substr(0, 200)},
+    };
+    for (const auto& c : cases) {
+        Open(ModelFile(c.file));
+        EXPECT_EQ(Caption(), c.caption) << c.file;
+    }
+}
+
+// The desktop's file dialogs: a name typed without an extension gets ".zlvQ"; a cancel answers nothing.
+TEST_F(TFileCommandsTest, FileDialogsFiltersAndTheAddedExtension)
+{
+    const auto answer_dialog = [](std::function<void(QFileDialog&)> answer) {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                timer->stop();
+                answer(*dialog);
+                timer->deleteLater();
+            }
+        });
+        timer->start(10);
+    };
+    TQtFileDialogs dialogs;
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(scratch_.Path().string()));
+    answer_dialog([folder](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("Файл проекта (*.zlvQ)")});
+        dialog.setDirectory(folder);
+        dialog.selectFile(QStringLiteral("проект"));
+        static_cast<QDialog&>(dialog).accept();  // as the dialog's own button does
+    });
+    EXPECT_EQ(dialogs.AskSavePath(), std::optional<std::filesystem::path>(File("проект.zlvQ")));
+
+    answer_dialog([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(dialogs.AskSavePath(), std::nullopt);
+
+    // The open dialog offers the model files and every file.
+    const auto model = ModelFile("балка.zlvQ");
+    answer_dialog([folder](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.nameFilters(),
+                  (QStringList{QStringLiteral("Файлы проектов (*.zlvQ)"), QStringLiteral("Все файлы (*)")}));
+        dialog.setDirectory(folder);
+        dialog.selectFile(QStringLiteral("балка.zlvQ"));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(dialogs.AskOpenPath(), std::optional<std::filesystem::path>(model));
+}
+
+TEST_F(TFileCommandsTest, FileMenuWithRecentFilesScreenshot)
+{
+    // A short folder of its own, so that the whole paths fit on the screen of the picture.
+    struct TShortFolder {
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("Проекты-" + std::to_string(QCoreApplication::applicationPid()));
+        TShortFolder() { std::filesystem::create_directories(path); }
+        ~TShortFolder()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } folder;
+    ShowMainWindow();
+    for (const char* name : {"пролёт 12.zlvQ", "балка Б-2.zlvQ", "R&D перекрытие.zlvQ"}) {
+        WriteModelFile(folder.path / name, {});
+        Open(folder.path / name);
+    }
+    QMenu& menu = FileMenu();
+    menu.popup(QPoint(0, 0));
+    ProcessEvents();
+    SaveScreenshot(menu, "main_window_file_menu_recent");
+    menu.close();
+    ProcessEvents();
+}
+
+}  // namespace
+}  // namespace dorvant
