@@ -44,10 +44,11 @@ const TCompSectOutputSP266* TCompSectsOutputSP266::GetRigidPlasticGoverning() co
     if (determined) {
         return Governing([](const TCompSectOutputSP266& r) { return *r.rigid_plastic_ratio; }, check);
     }
-    // The check fails where the plastic moment is not determined; of those sections the most loaded is shown.
+    // The check fails where the plastic moment is not determined; of those sections the most loaded is shown (a
+    // determined section ranks below every moment).
     return Governing(
         [](const TCompSectOutputSP266& r) {
-            return r.rigid_plastic_ratio ? -std::numeric_limits<double>::infinity() : r.M_total;
+            return r.rigid_plastic_ratio ? std::numeric_limits<double>::lowest() : r.M_total;
         },
         check);
 }
