@@ -11,7 +11,7 @@ namespace dorvant {
 TCompSectsCalculatorSP266::TCompSectsCalculatorSP266(const TObjsCreatorSP266& beam_input)
     : input(beam_input),
       forces(input.CreateIntForcesCalculator()),
-      comp_sect(input.CreateCompSectGeom(true)),
+      comp_sect(input.CreateCompSectGeom(TCompSectGeomSP266::long_term_modulus)),
       factors(input.CreateWorkingConditionsFactors()),
       k_(TakeConstants())
 {
@@ -59,7 +59,7 @@ TCompSectsOutputSP266 TCompSectsCalculatorSP266::Calculate() const
         records.push_back(CalcSection(node));
     }
     return TCompSectsOutputSP266(std::move(glob_geom), input.CreateLoads(), input.CreateWorkingConditionsFactors(),
-                                 input.CreateCompSectGeom(true), std::move(records));
+                                 input.CreateCompSectGeom(TCompSectGeomSP266::long_term_modulus), std::move(records));
 }
 
 TCompSectOutputSP266 TCompSectsCalculatorSP266::CalcSection(const TGlobGeomNode& node) const

@@ -27,9 +27,9 @@ TCompSectsCalculatorSP35::TCompSectsCalculatorSP35(const TObjsCreatorSP35& beam_
     : input(beam_input),
       forces(input.CreateIntForcesCalculator()),
       factors(input.CreateWorkingConditionsFactors()),
-      comp_sect_0(input.CreateCompSectGeom(0)),
-      comp_sect_1(input.CreateCompSectGeom(1)),
-      comp_sect_2(input.CreateCompSectGeom(2)),
+      comp_sect_0(input.CreateCompSectGeom(TCompSectGeomSP35::short_term)),
+      comp_sect_1(input.CreateCompSectGeom(TCompSectGeomSP35::long_term)),
+      comp_sect_2(input.CreateCompSectGeom(TCompSectGeomSP35::creep)),
       k_(TakeConstants())
 {
 }
@@ -98,7 +98,9 @@ TCompSectsOutputSP35 TCompSectsCalculatorSP35::Calculate() const
         records.push_back(CalcSection(node));
     }
     return TCompSectsOutputSP35(std::move(geometry), input.CreateLoads(), input.CreateWorkingConditionsFactors(),
-                                input.CreateCompSectGeom(0), input.CreateCompSectGeom(1), input.CreateCompSectGeom(2),
+                                input.CreateCompSectGeom(TCompSectGeomSP35::short_term),
+                                input.CreateCompSectGeom(TCompSectGeomSP35::long_term),
+                                input.CreateCompSectGeom(TCompSectGeomSP35::creep),
                                 std::move(records));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "checks/code_traits_sp266.h"
 #include "foundations/report_document.h"
 #include "foundations/units.h"
 #include "platform/text_table.h"
@@ -58,11 +59,12 @@ void TCompSectsOutputSP266::FillResultsGrid(TTextTable& grid) const
     if (IsEmpty()) {
         return;
     }
-    FillErectionAndBendingRows(grid, *GetErectionGoverning(), *GetBendingGoverning());
+    using Code = TCodeTraitsSP266;
+    FillErectionAndBendingRows<Code>(grid, *GetErectionGoverning(), *GetBendingGoverning());
     const TCompSectOutputSP266& rigid_plastic = *GetRigidPlasticGoverning();
-    FillGoverningRows(grid, 10, rigid_plastic, {RigidPlasticText(rigid_plastic)});
+    FillGoverningRows(grid, Code::kRigidPlasticRow, rigid_plastic, {RigidPlasticText(rigid_plastic)});
     const TCompSectOutputSP266& shear = *GetShearGoverning();
-    FillGoverningRows(grid, 13, shear, {FixedToStr(shear.ratio_shear, 2)});
+    FillGoverningRows(grid, Code::kShearRow, shear, {FixedToStr(shear.ratio_shear, 2)});
 }
 
 void TCompSectsOutputSP266::FillSteelSectionGrid(TTextTable& grid) const

@@ -23,6 +23,12 @@ struct TPlasticNeutralAxis {
 
 class TCompSectGeomSP266 : public TTransformedSection {
 public:
+    // The concrete modulus of the transformed section, as the long-term flag holds it.
+    enum Modulus : bool {
+        short_term_modulus = false,  // E_b
+        long_term_modulus = true,    // E_b / (1 + phi_b_cr)
+    };
+
     // Takes over both sections. Throws CalculationError when a modulus, the steel's gamma_m or the concrete's
     // gamma_b is not positive, or when long-term loading leaves no positive concrete modulus (1 + phi_b_cr <= 0).
     TCompSectGeomSP266(const TSteel& steel_material, std::unique_ptr<GeneralSteelSection> steel_part,

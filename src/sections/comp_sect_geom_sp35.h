@@ -15,6 +15,13 @@ namespace dorvant {
 
 class TCompSectGeomSP35 : public TTransformedSection {
 public:
+    // The load types, as the number `load_type` holds them: the concrete modulus of the transformed section.
+    enum LoadType : int {
+        short_term = 0,  // E_b
+        long_term = 1,   // 0.5 E_b
+        creep = 2,       // reduced for creep
+    };
+
     // Takes over both sections. Throws CalculationError for a load type other than 0, 1 or 2, when a modulus is
     // not positive, and when the creep-reduced modulus comes out zero or negative (1 + gamma <= 0.5 phi: a steel
     // section too heavy for its slab).
