@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "checks/composite_formulas.h"
 #include "checks/node_forces.h"
 
 namespace dorvant {
@@ -90,42 +91,39 @@ TCompSectOutputSP266 TCompSectsCalculatorSP266::CalcSection(const TGlobGeomNode&
     r.sigma_r = k.sigma_si + F.M_2 / (k.alpha_r * k.W_b);
 
     // Slab forces: at the computed stresses, with the concrete at its strength, with both at their strengths.
-    const double N0 = k.A_b * r.sigma_b + k.A_r * r.sigma_r;  // N
-    const double N1 = k.A_b * k.R_b + k.A_r * r.sigma_r;      // N
-    const double N2 = k.A_b * k.R_b + k.A_r * k.R_s;          // N
+    const TSlabForces N = SlabForces(k.A_b, k.A_r, r.sigma_b, r.sigma_r, k.R_b, k.R_s);
     const double m = UpperFlangeFactorM(k.A_b, k.R_b, k.gamma_bi, r.sigma_b, k.R_y, k.gamma_c, k.A_f_up);
 
     const double R_yc = k.gamma_c * k.R_y;  // MPa
-    r.i_section_ratio = F.M_1a / (k.R_y * std::min(k.W_up, k.W_low) * k.gamma_c);
+    r.i_section_ratio = ErectionRatio(F.M_1a, k.R_y, k.W_up, k.W_low, k.gamma_c);
+    // SP 266, 6.2.1.6: the section as a rigid-plastic material.
     if (k.M_pl) {
         r.rigid_plastic_ratio = F.M_total / *k.M_pl;
     }
     r.ratio_shear = F.Q_total / (R_yc * 0.58 * k.A_w);
 
-    // The steel flanges under the total moment less the couple of the slab force N acting z above the steel
-    // centroid, and N compressing the steel section.
-    const auto upper = [&](double N) { return ((F.M_total - k.z * N) / k.W_up - N / k.A) / R_yc; };
-    const auto lower = [&](double N) { return ((F.M_total - k.z * N) / k.W_low + N / k.A) / R_yc; };
+    // SP 266, 6.2.1: the steel flanges under the total moment with the slab force of the stress case.
+    const double M = F.M_total;
     r.stress_case = SlabStressCase(r.sigma_b, r.sigma_r, k.R_b * k.gamma_bi, k.R_s * k.gamma_si);
     switch (r.stress_case) {
-    case 0:  // slab below its strengths: the upper flange gains from the factor m
-        r.uf_ratio = upper(N0) / m;
-        r.lf_ratio = lower(N0);
+    case slab_below_limits:  // the upper flange gains from the factor m
+        r.uf_ratio = UpperFlangeRatio(M, N.N0, k.z, k.W_up, k.A, R_yc) / m;
+        r.lf_ratio = LowerFlangeRatio(M, N.N0, k.z, k.W_low, k.A, R_yc);
         r.conc_ratio = 0;
         break;
-    case 1:  // concrete at its strength
-        r.uf_ratio = upper(N2);
-        r.lf_ratio = lower(N1);
+    case concrete_at_limit:
+        r.uf_ratio = UpperFlangeRatio(M, N.N2, k.z, k.W_up, k.A, R_yc);
+        r.lf_ratio = LowerFlangeRatio(M, N.N1, k.z, k.W_low, k.A, R_yc);
         r.conc_ratio = 0;
         break;
-    case 2:  // concrete and bars at their strengths: the concrete's strain is checked too
-        r.uf_ratio = upper(N2);
-        r.lf_ratio = lower(N2);
-        r.conc_ratio = ((F.M_2 - k.z * N2) / k.W_bs - N2 / k.A) / (k.E * k.epsilon_b_lim);
+    case slab_at_limits:  // the concrete's strain is checked too
+        r.uf_ratio = UpperFlangeRatio(M, N.N2, k.z, k.W_up, k.A, R_yc);
+        r.lf_ratio = LowerFlangeRatio(M, N.N2, k.z, k.W_low, k.A, R_yc);
+        r.conc_ratio = ConcreteStrainRatio(F.M_2, N.N2, k.z, k.W_bs, k.A, k.E, k.epsilon_b_lim);
         break;
-    default:  // bars at their strength with the concrete below it: the steel section alone
-        r.uf_ratio = F.M_total / (R_yc * k.W_up);
-        r.lf_ratio = F.M_total / (R_yc * k.W_low);
+    case rebar_at_limit:  // the steel section alone
+        r.uf_ratio = M / (R_yc * k.W_up);
+        r.lf_ratio = M / (R_yc * k.W_low);
         r.conc_ratio = 0;
         break;
     }

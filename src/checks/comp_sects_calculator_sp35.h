@@ -6,6 +6,7 @@
 #include "checks/comp_sect_output_sp35.h"
 #include "checks/comp_sects_output_sp35.h"
 #include "checks/rebar_strength.h"
+#include "foundations/bilinear_tables.h"
 #include "foundations/working_conditions_factors.h"
 #include "model/int_forces_calculator.h"
 #include "model/objs_creator_sp35.h"
@@ -57,7 +58,7 @@ private:
         double sigma_b_shr, sigma_r_shr;   // MPa, shrinkage stresses of concrete and bars
         double omega;                      // plastic-deformation coefficient of the steel section
         double rho_f;                      // A_f,min / A_f,max, the eta tables' row key
-        int eta_kind;                      // 1 lower flange not the larger, 0 larger
+        TEtaTableKind eta_kind;            // by the flange arrangement
         double R;                          // N, axial capacity of the steel section
         double gamma_bi, gamma_si, gamma_c;
         double psi;                        // long-term part of the live load
