@@ -59,8 +59,8 @@ TCompSectsOutputSP266 TCompSectsCalculatorSP266::Calculate() const
     for (const TGlobGeomNode& node : glob_geom.nodes) {
         records.push_back(CalcSection(node));
     }
-    return TCompSectsOutputSP266(std::move(glob_geom), input.CreateLoads(), input.CreateWorkingConditionsFactors(),
-                                 input.CreateCompSectGeom(TCompSectGeomSP266::long_term_modulus), std::move(records));
+    // The output keeps the loads, factors and section that the checks used.
+    return TCompSectsOutputSP266(std::move(glob_geom), forces.loads, factors, comp_sect, std::move(records));
 }
 
 TCompSectOutputSP266 TCompSectsCalculatorSP266::CalcSection(const TGlobGeomNode& node) const

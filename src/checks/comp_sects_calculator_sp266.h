@@ -17,13 +17,14 @@ namespace dorvant {
 
 class TCompSectsCalculatorSP266 {
 public:
-    // Builds the forces, the long-term composite section and the factors from a copy of the beam input; a
+    // Builds the forces, the long-term composite section and the factors from a copy of the beam input, once; a
     // factory's CalculationError passes out.
     explicit TCompSectsCalculatorSP266(const TObjsCreatorSP266& beam_input);
     TCompSectsCalculatorSP266(const TCompSectsCalculatorSP266&) = delete;
     TCompSectsCalculatorSP266& operator=(const TCompSectsCalculatorSP266&) = delete;
 
-    // Every calculation section in order, with geometry, loads, factors and composite section built afresh.
+    // Every calculation section in order; the output gets a copy of the loads, factors and composite section held
+    // here.
     // Throws CalculationError when a governing ratio is not a number.
     TCompSectsOutputSP266 Calculate() const;
     TCompSectOutputSP266 CalcSection(const TGlobGeomNode& node) const;

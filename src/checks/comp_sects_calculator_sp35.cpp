@@ -99,10 +99,8 @@ TCompSectsOutputSP35 TCompSectsCalculatorSP35::Calculate() const
     for (const TGlobGeomNode& node : geometry.nodes) {
         records.push_back(CalcSection(node));
     }
-    return TCompSectsOutputSP35(std::move(geometry), input.CreateLoads(), input.CreateWorkingConditionsFactors(),
-                                input.CreateCompSectGeom(TCompSectGeomSP35::short_term),
-                                input.CreateCompSectGeom(TCompSectGeomSP35::long_term),
-                                input.CreateCompSectGeom(TCompSectGeomSP35::creep),
+    // The output keeps the loads, factors and sections that the checks used.
+    return TCompSectsOutputSP35(std::move(geometry), forces.loads, factors, comp_sect_0, comp_sect_1, comp_sect_2,
                                 std::move(records));
 }
 

@@ -22,7 +22,7 @@ public:
     TCompSectsCalculatorSP35(const TCompSectsCalculatorSP35&) = delete;
     TCompSectsCalculatorSP35& operator=(const TCompSectsCalculatorSP35&) = delete;
 
-    // Every calculation section, with the geometry, loads, factors and sections built afresh from the input.
+    // Every calculation section; the output gets a copy of the loads, factors and sections held here.
     // Throws FlatSlabConditionFailed, before any section is evaluated, when E_b I_b of the slab exceeds
     // 0.2 E I_s of the steel section.
     TCompSectsOutputSP35 Calculate() const;
