@@ -10,10 +10,10 @@
 namespace dorvant {
 
 TCompSectsCalculatorSP266::TCompSectsCalculatorSP266(const TObjsCreatorSP266& beam_input)
-    : input(beam_input),
-      forces(input.CreateIntForcesCalculator()),
-      comp_sect(input.CreateCompSectGeom(TCompSectGeomSP266::long_term_modulus)),
-      factors(input.CreateWorkingConditionsFactors()),
+    : input_(beam_input),
+      forces_(input_.CreateIntForcesCalculator()),
+      comp_sect(input_.CreateCompSectGeom(TCompSectGeomSP266::long_term_modulus)),
+      factors_(input_.CreateWorkingConditionsFactors()),
       k_(TakeConstants())
 {
 }
@@ -42,31 +42,31 @@ TCompSectsCalculatorSP266::TConstants TCompSectsCalculatorSP266::TakeConstants()
     k.W_bs = comp_sect.W_bs;
     k.z = comp_sect.z_b_st;
     k.M_pl = comp_sect.M_pl;
-    k.gamma_bi = factors.gamma_bi;
-    k.gamma_si = factors.gamma_si;
-    k.gamma_c = factors.gamma_c;
-    k.psi = forces.loads.fact_quasi_perm_load;
-    k.sigma_bi = forces.loads.sigma_bi;
-    k.sigma_si = forces.loads.sigma_si;
+    k.gamma_bi = factors_.gamma_bi;
+    k.gamma_si = factors_.gamma_si;
+    k.gamma_c = factors_.gamma_c;
+    k.psi = forces_.loads.fact_quasi_perm_load;
+    k.sigma_bi = forces_.loads.sigma_bi;
+    k.sigma_si = forces_.loads.sigma_si;
     return k;
 }
 
 TCompSectsOutputSP266 TCompSectsCalculatorSP266::Calculate() const
 {
-    TGlobGeom glob_geom = input.CreateGlobGeom();
+    TGlobGeom glob_geom = input_.CreateGlobGeom();
     std::vector<TCompSectOutputSP266> records;
     records.reserve(glob_geom.nodes.size());
     for (const TGlobGeomNode& node : glob_geom.nodes) {
         records.push_back(CalcSection(node));
     }
     // The output keeps the loads, factors and section that the checks used.
-    return TCompSectsOutputSP266(std::move(glob_geom), forces.loads, factors, comp_sect, std::move(records));
+    return TCompSectsOutputSP266(std::move(glob_geom), forces_.loads, factors_, comp_sect, std::move(records));
 }
 
 TCompSectOutputSP266 TCompSectsCalculatorSP266::CalcSection(const TGlobGeomNode& node) const
 {
     const TConstants& k = k_;
-    const TNodeForces F = CalcNodeForces(forces, node);
+    const TNodeForces F = CalcNodeForces(forces_, node);
     TCompSectOutputSP266 r;
     r.SetForces(node, F);
 

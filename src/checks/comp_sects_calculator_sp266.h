@@ -24,18 +24,21 @@ public:
     TCompSectsCalculatorSP266& operator=(const TCompSectsCalculatorSP266&) = delete;
 
     // Every calculation section in order; the output gets a copy of the loads, factors and composite section held
-    // here.
-    // Throws CalculationError when a governing ratio is not a number.
+    // here. Throws CalculationError when a governing ratio is not a finite number.
     TCompSectsOutputSP266 Calculate() const;
     TCompSectOutputSP266 CalcSection(const TGlobGeomNode& node) const;
 
+private:
+    // Declared in the order they are built: each from the input.
+    TObjsCreatorSP266 input_;
+    TIntForcesCalculator forces_;
 
-    TObjsCreatorSP266 input;
-    TIntForcesCalculator forces;
+public:
     TCompSectGeomSP266 comp_sect;  // long-term
-    TWorkingConditionsFactors factors;
 
 private:
+    TWorkingConditionsFactors factors_;
+
     // What every calculation section reads of the sections, materials, factors and loads, taken once.
     struct TConstants {
         double E;                    // MPa, steel

@@ -25,12 +25,12 @@ double ShrinkageFactorK(const TCompSectGeomSP35& s_1)
 }  // namespace
 
 TCompSectsCalculatorSP35::TCompSectsCalculatorSP35(const TObjsCreatorSP35& beam_input)
-    : input(beam_input),
-      forces(input.CreateIntForcesCalculator()),
-      factors(input.CreateWorkingConditionsFactors()),
-      comp_sect_0(input.CreateCompSectGeom(TCompSectGeomSP35::short_term)),
-      comp_sect_1(input.CreateCompSectGeom(TCompSectGeomSP35::long_term)),
-      comp_sect_2(input.CreateCompSectGeom(TCompSectGeomSP35::creep)),
+    : input_(beam_input),
+      forces_(input_.CreateIntForcesCalculator()),
+      factors_(input_.CreateWorkingConditionsFactors()),
+      comp_sect_0_(input_.CreateCompSectGeom(TCompSectGeomSP35::short_term)),
+      comp_sect_1_(input_.CreateCompSectGeom(TCompSectGeomSP35::long_term)),
+      comp_sect_2_(input_.CreateCompSectGeom(TCompSectGeomSP35::creep)),
       k_(TakeConstants())
 {
 }
@@ -38,15 +38,15 @@ TCompSectsCalculatorSP35::TCompSectsCalculatorSP35(const TObjsCreatorSP35& beam_
 TCompSectsCalculatorSP35::TConstants TCompSectsCalculatorSP35::TakeConstants() const
 {
     // Materials, the steel section and the slab; the three composite sections share them.
-    const GeneralSteelSection& steel = *comp_sect_0.steel_section;
-    const GeneralConcreteSection& slab = *comp_sect_0.slab_section;
-    const TConcreteSP35& concrete = comp_sect_0.concrete;
+    const GeneralSteelSection& steel = *comp_sect_0_.steel_section;
+    const GeneralConcreteSection& slab = *comp_sect_0_.slab_section;
+    const TConcreteSP35& concrete = comp_sect_0_.concrete;
     TConstants k;
-    k.E = comp_sect_0.steel.E;
-    k.R_y = comp_sect_0.steel.GetR_y();
+    k.E = comp_sect_0_.steel.E;
+    k.R_y = comp_sect_0_.steel.GetR_y();
     k.E_b = concrete.E_b;
     k.R_b = concrete.R_b;
-    k.R_s = GetRebarStrength(comp_sect_0);
+    k.R_s = GetRebarStrength(comp_sect_0_);
     k.epsilon_b_lim = concrete.epsilon_b_lim;
     k.A = steel.GetArea();
     k.A_w = steel.GetWebArea();
@@ -56,24 +56,24 @@ TCompSectsCalculatorSP35::TConstants TCompSectsCalculatorSP35::TakeConstants() c
     k.W_low = steel.GetLowerModulus();
     k.A_b = slab.GetArea();
     k.A_r = slab.GetRebarArea();
-    k.I_red_0 = comp_sect_0.I_red;
-    k.I_red_1 = comp_sect_1.I_red;
-    k.W_b_0 = comp_sect_0.W_b;
-    k.W_b_2 = comp_sect_2.W_b;
-    k.alpha_b_0 = comp_sect_0.alpha_b;
-    k.alpha_b_2 = comp_sect_2.alpha_b;
-    k.alpha_r = comp_sect_0.alpha_r;
-    k.z = comp_sect_0.z_b_st;
-    k.W_bs = comp_sect_0.W_bs;
-    k.gamma_bi = factors.gamma_bi;
-    k.gamma_si = factors.gamma_si;
-    k.gamma_c = factors.gamma_c;
-    k.psi = forces.loads.fact_quasi_perm_load;
+    k.I_red_0 = comp_sect_0_.I_red;
+    k.I_red_1 = comp_sect_1_.I_red;
+    k.W_b_0 = comp_sect_0_.W_b;
+    k.W_b_2 = comp_sect_2_.W_b;
+    k.alpha_b_0 = comp_sect_0_.alpha_b;
+    k.alpha_b_2 = comp_sect_2_.alpha_b;
+    k.alpha_r = comp_sect_0_.alpha_r;
+    k.z = comp_sect_0_.z_b_st;
+    k.W_bs = comp_sect_0_.W_bs;
+    k.gamma_bi = factors_.gamma_bi;
+    k.gamma_si = factors_.gamma_si;
+    k.gamma_c = factors_.gamma_c;
+    k.psi = forces_.loads.fact_quasi_perm_load;
 
     // Shrinkage relieves the slab concrete and compresses the bars; the same at every section.
-    const double K = ShrinkageFactorK(comp_sect_1);
+    const double K = ShrinkageFactorK(comp_sect_1_);
     k.sigma_b_shr = std::fabs(K * 0.5 * k.E_b * concrete.epsilon_shr);
-    k.sigma_r_shr = std::fabs(GetRebarModulus(comp_sect_0) * concrete.epsilon_shr * (K - 1));
+    k.sigma_r_shr = std::fabs(GetRebarModulus(comp_sect_0_) * concrete.epsilon_shr * (K - 1));
 
     // What the plastic-deformation coefficients take from the steel section alone.
     k.omega = BilinearInterp(steel.GetFlangeToWebAreaRatio(), steel.GetFlangeWebToAreaRatio());
@@ -88,25 +88,25 @@ TCompSectsOutputSP35 TCompSectsCalculatorSP35::Calculate() const
 {
     // The slab may be treated as a flat plate acting with the beam only while its own bending stiffness stays
     // within a fifth of the steel beam's; a value that is not a number fails the test too.
-    const double E_b_I_b = comp_sect_0.concrete.E_b * comp_sect_0.slab_section->GetInertia();  // N*mm2
-    const double E_I_s = comp_sect_0.steel.E * comp_sect_0.steel_section->GetInertia();        // N*mm2
+    const double E_b_I_b = comp_sect_0_.concrete.E_b * comp_sect_0_.slab_section->GetInertia();  // N*mm2
+    const double E_I_s = comp_sect_0_.steel.E * comp_sect_0_.steel_section->GetInertia();        // N*mm2
     if (!(E_b_I_b <= 0.2 * E_I_s)) {
         throw FlatSlabConditionFailed();
     }
-    TGlobGeom geometry = input.CreateGlobGeom();
+    TGlobGeom geometry = input_.CreateGlobGeom();
     std::vector<TCompSectOutputSP35> records;
     records.reserve(geometry.nodes.size());
     for (const TGlobGeomNode& node : geometry.nodes) {
         records.push_back(CalcSection(node));
     }
     // The output keeps the loads, factors and sections that the checks used.
-    return TCompSectsOutputSP35(std::move(geometry), forces.loads, factors, comp_sect_0, comp_sect_1, comp_sect_2,
+    return TCompSectsOutputSP35(std::move(geometry), forces_.loads, factors_, comp_sect_0_, comp_sect_1_, comp_sect_2_,
                                 std::move(records));
 }
 
 TCompSectOutputSP35 TCompSectsCalculatorSP35::CalcSection(const TGlobGeomNode& node) const
 {
-    const TNodeForces f = CalcNodeForces(forces, node);
+    const TNodeForces f = CalcNodeForces(forces_, node);
     TCompSectOutputSP35 r;
     r.SetForces(node, f);
 

@@ -28,14 +28,15 @@ public:
     TCompSectsOutputSP35 Calculate() const;
     TCompSectOutputSP35 CalcSection(const TGlobGeomNode& node) const;
 
-    TObjsCreatorSP35 input;
-    TIntForcesCalculator forces;
-    TWorkingConditionsFactors factors;
-    TCompSectGeomSP35 comp_sect_0;  // short-term modulus E_b
-    TCompSectGeomSP35 comp_sect_1;  // 0.5 E_b
-    TCompSectGeomSP35 comp_sect_2;  // creep-reduced modulus
-
 private:
+    // Declared in the order they are built: each from the input.
+    TObjsCreatorSP35 input_;
+    TIntForcesCalculator forces_;
+    TWorkingConditionsFactors factors_;
+    TCompSectGeomSP35 comp_sect_0_;  // short-term modulus E_b
+    TCompSectGeomSP35 comp_sect_1_;  // 0.5 E_b
+    TCompSectGeomSP35 comp_sect_2_;  // creep-reduced modulus
+
     // What every calculation section reads of the sections, materials, factors and loads, and what does not depend
     // on the section (shrinkage, omega, the eta table), taken once.
     struct TConstants {

@@ -20,7 +20,7 @@ public:
     // Keeps a copy of the beam input and builds the shear flow from its internal forces and the short-term
     // composite section. Failures of the factories and a span too short for the shear flow pass out
     // (CalculationError).
-    explicit TStudsCalculator(const ObjsCreator& beam_input) : input(beam_input), long_shear(BuildLongShear(input))
+    explicit TStudsCalculator(const ObjsCreator& beam_input) : input_(beam_input), long_shear(BuildLongShear(input_))
     {
     }
 
@@ -28,14 +28,17 @@ public:
     // pass out (CalculationError).
     TStudsCalculated<Code> Calculate() const
     {
-        auto studs = std::make_unique<typename Code::Studs>(input.CreateStuds());
+        auto studs = std::make_unique<typename Code::Studs>(input_.CreateStuds());
         using Row = typename Code::StudRowCalculated;
         std::vector<Row> rows = CheckStudRows<Row>(*studs, long_shear.shear_flow);
         return TStudsCalculated<Code>(std::move(studs), long_shear.flow_values, long_shear.flow_abscissae,
                                       std::move(rows));
     }
 
-    ObjsCreator input;
+private:
+    ObjsCreator input_;  // declared first: the shear flow is built from it
+
+public:
     TLongShearForcesCalculator<Code> long_shear;
 
 private:
