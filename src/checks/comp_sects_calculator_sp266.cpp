@@ -20,32 +20,13 @@ TCompSectsCalculatorSP266::TCompSectsCalculatorSP266(const TObjsCreatorSP266& be
 
 TCompSectsCalculatorSP266::TConstants TCompSectsCalculatorSP266::TakeConstants() const
 {
-    const GeneralSteelSection& steel_section = *comp_sect.steel_section;
     TConstants k;
-    k.E = comp_sect.steel.E;
-    k.R_y = comp_sect.steel.GetR_y();
-    k.R_b = comp_sect.concrete.GetR_b();
-    k.R_s = GetRebarStrength(comp_sect);
-    k.epsilon_b_lim = comp_sect.concrete.epsilon_b_lim;
-    k.A = steel_section.GetArea();
-    k.A_w = steel_section.GetWebArea();
-    k.A_f_up = steel_section.GetUpperFlangeArea();
-    k.I_s = steel_section.GetInertia();
-    k.W_up = steel_section.GetUpperModulus();
-    k.W_low = steel_section.GetLowerModulus();
-    k.A_b = comp_sect.slab_section->GetArea();
-    k.A_r = comp_sect.GetRebarArea();
+    static_cast<TSectionConstants&>(k) =
+        TakeSectionConstants(comp_sect, comp_sect.concrete.GetR_b(), factors_, forces_.loads);
     k.alpha_b = comp_sect.alpha_b;
-    k.alpha_r = comp_sect.alpha_r;
     k.I_red = comp_sect.I_red;
     k.W_b = comp_sect.W_b;
-    k.W_bs = comp_sect.W_bs;
-    k.z = comp_sect.z_b_st;
     k.M_pl = comp_sect.M_pl;
-    k.gamma_bi = factors_.gamma_bi;
-    k.gamma_si = factors_.gamma_si;
-    k.gamma_c = factors_.gamma_c;
-    k.psi = forces_.loads.fact_quasi_perm_load;
     k.sigma_bi = forces_.loads.sigma_bi;
     k.sigma_si = forces_.loads.sigma_si;
     return k;

@@ -39,36 +39,16 @@ TCompSectsCalculatorSP35::TConstants TCompSectsCalculatorSP35::TakeConstants() c
 {
     // Materials, the steel section and the slab; the three composite sections share them.
     const GeneralSteelSection& steel = *comp_sect_0_.steel_section;
-    const GeneralConcreteSection& slab = *comp_sect_0_.slab_section;
     const TConcreteSP35& concrete = comp_sect_0_.concrete;
     TConstants k;
-    k.E = comp_sect_0_.steel.E;
-    k.R_y = comp_sect_0_.steel.GetR_y();
+    static_cast<TSectionConstants&>(k) = TakeSectionConstants(comp_sect_0_, concrete.R_b, factors_, forces_.loads);
     k.E_b = concrete.E_b;
-    k.R_b = concrete.R_b;
-    k.R_s = GetRebarStrength(comp_sect_0_);
-    k.epsilon_b_lim = concrete.epsilon_b_lim;
-    k.A = steel.GetArea();
-    k.A_w = steel.GetWebArea();
-    k.A_f_up = steel.GetUpperFlangeArea();
-    k.I_s = steel.GetInertia();
-    k.W_up = steel.GetUpperModulus();
-    k.W_low = steel.GetLowerModulus();
-    k.A_b = slab.GetArea();
-    k.A_r = slab.GetRebarArea();
     k.I_red_0 = comp_sect_0_.I_red;
     k.I_red_1 = comp_sect_1_.I_red;
     k.W_b_0 = comp_sect_0_.W_b;
     k.W_b_2 = comp_sect_2_.W_b;
     k.alpha_b_0 = comp_sect_0_.alpha_b;
     k.alpha_b_2 = comp_sect_2_.alpha_b;
-    k.alpha_r = comp_sect_0_.alpha_r;
-    k.z = comp_sect_0_.z_b_st;
-    k.W_bs = comp_sect_0_.W_bs;
-    k.gamma_bi = factors_.gamma_bi;
-    k.gamma_si = factors_.gamma_si;
-    k.gamma_c = factors_.gamma_c;
-    k.psi = forces_.loads.fact_quasi_perm_load;
 
     // Shrinkage relieves the slab concrete and compresses the bars; the same at every section.
     const double K = ShrinkageFactorK(comp_sect_1_);
