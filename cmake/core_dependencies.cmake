@@ -1,9 +1,9 @@
 # Sources of the calculation library that are made at build time.
 
 # The rolled I-beam catalogue: its data file becomes a C++ table (checked on the way, see the script).
-set(DORVANT_ROLLED_PROFILES_CSV ${CMAKE_SOURCE_DIR}/data/rolled_i_beams_gost_r_57837.csv)
-set(DORVANT_ROLLED_PROFILES_SCRIPT ${CMAKE_SOURCE_DIR}/cmake/generate_standart_profil_rows.cmake)
-set(DORVANT_ROLLED_PROFILES_CPP ${CMAKE_BINARY_DIR}/generated/foundations/standart_profil_rows.cpp)
+set(DORVANT_ROLLED_PROFILES_CSV ${PROJECT_SOURCE_DIR}/data/rolled_i_beams_gost_r_57837.csv)
+set(DORVANT_ROLLED_PROFILES_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/generate_standart_profil_rows.cmake)
+set(DORVANT_ROLLED_PROFILES_CPP ${PROJECT_BINARY_DIR}/generated/foundations/standart_profil_rows.cpp)
 add_custom_command(
   OUTPUT ${DORVANT_ROLLED_PROFILES_CPP}
   COMMAND ${CMAKE_COMMAND} -DINPUT=${DORVANT_ROLLED_PROFILES_CSV} -DOUTPUT=${DORVANT_ROLLED_PROFILES_CPP}

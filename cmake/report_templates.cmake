@@ -1,12 +1,12 @@
 # The two report templates ship next to the program. Their parts are kept unpacked in templates/: the parts that
 # both share in templates/common, each template's own parts (its main text) in templates/<name>. The build packs
 # each into <name>.dotx in the runtime folder, beside the program and the test programs.
-file(GLOB_RECURSE common_parts RELATIVE ${CMAKE_SOURCE_DIR}/templates/common CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/templates/common/*)
+file(GLOB_RECURSE common_parts RELATIVE ${PROJECT_SOURCE_DIR}/templates/common CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/templates/common/*)
 set(template_files)
 foreach(name ReportDorvantSP266 ReportDorvantSP35)
-  file(GLOB_RECURSE own_parts RELATIVE ${CMAKE_SOURCE_DIR}/templates/${name} CONFIGURE_DEPENDS
-    ${CMAKE_SOURCE_DIR}/templates/${name}/*)
+  file(GLOB_RECURSE own_parts RELATIVE ${PROJECT_SOURCE_DIR}/templates/${name} CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/templates/${name}/*)
   set(parts ${common_parts} ${own_parts})
   list(REMOVE_DUPLICATES parts)
   list(SORT parts)
@@ -15,17 +15,17 @@ foreach(name ReportDorvantSP266 ReportDorvantSP35)
   list(PREPEND parts "[Content_Types].xml")
   set(sources)
   foreach(part IN LISTS common_parts)
-    list(APPEND sources ${CMAKE_SOURCE_DIR}/templates/common/${part})
+    list(APPEND sources ${PROJECT_SOURCE_DIR}/templates/common/${part})
   endforeach()
   foreach(part IN LISTS own_parts)
-    list(APPEND sources ${CMAKE_SOURCE_DIR}/templates/${name}/${part})
+    list(APPEND sources ${PROJECT_SOURCE_DIR}/templates/${name}/${part})
   endforeach()
-  set(stage ${CMAKE_BINARY_DIR}/templates/${name})
+  set(stage ${PROJECT_BINARY_DIR}/templates/${name})
   set(output ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name}.dotx)
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/templates/common ${stage}
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/templates/${name} ${stage}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/templates/common ${stage}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/templates/${name} ${stage}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
     COMMAND ${CMAKE_COMMAND} -E chdir ${stage} ${CMAKE_COMMAND} -E tar cf ${output} --format=zip -- ${parts}
     DEPENDS ${sources}

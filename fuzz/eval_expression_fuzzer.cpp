@@ -1,5 +1,4 @@
 // Any text typed into a field: the readers either give a value or refuse it with their boxes, nothing else.
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TSilentMessages messages;
     double value = 0;
     const bool refused = dorvant::ParsePositiveField(messages, "Поле", text, value);
-    // A refused value shows a box; an accepted one is finite and above the bound.
-    if (refused ? messages.count == 0 : (messages.count != 0 || !std::isfinite(value) || !(value > 1e-6))) {
+    // A refused value shows a box; an accepted one lies within the bounds that the range box names.
+    if (refused ? messages.count == 0 : (messages.count != 0 || !(value > 1e-6 && value <= 1e16))) {
         __builtin_trap();
     }
     return 0;

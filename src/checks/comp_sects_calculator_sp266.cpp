@@ -4,68 +4,50 @@
 #include <utility>
 #include <vector>
 
+#include "checks/composite_formulas.h"
 #include "checks/node_forces.h"
 
 namespace dorvant {
 
 TCompSectsCalculatorSP266::TCompSectsCalculatorSP266(const TObjsCreatorSP266& beam_input)
-    : input(beam_input),
-      forces(input.CreateIntForcesCalculator()),
-      comp_sect(input.CreateCompSectGeom(true)),
-      factors(input.CreateWorkingConditionsFactors()),
+    : input_(beam_input),
+      forces_(input_.CreateIntForcesCalculator()),
+      comp_sect(input_.CreateCompSectGeom(TCompSectGeomSP266::long_term_modulus)),
+      factors_(input_.CreateWorkingConditionsFactors()),
       k_(TakeConstants())
 {
 }
 
 TCompSectsCalculatorSP266::TConstants TCompSectsCalculatorSP266::TakeConstants() const
 {
-    const GeneralSteelSection& steel_section = *comp_sect.steel_section;
     TConstants k;
-    k.E = comp_sect.steel.E;
-    k.R_y = comp_sect.steel.GetR_y();
-    k.R_b = comp_sect.concrete.GetR_b();
-    k.R_s = GetRebarStrength(comp_sect);
-    k.epsilon_b_lim = comp_sect.concrete.epsilon_b_lim;
-    k.A = steel_section.GetArea();
-    k.A_w = steel_section.GetWebArea();
-    k.A_f_up = steel_section.GetUpperFlangeArea();
-    k.I_s = steel_section.GetInertia();
-    k.W_up = steel_section.GetUpperModulus();
-    k.W_low = steel_section.GetLowerModulus();
-    k.A_b = comp_sect.slab_section->GetArea();
-    k.A_r = comp_sect.GetRebarArea();
+    static_cast<TSectionConstants&>(k) =
+        TakeSectionConstants(comp_sect, comp_sect.concrete.GetR_b(), factors_, forces_.loads);
     k.alpha_b = comp_sect.alpha_b;
-    k.alpha_r = comp_sect.alpha_r;
     k.I_red = comp_sect.I_red;
     k.W_b = comp_sect.W_b;
-    k.W_bs = comp_sect.W_bs;
-    k.z = comp_sect.z_b_st;
     k.M_pl = comp_sect.M_pl;
-    k.gamma_bi = factors.gamma_bi;
-    k.gamma_si = factors.gamma_si;
-    k.gamma_c = factors.gamma_c;
-    k.psi = forces.loads.fact_quasi_perm_load;
-    k.sigma_bi = forces.loads.sigma_bi;
-    k.sigma_si = forces.loads.sigma_si;
+    k.sigma_bi = forces_.loads.sigma_bi;
+    k.sigma_si = forces_.loads.sigma_si;
     return k;
 }
 
 TCompSectsOutputSP266 TCompSectsCalculatorSP266::Calculate() const
 {
-    TGlobGeom glob_geom = input.CreateGlobGeom();
+    TGlobGeom glob_geom = input_.CreateGlobGeom();
     std::vector<TCompSectOutputSP266> records;
     records.reserve(glob_geom.nodes.size());
     for (const TGlobGeomNode& node : glob_geom.nodes) {
         records.push_back(CalcSection(node));
     }
-    return TCompSectsOutputSP266(std::move(glob_geom), input.CreateLoads(), input.CreateWorkingConditionsFactors(),
-                                 input.CreateCompSectGeom(true), std::move(records));
+    // The output keeps the loads, factors and section that the checks used.
+    return TCompSectsOutputSP266(std::move(glob_geom), forces_.loads, factors_, comp_sect, std::move(records));
 }
 
 TCompSectOutputSP266 TCompSectsCalculatorSP266::CalcSection(const TGlobGeomNode& node) const
 {
     const TConstants& k = k_;
-    const TNodeForces F = CalcNodeForces(forces, node);
+    const TNodeForces F = CalcNodeForces(forces_, node);
     TCompSectOutputSP266 r;
     r.SetForces(node, F);
 
@@ -90,42 +72,39 @@ TCompSectOutputSP266 TCompSectsCalculatorSP266::CalcSection(const TGlobGeomNode&
     r.sigma_r = k.sigma_si + F.M_2 / (k.alpha_r * k.W_b);
 
     // Slab forces: at the computed stresses, with the concrete at its strength, with both at their strengths.
-    const double N0 = k.A_b * r.sigma_b + k.A_r * r.sigma_r;  // N
-    const double N1 = k.A_b * k.R_b + k.A_r * r.sigma_r;      // N
-    const double N2 = k.A_b * k.R_b + k.A_r * k.R_s;          // N
+    const TSlabForces N = SlabForces(k.A_b, k.A_r, r.sigma_b, r.sigma_r, k.R_b, k.R_s);
     const double m = UpperFlangeFactorM(k.A_b, k.R_b, k.gamma_bi, r.sigma_b, k.R_y, k.gamma_c, k.A_f_up);
 
     const double R_yc = k.gamma_c * k.R_y;  // MPa
-    r.i_section_ratio = F.M_1a / (k.R_y * std::min(k.W_up, k.W_low) * k.gamma_c);
+    r.i_section_ratio = ErectionRatio(F.M_1a, k.R_y, k.W_up, k.W_low, k.gamma_c);
+    // SP 266, 6.2.1.6: the section as a rigid-plastic material.
     if (k.M_pl) {
         r.rigid_plastic_ratio = F.M_total / *k.M_pl;
     }
     r.ratio_shear = F.Q_total / (R_yc * 0.58 * k.A_w);
 
-    // The steel flanges under the total moment less the couple of the slab force N acting z above the steel
-    // centroid, and N compressing the steel section.
-    const auto upper = [&](double N) { return ((F.M_total - k.z * N) / k.W_up - N / k.A) / R_yc; };
-    const auto lower = [&](double N) { return ((F.M_total - k.z * N) / k.W_low + N / k.A) / R_yc; };
+    // SP 266, 6.2.1: the steel flanges under the total moment with the slab force of the stress case.
+    const double M = F.M_total;
     r.stress_case = SlabStressCase(r.sigma_b, r.sigma_r, k.R_b * k.gamma_bi, k.R_s * k.gamma_si);
     switch (r.stress_case) {
-    case 0:  // slab below its strengths: the upper flange gains from the factor m
-        r.uf_ratio = upper(N0) / m;
-        r.lf_ratio = lower(N0);
+    case slab_below_limits:  // the upper flange gains from the factor m
+        r.uf_ratio = UpperFlangeRatio(M, N.N0, k.z, k.W_up, k.A, R_yc) / m;
+        r.lf_ratio = LowerFlangeRatio(M, N.N0, k.z, k.W_low, k.A, R_yc);
         r.conc_ratio = 0;
         break;
-    case 1:  // concrete at its strength
-        r.uf_ratio = upper(N2);
-        r.lf_ratio = lower(N1);
+    case concrete_at_limit:
+        r.uf_ratio = UpperFlangeRatio(M, N.N2, k.z, k.W_up, k.A, R_yc);
+        r.lf_ratio = LowerFlangeRatio(M, N.N1, k.z, k.W_low, k.A, R_yc);
         r.conc_ratio = 0;
         break;
-    case 2:  // concrete and bars at their strengths: the concrete's strain is checked too
-        r.uf_ratio = upper(N2);
-        r.lf_ratio = lower(N2);
-        r.conc_ratio = ((F.M_2 - k.z * N2) / k.W_bs - N2 / k.A) / (k.E * k.epsilon_b_lim);
+    case slab_at_limits:  // the concrete's strain is checked too
+        r.uf_ratio = UpperFlangeRatio(M, N.N2, k.z, k.W_up, k.A, R_yc);
+        r.lf_ratio = LowerFlangeRatio(M, N.N2, k.z, k.W_low, k.A, R_yc);
+        r.conc_ratio = ConcreteStrainRatio(F.M_2, N.N2, k.z, k.W_bs, k.A, k.E, k.epsilon_b_lim);
         break;
-    default:  // bars at their strength with the concrete below it: the steel section alone
-        r.uf_ratio = F.M_total / (R_yc * k.W_up);
-        r.lf_ratio = F.M_total / (R_yc * k.W_low);
+    case rebar_at_limit:  // the steel section alone
+        r.uf_ratio = M / (R_yc * k.W_up);
+        r.lf_ratio = M / (R_yc * k.W_low);
         r.conc_ratio = 0;
         break;
     }

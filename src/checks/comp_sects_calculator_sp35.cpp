@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "checks/composite_formulas.h"
 #include "checks/node_forces.h"
 #include "foundations/bilinear_tables.h"
 #include "platform/calculation_errors.h"
@@ -24,12 +25,12 @@ double ShrinkageFactorK(const TCompSectGeomSP35& s_1)
 }  // namespace
 
 TCompSectsCalculatorSP35::TCompSectsCalculatorSP35(const TObjsCreatorSP35& beam_input)
-    : input(beam_input),
-      forces(input.CreateIntForcesCalculator()),
-      factors(input.CreateWorkingConditionsFactors()),
-      comp_sect_0(input.CreateCompSectGeom(0)),
-      comp_sect_1(input.CreateCompSectGeom(1)),
-      comp_sect_2(input.CreateCompSectGeom(2)),
+    : input_(beam_input),
+      forces_(input_.CreateIntForcesCalculator()),
+      factors_(input_.CreateWorkingConditionsFactors()),
+      comp_sect_0_(input_.CreateCompSectGeom(TCompSectGeomSP35::short_term)),
+      comp_sect_1_(input_.CreateCompSectGeom(TCompSectGeomSP35::long_term)),
+      comp_sect_2_(input_.CreateCompSectGeom(TCompSectGeomSP35::creep)),
       k_(TakeConstants())
 {
 }
@@ -37,47 +38,28 @@ TCompSectsCalculatorSP35::TCompSectsCalculatorSP35(const TObjsCreatorSP35& beam_
 TCompSectsCalculatorSP35::TConstants TCompSectsCalculatorSP35::TakeConstants() const
 {
     // Materials, the steel section and the slab; the three composite sections share them.
-    const GeneralSteelSection& steel = *comp_sect_0.steel_section;
-    const GeneralConcreteSection& slab = *comp_sect_0.slab_section;
-    const TConcreteSP35& concrete = comp_sect_0.concrete;
+    const GeneralSteelSection& steel = *comp_sect_0_.steel_section;
+    const TConcreteSP35& concrete = comp_sect_0_.concrete;
     TConstants k;
-    k.E = comp_sect_0.steel.E;
-    k.R_y = comp_sect_0.steel.GetR_y();
+    static_cast<TSectionConstants&>(k) = TakeSectionConstants(comp_sect_0_, concrete.R_b, factors_, forces_.loads);
     k.E_b = concrete.E_b;
-    k.R_b = concrete.R_b;
-    k.R_s = GetRebarStrength(comp_sect_0);
-    k.epsilon_b_lim = concrete.epsilon_b_lim;
-    k.A = steel.GetArea();
-    k.A_w = steel.GetWebArea();
-    k.A_f_up = steel.GetUpperFlangeArea();
-    k.I_s = steel.GetInertia();
-    k.W_up = steel.GetUpperModulus();
-    k.W_low = steel.GetLowerModulus();
-    k.A_b = slab.GetArea();
-    k.A_r = slab.GetRebarArea();
-    k.I_red_0 = comp_sect_0.I_red;
-    k.I_red_1 = comp_sect_1.I_red;
-    k.W_b_0 = comp_sect_0.W_b;
-    k.W_b_2 = comp_sect_2.W_b;
-    k.alpha_b_0 = comp_sect_0.alpha_b;
-    k.alpha_b_2 = comp_sect_2.alpha_b;
-    k.alpha_r = comp_sect_0.alpha_r;
-    k.z = comp_sect_0.z_b_st;
-    k.W_bs = comp_sect_0.W_bs;
-    k.gamma_bi = factors.gamma_bi;
-    k.gamma_si = factors.gamma_si;
-    k.gamma_c = factors.gamma_c;
-    k.psi = forces.loads.fact_quasi_perm_load;
+    k.I_red_0 = comp_sect_0_.I_red;
+    k.I_red_1 = comp_sect_1_.I_red;
+    k.W_b_0 = comp_sect_0_.W_b;
+    k.W_b_2 = comp_sect_2_.W_b;
+    k.alpha_b_0 = comp_sect_0_.alpha_b;
+    k.alpha_b_2 = comp_sect_2_.alpha_b;
 
     // Shrinkage relieves the slab concrete and compresses the bars; the same at every section.
-    const double K = ShrinkageFactorK(comp_sect_1);
+    const double K = ShrinkageFactorK(comp_sect_1_);
     k.sigma_b_shr = std::fabs(K * 0.5 * k.E_b * concrete.epsilon_shr);
-    k.sigma_r_shr = std::fabs(GetRebarModulus(comp_sect_0) * concrete.epsilon_shr * (K - 1));
+    k.sigma_r_shr = std::fabs(GetRebarModulus(comp_sect_0_) * concrete.epsilon_shr * (K - 1));
 
     // What the plastic-deformation coefficients take from the steel section alone.
     k.omega = BilinearInterp(steel.GetFlangeToWebAreaRatio(), steel.GetFlangeWebToAreaRatio());
     k.rho_f = steel.GetFlangeAreaRatio();
-    k.eta_kind = steel.GetLowerFlangeArea() > steel.GetUpperFlangeArea() ? 0 : 1;
+    k.eta_kind = steel.GetLowerFlangeArea() > steel.GetUpperFlangeArea() ? eta_lower_flange_larger
+                                                                         : eta_lower_flange_not_larger;
     k.R = k.A * k.gamma_c * k.R_y;  // N, axial capacity of the steel section
     return k;
 }
@@ -86,25 +68,25 @@ TCompSectsOutputSP35 TCompSectsCalculatorSP35::Calculate() const
 {
     // The slab may be treated as a flat plate acting with the beam only while its own bending stiffness stays
     // within a fifth of the steel beam's; a value that is not a number fails the test too.
-    const double E_b_I_b = comp_sect_0.concrete.E_b * comp_sect_0.slab_section->GetInertia();  // N*mm2
-    const double E_I_s = comp_sect_0.steel.E * comp_sect_0.steel_section->GetInertia();        // N*mm2
+    const double E_b_I_b = comp_sect_0_.concrete.E_b * comp_sect_0_.slab_section->GetInertia();  // N*mm2
+    const double E_I_s = comp_sect_0_.steel.E * comp_sect_0_.steel_section->GetInertia();        // N*mm2
     if (!(E_b_I_b <= 0.2 * E_I_s)) {
         throw FlatSlabConditionFailed();
     }
-    TGlobGeom geometry = input.CreateGlobGeom();
+    TGlobGeom geometry = input_.CreateGlobGeom();
     std::vector<TCompSectOutputSP35> records;
     records.reserve(geometry.nodes.size());
     for (const TGlobGeomNode& node : geometry.nodes) {
         records.push_back(CalcSection(node));
     }
-    return TCompSectsOutputSP35(std::move(geometry), input.CreateLoads(), input.CreateWorkingConditionsFactors(),
-                                input.CreateCompSectGeom(0), input.CreateCompSectGeom(1), input.CreateCompSectGeom(2),
+    // The output keeps the loads, factors and sections that the checks used.
+    return TCompSectsOutputSP35(std::move(geometry), forces_.loads, factors_, comp_sect_0_, comp_sect_1_, comp_sect_2_,
                                 std::move(records));
 }
 
 TCompSectOutputSP35 TCompSectsCalculatorSP35::CalcSection(const TGlobGeomNode& node) const
 {
-    const TNodeForces f = CalcNodeForces(forces, node);
+    const TNodeForces f = CalcNodeForces(forces_, node);
     TCompSectOutputSP35 r;
     r.SetForces(node, f);
 
@@ -140,9 +122,10 @@ TCompSectOutputSP35 TCompSectsCalculatorSP35::CalcSection(const TGlobGeomNode& n
     r.sigma_r = f.M_2 / (k.alpha_r * k.W_b_0) + r.sigma_r_add;
 
     // Slab forces: as stressed, with the concrete at its strength, and with the bars at theirs too; N.
-    const double N0 = k.A_b * r.sigma_b + k.A_r * r.sigma_r;
-    const double N1 = k.A_b * k.R_b + k.A_r * r.sigma_r;
-    const double N2 = k.A_b * k.R_b + k.A_r * k.R_s;
+    const TSlabForces slab = SlabForces(k.A_b, k.A_r, r.sigma_b, r.sigma_r, k.R_b, k.R_s);
+    const double N0 = slab.N0;
+    const double N1 = slab.N1;
+    const double N2 = slab.N2;
 
     // Plastic-deformation coefficients. eta of a slab force N: from the table of the flange arrangement while
     // N / R is at most 0.7, else 0 (no plastic reserve, omega_3 = 1). An N / R that rounding leaves just below 0
@@ -151,7 +134,7 @@ TCompSectOutputSP35 TCompSectsCalculatorSP35::CalcSection(const TGlobGeomNode& n
         const double N_R = N / k.R;
         return N_R <= 0.7 ? BilinearInterpByKind(k.rho_f, N_R, k.eta_kind) : 0.0;
     };
-    const double omega = k.omega;
+    const double omega = k.omega;  // not reduced for shear near the supports
     const auto omega_3 = [omega](double eta_N) { return 1 + eta_N * (omega - 1); };
     const double eta_0 = eta(N0);
     const double eta_1 = eta(N1);
@@ -160,41 +143,36 @@ TCompSectOutputSP35 TCompSectsCalculatorSP35::CalcSection(const TGlobGeomNode& n
     const double omega_3_1 = omega_3(eta_1);
     const double omega_3_2 = omega_3(eta_2);
     const double m = UpperFlangeFactorM(k.A_b, k.R_b, k.gamma_bi, r.sigma_b, k.R_y, k.gamma_c, k.A_f_up);
-    const double omega_4 = omega_3_0 / m;
+    const double omega_4 = omega_3_0 / m;  // no lower bound
 
-    r.i_section_ratio = f.M_1a / (k.R_y * std::min(k.W_up, k.W_low) * k.gamma_c);
+    r.i_section_ratio = ErectionRatio(f.M_1a, k.R_y, k.W_up, k.W_low, k.gamma_c);
     r.ratio_shear = f.Q_total / (k.gamma_c * 0.58 * k.R_y * k.A_w);
 
-    // The flanges under M_total with the slab force N taken off at the lever z, weakened by omega_w.
+    // The flanges under M_total with the slab force N taken off at the lever z, weakened by omega_3 or omega_4.
     const double M = f.M_total;
-    const auto upper_flange = [&](double N, double omega_w) {
-        return ((M - k.z * N) / (k.W_up * omega_w) - N / k.A) / (k.gamma_c * k.R_y);
-    };
-    const auto lower_flange = [&](double N, double omega_w) {
-        return ((M - k.z * N) / (k.W_low * omega_w) + N / k.A) / (k.gamma_c * k.R_y);
-    };
+    const double R = k.gamma_c * k.R_y;  // MPa
     r.stress_case = SlabStressCase(r.sigma_b, r.sigma_r, k.R_b * k.gamma_bi, k.R_s * k.gamma_si);
     using Id = PlastCoeffId;
     switch (r.stress_case) {
-    case 0:
-        r.uf_ratio = upper_flange(N0, omega_4) / m;
-        r.lf_ratio = lower_flange(N0, omega_3_0);
+    case slab_below_limits:
+        r.uf_ratio = UpperFlangeRatio(M, N0, k.z, k.W_up, k.A, R, omega_4) / m;
+        r.lf_ratio = LowerFlangeRatio(M, N0, k.z, k.W_low, k.A, R, omega_3_0);
         r.plast_coeff = {{Id::omega, omega}, {Id::eta_lf, eta_0}, {Id::omega_3_lf, omega_3_0}, {Id::omega_4, omega_4}};
         break;
-    case 1:
-        r.uf_ratio = upper_flange(N2, omega_3_2);
-        r.lf_ratio = lower_flange(N1, omega_3_1);
+    case concrete_at_limit:
+        r.uf_ratio = UpperFlangeRatio(M, N2, k.z, k.W_up, k.A, R, omega_3_2);
+        r.lf_ratio = LowerFlangeRatio(M, N1, k.z, k.W_low, k.A, R, omega_3_1);
         r.plast_coeff = {{Id::omega, omega}, {Id::eta_uf, eta_2}, {Id::eta_lf, eta_1}, {Id::omega_3_uf, omega_3_2},
                          {Id::omega_3_lf, omega_3_1}};
         break;
-    case 2:
-        r.uf_ratio = upper_flange(N2, omega_3_2);
-        r.lf_ratio = lower_flange(N2, omega_3_2);
-        r.conc_ratio = ((f.M_2 - k.z * N2) / k.W_bs - N2 / k.A) / (k.E * k.epsilon_b_lim);
+    case slab_at_limits:
+        r.uf_ratio = UpperFlangeRatio(M, N2, k.z, k.W_up, k.A, R, omega_3_2);
+        r.lf_ratio = LowerFlangeRatio(M, N2, k.z, k.W_low, k.A, R, omega_3_2);
+        r.conc_ratio = ConcreteStrainRatio(f.M_2, N2, k.z, k.W_bs, k.A, k.E, k.epsilon_b_lim);
         r.plast_coeff = {{Id::omega, omega}, {Id::eta_uf, eta_2}, {Id::eta_lf, eta_2}, {Id::omega_3_uf, omega_3_2},
                          {Id::omega_3_lf, omega_3_2}};
         break;
-    default:
+    case rebar_at_limit:  // the steel section alone
         r.uf_ratio = M / (omega * k.W_up * k.gamma_c * k.R_y);
         r.lf_ratio = M / (omega * k.W_low * k.gamma_c * k.R_y);
         r.plast_coeff = {{Id::omega, omega}};

@@ -6,6 +6,8 @@
 #include "checks/comp_sect_output_sp35.h"
 #include "checks/comp_sects_output_sp35.h"
 #include "checks/rebar_strength.h"
+#include "checks/section_constants.h"
+#include "foundations/bilinear_tables.h"
 #include "foundations/working_conditions_factors.h"
 #include "model/int_forces_calculator.h"
 #include "model/objs_creator_sp35.h"
@@ -21,46 +23,34 @@ public:
     TCompSectsCalculatorSP35(const TCompSectsCalculatorSP35&) = delete;
     TCompSectsCalculatorSP35& operator=(const TCompSectsCalculatorSP35&) = delete;
 
-    // Every calculation section, with the geometry, loads, factors and sections built afresh from the input.
+    // Every calculation section; the output gets a copy of the loads, factors and sections held here.
     // Throws FlatSlabConditionFailed, before any section is evaluated, when E_b I_b of the slab exceeds
     // 0.2 E I_s of the steel section.
     TCompSectsOutputSP35 Calculate() const;
     TCompSectOutputSP35 CalcSection(const TGlobGeomNode& node) const;
 
-    TObjsCreatorSP35 input;
-    TIntForcesCalculator forces;
-    TWorkingConditionsFactors factors;
-    TCompSectGeomSP35 comp_sect_0;  // short-term modulus E_b
-    TCompSectGeomSP35 comp_sect_1;  // 0.5 E_b
-    TCompSectGeomSP35 comp_sect_2;  // creep-reduced modulus
-
 private:
-    // What every calculation section reads of the sections, materials, factors and loads, and what does not depend
+    // Declared in the order they are built: each from the input.
+    TObjsCreatorSP35 input_;
+    TIntForcesCalculator forces_;
+    TWorkingConditionsFactors factors_;
+    TCompSectGeomSP35 comp_sect_0_;  // short-term modulus E_b
+    TCompSectGeomSP35 comp_sect_1_;  // 0.5 E_b
+    TCompSectGeomSP35 comp_sect_2_;  // creep-reduced modulus
+
+    // What every calculation section reads of the sections, materials, factors and loads (what both codes read,
+    // R_b being the table's design value, and the values of this code's three sections), and what does not depend
     // on the section (shrinkage, omega, the eta table), taken once.
-    struct TConstants {
-        double E;                          // MPa, steel
-        double R_y;                        // MPa, R_yn / gamma_m
-        double E_b;                        // MPa, short-term concrete modulus
-        double R_b;                        // MPa, design value of the code
-        double R_s;                        // MPa, R_sn / gamma_s
-        double epsilon_b_lim;              // ultimate strain of the concrete
-        double A, A_w, A_f_up;             // mm2, steel section, its web and its upper flange
-        double I_s;                        // mm4, steel section
-        double W_up, W_low;                // mm3, steel section at its upper and lower fibres
-        double A_b, A_r;                   // mm2, solid slab and its bars
-        double I_red_0, I_red_1;           // mm4, sections of E_b and of 0.5 E_b in steel units
-        double W_b_0, W_b_2;               // mm3, sections of E_b and of the creep-reduced modulus at the slab
-        double alpha_b_0, alpha_b_2;       // modular ratios of the concrete of those two sections
-        double alpha_r;                    // modular ratio of the bars
-        double z;                          // mm, steel centroid up to the slab's centroid
-        double W_bs;                       // mm3, steel inertia over z
-        double sigma_b_shr, sigma_r_shr;   // MPa, shrinkage stresses of concrete and bars
-        double omega;                      // plastic-deformation coefficient of the steel section
-        double rho_f;                      // A_f,min / A_f,max, the eta tables' row key
-        int eta_kind;                      // 1 lower flange not the larger, 0 larger
-        double R;                          // N, axial capacity of the steel section
-        double gamma_bi, gamma_si, gamma_c;
-        double psi;                        // long-term part of the live load
+    struct TConstants : TSectionConstants {
+        double E_b = 0;                           // MPa, short-term concrete modulus
+        double I_red_0 = 0, I_red_1 = 0;          // mm4, sections of E_b and of 0.5 E_b in steel units
+        double W_b_0 = 0, W_b_2 = 0;              // mm3, sections of E_b and of the creep-reduced modulus at the slab
+        double alpha_b_0 = 0, alpha_b_2 = 0;      // modular ratios of the concrete of those two sections
+        double sigma_b_shr = 0, sigma_r_shr = 0;  // MPa, shrinkage stresses of concrete and bars
+        double omega = 0;                         // plastic-deformation coefficient of the steel section
+        double rho_f = 0;                         // A_f,min / A_f,max, the eta tables' row key
+        TEtaTableKind eta_kind = eta_lower_flange_not_larger;  // by the flange arrangement
+        double R = 0;                             // N, axial capacity of the steel section
     };
 
     TConstants TakeConstants() const;

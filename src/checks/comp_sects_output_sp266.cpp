@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "checks/code_traits_sp266.h"
 #include "foundations/report_document.h"
 #include "foundations/units.h"
 #include "platform/text_table.h"
@@ -44,10 +45,11 @@ const TCompSectOutputSP266* TCompSectsOutputSP266::GetRigidPlasticGoverning() co
     if (determined) {
         return Governing([](const TCompSectOutputSP266& r) { return *r.rigid_plastic_ratio; }, check);
     }
-    // The check fails where the plastic moment is not determined; of those sections the most loaded is shown.
+    // The check fails where the plastic moment is not determined; of those sections the most loaded is shown (a
+    // determined section ranks below every moment).
     return Governing(
         [](const TCompSectOutputSP266& r) {
-            return r.rigid_plastic_ratio ? -std::numeric_limits<double>::infinity() : r.M_total;
+            return r.rigid_plastic_ratio ? std::numeric_limits<double>::lowest() : r.M_total;
         },
         check);
 }
@@ -57,11 +59,12 @@ void TCompSectsOutputSP266::FillResultsGrid(TTextTable& grid) const
     if (IsEmpty()) {
         return;
     }
-    FillErectionAndBendingRows(grid, *GetErectionGoverning(), *GetBendingGoverning());
+    using Code = TCodeTraitsSP266;
+    FillErectionAndBendingRows<Code>(grid, *GetErectionGoverning(), *GetBendingGoverning());
     const TCompSectOutputSP266& rigid_plastic = *GetRigidPlasticGoverning();
-    FillGoverningRows(grid, 10, rigid_plastic, {RigidPlasticText(rigid_plastic)});
+    FillGoverningRows(grid, Code::kRigidPlasticRow, rigid_plastic, {RigidPlasticText(rigid_plastic)});
     const TCompSectOutputSP266& shear = *GetShearGoverning();
-    FillGoverningRows(grid, 13, shear, {FixedToStr(shear.ratio_shear, 2)});
+    FillGoverningRows(grid, Code::kShearRow, shear, {FixedToStr(shear.ratio_shear, 2)});
 }
 
 void TCompSectsOutputSP266::FillSteelSectionGrid(TTextTable& grid) const

@@ -29,7 +29,8 @@ public:
     // a value that is not a number throws CalculationError.
     const TCompSectOutputSP266* GetRigidPlasticGoverning() const;
 
-    // Column 1, rows 2-3 (erection), 5-8 (bending), 10-11 (rigid-plastic), 13-14 (shear); no other cell.
+    // Column 1, rows 2-3 (erection), 5-8 (bending), 10-11 (rigid-plastic), 13-14 (shear), as TCodeTraitsSP266
+    // numbers them; no other cell.
     void FillResultsGrid(TTextTable& grid) const;
     void FillSteelSectionGrid(TTextTable& grid) const;
     void FillConcreteSectionGrid(TTextTable& grid) const;

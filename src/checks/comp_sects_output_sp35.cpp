@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "checks/code_traits_sp35.h"
 #include "foundations/report_document.h"
 #include "foundations/units.h"
 #include "platform/text_table.h"
@@ -25,9 +26,10 @@ void TCompSectsOutputSP35::FillResultsGrid(TTextTable& grid) const
     if (IsEmpty()) {
         return;
     }
-    FillErectionAndBendingRows(grid, *GetErectionGoverning(), *GetBendingGoverning());
+    using Code = TCodeTraitsSP35;
+    FillErectionAndBendingRows<Code>(grid, *GetErectionGoverning(), *GetBendingGoverning());
     const TCompSectOutputSP35& shear = *GetShearGoverning();
-    FillGoverningRows(grid, 10, shear, {FixedToStr(shear.ratio_shear, 2)});
+    FillGoverningRows(grid, Code::kShearRow, shear, {FixedToStr(shear.ratio_shear, 2)});
 }
 
 void TCompSectsOutputSP35::FillConcreteSectionGrid(TTextTable& grid) const

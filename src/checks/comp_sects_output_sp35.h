@@ -24,7 +24,8 @@ public:
                          TCompSectGeomSP35 short_term, TCompSectGeomSP35 halved, TCompSectGeomSP35 creep,
                          std::vector<TCompSectOutputSP35> records);
 
-    // Column 1 of the results grid: rows 2, 3 erection; 5 to 8 bending; 10, 11 shear. No other cell.
+    // Column 1 of the results grid: rows 2, 3 erection; 5 to 8 bending; 10, 11 shear, as TCodeTraitsSP35 numbers
+    // them. No other cell.
     void FillResultsGrid(TTextTable& grid) const;
     // The slab-section grid and the composite-section grid, from the short-term section.
     void FillConcreteSectionGrid(TTextTable& grid) const;

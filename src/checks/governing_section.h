@@ -1,7 +1,8 @@
 #pragma once
 // The governing section of a check: of the records in calculation order, the first with the largest key. A later
 // record replaces the current one only when its key is strictly greater, so of equal keys the earliest governs.
-// A key that is not a number means the calculation went wrong; it is refused rather than silently ignored.
+// A key that is not a finite number means the calculation went wrong (a division by a vanishing value, an input far
+// outside any real beam); it is refused rather than silently ignored or allowed to take the governing place.
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -22,9 +23,11 @@ std::optional<std::size_t> GoverningIndex(const std::vector<Record>& records, Ke
     double governing_key = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const double k = key(records[i]);
-        if (std::isnan(k)) {
+        if (!std::isfinite(k)) {
             throw CalculationError("Проверка «" + check + "»: в " + record + " №" + std::to_string(i + 1) +
-                                   " коэффициент использования не определён (не число); проверьте исходные данные.");
+                                   " коэффициент использования " +
+                                   (std::isnan(k) ? "не определён (не число)" : "бесконечен") +
+                                   "; проверьте исходные данные.");
         }
         if (!governing || k > governing_key) {
             governing = i;

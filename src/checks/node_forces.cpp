@@ -1,7 +1,5 @@
 #include "checks/node_forces.h"
 
-#include <algorithm>
-
 namespace dorvant {
 
 TNodeForces CalcNodeForces(const TIntForcesCalculator& forces, const TGlobGeomNode& node)
@@ -41,33 +39,6 @@ TNodeForces CalcNodeForces(const TIntForcesCalculator& forces, const TGlobGeomNo
     }
     f.R_total = f.R_1b + f.R_2c + f.R_2d;
     return f;
-}
-
-double TotalDeflection(double f_1b, double f_2c, double f_2d, double g_long, double g_2d, double psi)
-{
-    return f_1b + f_2c + g_long + psi * (f_2d - g_2d);
-}
-
-int SlabStressCase(double sigma_b, double sigma_r, double R_b_limit, double R_s_limit)
-{
-    // Every comparison is false when a value is not a number, which leaves such a section in case 3.
-    if (sigma_b >= 0 && sigma_b < R_b_limit && sigma_r < R_s_limit) {
-        return 0;
-    }
-    if (sigma_b >= 0 && sigma_b >= R_b_limit && sigma_r < R_s_limit) {
-        return 1;
-    }
-    if (sigma_b >= R_b_limit && sigma_b >= 0 && sigma_r >= R_s_limit) {
-        return 2;
-    }
-    return 3;
-}
-
-double UpperFlangeFactorM(double A_b, double R_b, double gamma_bi, double sigma_b, double R_y, double gamma_c,
-                          double A_f_up)
-{
-    const double m = 1 + A_b * (R_b * gamma_bi - sigma_b) / (R_y * gamma_c * A_f_up);
-    return m > 1.2 ? 1.2 : m;
 }
 
 }  // namespace dorvant

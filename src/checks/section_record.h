@@ -2,6 +2,7 @@
 // What the section check of either code records at one calculation section besides its own slab stresses: the
 // node, the stress case, the moments, shear forces, support reactions and deflections of the impacts 1a, 1b, 2c
 // and 2d with their totals, and the utilisation ratios that both codes compute.
+#include "checks/composite_formulas.h"
 #include "checks/node_forces.h"
 #include "model/glob_geom.h"
 
@@ -9,7 +10,7 @@ namespace dorvant {
 
 struct TSectionRecord : TImpactForces {
     TGlobGeomNode node;
-    int stress_case = 0;  // 0..3, see SlabStressCase
+    TSlabStressCase stress_case = slab_below_limits;
     double f_1a = 0, f_1b = 0, f_2c = 0, f_2d = 0;  // mm, downward negative
     double f_total = 0;                             // mm, of the finished beam under the quasi-permanent loads
     // Utilisations, signed: upper and lower steel flange and concrete strain of the composite section, the web

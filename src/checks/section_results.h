@@ -113,11 +113,13 @@ protected:
         }
     }
 
-    // Rows 2 and 3: the erection check, its ratio as a magnitude; rows 5 to 8: the bending check, signed ratios.
+    // The erection check from row Code::kErectionRow, its ratio as a magnitude; the bending check from row
+    // Code::kBendingRow, signed ratios (Code: the code's traits, checks/code_traits_*.h).
+    template <class Code>
     static void FillErectionAndBendingRows(TTextTable& grid, const Record& erection, const Record& bending)
     {
-        FillGoverningRows(grid, 2, erection, {FixedToStr(std::fabs(erection.i_section_ratio), 2)});
-        FillGoverningRows(grid, 5, bending,
+        FillGoverningRows(grid, Code::kErectionRow, erection, {FixedToStr(std::fabs(erection.i_section_ratio), 2)});
+        FillGoverningRows(grid, Code::kBendingRow, bending,
                           {FixedToStr(bending.uf_ratio, 2), FixedToStr(bending.lf_ratio, 2),
                            FixedToStr(bending.conc_ratio, 2)});
     }

@@ -35,7 +35,8 @@ std::vector<RowCalculated> CheckStudRows(const Studs& studs, const TPiecewiseLin
     std::vector<RowCalculated> checked;
     checked.reserve(studs.rows.size());
     for (const auto& row : studs.rows) {
-        const double S = shear_flow.Integrate(row.x_left, row.x_right);  // N
+        // N; a sum over whole millimetres of the stretch (the flow at their midpoints), not the exact integral.
+        const double S = shear_flow.Integrate(row.x_left, row.x_right);
         if constexpr (requires { row.k; }) {
             checked.push_back({row.index, row.studs_number, row.x, S, row.k, S / (P_Rd * row.k * row.studs_number)});
         } else {

@@ -146,9 +146,9 @@ double BilinearInterp(double r, double c)
 double BilinearInterpByKind(double r, double c, int kind)
 {
     switch (kind) {
-    case 1:
+    case eta_lower_flange_not_larger:
         return Lookup(EtaTableKind1(), r, c);
-    case 0:
+    case eta_lower_flange_larger:
         return Lookup(EtaTableKind0(), r, c);
     default:
         return 0.0;

@@ -24,6 +24,12 @@ double LinearInterp(const TBilinearRow& row, double x);
 // omega at row key r and column key c: the column direction first, then between the rows; keys clamped as above.
 double BilinearInterp(double r, double c);
 
+// The eta tables by the flange arrangement, as the number `kind` holds it.
+enum TEtaTableKind : int {
+    eta_lower_flange_larger = 0,      // EtaTableKind0
+    eta_lower_flange_not_larger = 1,  // EtaTableKind1
+};
+
 // eta at (r, c) from EtaTableKind1 (kind 1) or EtaTableKind0 (kind 0); any other kind gives 0.
 double BilinearInterpByKind(double r, double c, int kind);
 

@@ -29,9 +29,15 @@ std::unique_ptr<GeneralSteelSection> TBeamInput::CreateSteelSection() const
 
 std::unique_ptr<GeneralConcreteSection> TBeamInput::CreateConcreteSection() const
 {
+    return CreateConcreteSection(*CreateSteelSection());
+}
+
+std::unique_ptr<GeneralConcreteSection> TBeamInput::CreateConcreteSection(
+    const GeneralSteelSection& steel_section) const
+{
     const TRebar rebar(rebar_.class_index, rebar_.E_s, rebar_.diameter, rebar_.safety_factor);
     const TSlabReinforcement reinforcement(rebar, rebar_.a_u, rebar_.a_l, rebar_.spacing, rebar_.spacing);
-    const double b_f = CreateSteelSection()->GetUpperFlangeWidth();  // the flange under the slab
+    const double b_f = steel_section.GetUpperFlangeWidth();  // the flange under the slab
     if (main_.slab_type != 0) {
         return std::make_unique<CorrugatedConcreteSection>(GetCorrugatedSheet(main_.corrugated_sheet),
                                                            main_.wider_flange_up, main_.h_f, main_.span,
@@ -44,8 +50,13 @@ std::unique_ptr<GeneralConcreteSection> TBeamInput::CreateConcreteSection() cons
 
 TSteel TBeamInput::CreateSteel() const
 {
+    return CreateSteel(*CreateSteelSection());
+}
+
+TSteel TBeamInput::CreateSteel(const GeneralSteelSection& steel_section) const
+{
     const TSteelGrade& grade = GetSteelTable(steel_.standard_index).GetGrade(steel_.grade_index);
-    const TSteelStrength strength = grade.GetStrength(CreateSteelSection()->GetMaxThickness());
+    const TSteelStrength strength = grade.GetStrength(steel_section.GetMaxThickness());
     return TSteel(grade.GetName(), strength.R_yn, strength.R_un, steel_.E, steel_.G, steel_.nu, steel_.density,
                   steel_.gamma_m);
 }
@@ -58,7 +69,7 @@ TWorkingConditionsFactors TBeamInput::CreateWorkingConditionsFactors() const
 TLoads TBeamInput::CreateLoadsWithDensity(double concrete_density) const
 {
     const auto steel_section = CreateSteelSection();
-    const auto slab = CreateConcreteSection();
+    const auto slab = CreateConcreteSection(*steel_section);
     const bool on_decking = main_.slab_type != 0;
     const double SW_sheets = on_decking ? GetCorrugatedSheet(main_.corrugated_sheet).weight : 0.0;
     // The continuity of the decking over the beam raises the stage-1 slab loads only for a slab on decking.

@@ -40,8 +40,10 @@ public:
     std::unique_ptr<GeneralSteelSection> CreateSteelSection() const;
     // The flat slab, or the slab on the chosen decking; its effective width uses the steel's upper flange width.
     std::unique_ptr<GeneralConcreteSection> CreateConcreteSection() const;
+    std::unique_ptr<GeneralConcreteSection> CreateConcreteSection(const GeneralSteelSection& steel_section) const;
     // The grade's strengths for the thickest plate of the section.
     TSteel CreateSteel() const;
+    TSteel CreateSteel(const GeneralSteelSection& steel_section) const;
     TWorkingConditionsFactors CreateWorkingConditionsFactors() const;
 
 protected:

@@ -1,9 +1,8 @@
 #pragma once
-// The six input records of one beam: the main window's and one for each input dialog. They are plain values;
-// the fields' order is the order of the values in a model file. Lengths in mm, strengths and moduli in MPa,
-// area loads in kN/m2 and densities in kg/m3 as typed (the factories convert them).
-#include <iosfwd>
-#include <string>
+// The six input records of one beam: the main window's and one for each input dialog, with their defaults. They are
+// plain values; the fields' order is the order of the values in a model file (model/model_file.h writes and reads
+// them, model/model_fields.h lists their fields with the ranges the windows accept). Lengths in mm, strengths and
+// moduli in MPa, area loads in kN/m2 and densities in kg/m3 as typed (the factories convert them).
 
 namespace dorvant {
 
@@ -117,44 +116,5 @@ struct TModelRecords {
 
     bool operator==(const TModelRecords&) const = default;
 };
-
-// Writers: one value per line, each ended by a line feed; numbers in the locale-independent round-trip form.
-std::ostream& WriteMainCntrlsState(const TMainCntrlsState& state, std::ostream& out);
-std::ostream& WriteSteelSectionCntrlsState(const TSteelSectionCntrlsState& state, std::ostream& out);
-std::ostream& WriteConcreteCntrlsState(const TConcreteCntrlsState& state, std::ostream& out);
-std::ostream& WriteRebarCntrlsState(const TRebarCntrlsState& state, std::ostream& out);
-std::ostream& WriteStudCntrlsState(const TStudCntrlsState& state, std::ostream& out);
-std::ostream& WriteSteelCntrlsState(const TSteelCntrlsState& state, std::ostream& out);
-
-// Reads the values of a model file one by one, separated by any white space, and knows the line of each. Every
-// value is checked: a malformed, non-finite or out-of-list value throws TModelFileError naming the line and the field.
-class TModelTextReader {
-public:
-    explicit TModelTextReader(std::istream& in) : in_(in) {}
-
-    double ReadDouble(const char* field);                         // a finite decimal number
-    int ReadIndex(const char* field, int count);                  // 0 .. count-1
-    unsigned ReadUnsignedIndex(const char* field, int count);     // 0 .. count-1
-    bool ReadFlag(const char* field);                             // "0" or "1"
-    int LastLine() const { return last_line_; }                   // line of the value read last
-    [[noreturn]] void Fail(int line, const char* field, const std::string& problem) const;
-
-private:
-    std::string NextValue(const char* field);
-    long long ReadInteger(const char* field, const std::string& text);
-
-    std::istream& in_;
-    int line_ = 1;
-    int last_line_ = 0;
-};
-
-// Readers: each reads its record's values in field order and changes the record only when all of them are good.
-// The concrete grade is checked against the grade list of the design code `code` (0 SP 266, 1 SP 35).
-void ReadMainCntrlsState(TMainCntrlsState& state, TModelTextReader& in);
-void ReadSteelSectionCntrlsState(TSteelSectionCntrlsState& state, TModelTextReader& in);
-void ReadConcreteCntrlsState(TConcreteCntrlsState& state, TModelTextReader& in, int code);
-void ReadRebarCntrlsState(TRebarCntrlsState& state, TModelTextReader& in);
-void ReadStudCntrlsState(TStudCntrlsState& state, TModelTextReader& in);
-void ReadSteelCntrlsState(TSteelCntrlsState& state, TModelTextReader& in);
 
 }  // namespace dorvant

@@ -18,10 +18,11 @@ TLoads TObjsCreatorSP266::CreateLoads() const
 
 TCompSectGeomSP266 TObjsCreatorSP266::CreateCompSectGeom(bool long_term) const
 {
-    const TSteel steel = CreateSteel();
+    // One steel section: its thickest plate selects the steel's strengths, its upper flange the slab's width.
     auto steel_section = CreateSteelSection();
+    const TSteel steel = CreateSteel(*steel_section);
     const TConcreteSP266 concrete = CreateConcrete();
-    auto slab = CreateConcreteSection();
+    auto slab = CreateConcreteSection(*steel_section);
     return TCompSectGeomSP266(steel, std::move(steel_section), concrete, std::move(slab), long_term);
 }
 

@@ -13,7 +13,8 @@ public:
 
     TConcreteSP266 CreateConcrete() const;
     TLoads CreateLoads() const;
-    // The composite section with the long-term (creep) or short-term concrete modulus.
+    // The composite section with the long-term (creep) or short-term concrete modulus: long_term is one of
+    // TCompSectGeomSP266::long_term_modulus, short_term_modulus.
     TCompSectGeomSP266 CreateCompSectGeom(bool long_term) const;
     TIntForcesCalculator CreateIntForcesCalculator() const;
     TStudsSP266 CreateStuds() const;

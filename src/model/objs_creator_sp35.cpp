@@ -17,10 +17,11 @@ TLoads TObjsCreatorSP35::CreateLoads() const
 
 TCompSectGeomSP35 TObjsCreatorSP35::CreateCompSectGeom(int load_type) const
 {
-    const TSteel steel = CreateSteel();
+    // One steel section: its thickest plate selects the steel's strengths, its upper flange the slab's width.
     auto steel_section = CreateSteelSection();
+    const TSteel steel = CreateSteel(*steel_section);
     const TConcreteSP35 concrete = CreateConcrete();
-    auto slab = CreateConcreteSection();
+    auto slab = CreateConcreteSection(*steel_section);
     return TCompSectGeomSP35(steel, std::move(steel_section), concrete, std::move(slab), load_type);
 }
 

@@ -14,7 +14,7 @@ public:
     TConcreteSP35 CreateConcrete() const;
     TLoads CreateLoads() const;
     // The composite section with the load type 0 (E_b), 1 (0.5 E_b) or 2 (creep-reduced modulus).
-    TCompSectGeomSP35 CreateCompSectGeom(int load_type) const;
+    TCompSectGeomSP35 CreateCompSectGeom(int load_type) const;  // a TCompSectGeomSP35::LoadType
     TIntForcesCalculator CreateIntForcesCalculator() const;
     TStudsSP35 CreateStuds() const;
 };

@@ -49,6 +49,7 @@ std::vector<TStudRowSP266> TStudsSP266::BuildRows(double L) const
 double TStudsSP266::CalcDeckingFactorK(double b0, double h_p, double h_stud, bool ribs_along,
                                        bool more_than_one_per_rib)
 {
+    // SP 266, formulas (9.7а), (9.7б).
     const double h_sc = h_stud >= h_p + 75 ? h_p + 75 : h_stud;  // mm, counted height of the stud
     if (!(h_sc > h_p)) {
         throw CalculationError(

@@ -1,7 +1,7 @@
 #pragma once
 // The steel-concrete section by SP 266.1325800.2016: the transformed section for short- or long-term concrete
 // and the rigid-plastic moment M_pl with its plastic neutral axis, all worked out once at construction. It owns
-// its steel and slab sections. mm, mm2, mm3, mm4, MPa, N*mm.
+// its steel and slab sections; a copy copies them. mm, mm2, mm3, mm4, MPa, N*mm.
 #include <memory>
 #include <optional>
 
@@ -9,6 +9,7 @@
 #include "foundations/steel.h"
 #include "sections/general_concrete_section.h"
 #include "sections/general_steel_section.h"
+#include "sections/section_ptr.h"
 #include "sections/transformed_section.h"
 
 namespace dorvant {
@@ -23,6 +24,12 @@ struct TPlasticNeutralAxis {
 
 class TCompSectGeomSP266 : public TTransformedSection {
 public:
+    // The concrete modulus of the transformed section, as the long-term flag holds it.
+    enum Modulus : bool {
+        short_term_modulus = false,  // E_b
+        long_term_modulus = true,    // E_b / (1 + phi_b_cr)
+    };
+
     // Takes over both sections. Throws CalculationError when a modulus, the steel's gamma_m or the concrete's
     // gamma_b is not positive, or when long-term loading leaves no positive concrete modulus (1 + phi_b_cr <= 0).
     TCompSectGeomSP266(const TSteel& steel_material, std::unique_ptr<GeneralSteelSection> steel_part,
@@ -44,9 +51,9 @@ public:
     void FillConcreteSectionGrid(TTextTable& grid) const;
 
     TSteel steel;
-    std::unique_ptr<GeneralSteelSection> steel_section;
+    TSectionPtr<GeneralSteelSection> steel_section;
     TConcreteSP266 concrete;
-    std::unique_ptr<GeneralConcreteSection> slab_section;
+    TSectionPtr<GeneralConcreteSection> slab_section;
     bool long_term;       // concrete modulus reduced for creep: E_b / (1 + phi_b_cr)
     double alpha_r = 0;   // E / E_s
     double alpha_b = 0;   // E / E_b,eff

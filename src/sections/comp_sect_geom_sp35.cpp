@@ -35,15 +35,15 @@ void TCompSectGeomSP35::CalcForLoadType(int load_type)
 {
     const double E_b = concrete.E_b;
     switch (load_type) {
-    case 0:  // short-term
+    case short_term:
         CalcGeomCharacteristics(E_b);
         return;
-    case 1:
+    case long_term:
         CalcGeomCharacteristics(0.5 * E_b);
         return;
-    case 2: {  // creep: phi is a pure number, c_n being the creep strain per MPa
+    case creep: {  // creep: phi is a pure number, c_n being the creep strain per MPa
         const double n = steel.E / E_b;
-        const double phi = 1.1 * E_b * concrete.c_n;
+        const double phi = 1.1 * E_b * concrete.c_n;  // SP 35's xi factors are not applied to it
         const double gamma = (slab_section->GetArea() / n) * (1 / A_stb + z_b_stb * z_b_stb / I_stb);
         const double E_eff = E_b * (1 + gamma - 0.5 * phi) / (1 + gamma * (1 + phi) + 0.5 * phi);
         CalcGeomCharacteristics(PositiveOrThrow(

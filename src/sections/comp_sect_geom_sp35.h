@@ -1,7 +1,8 @@
 #pragma once
 // The steel-concrete section by SP 35.13330.2011 for one load type, which fixes the concrete modulus of the
 // transformed section: 0 short-term E_b, 1 half of it, 2 reduced for creep. It also holds the section of steel
-// and bars alone (stb), from which the creep-reduced modulus is found. It owns its steel and slab sections.
+// and bars alone (stb), from which the creep-reduced modulus is found. It owns its steel and slab sections; a copy
+// copies them.
 // mm, mm2, mm3, mm4, MPa.
 #include <memory>
 
@@ -9,12 +10,20 @@
 #include "foundations/steel.h"
 #include "sections/general_concrete_section.h"
 #include "sections/general_steel_section.h"
+#include "sections/section_ptr.h"
 #include "sections/transformed_section.h"
 
 namespace dorvant {
 
 class TCompSectGeomSP35 : public TTransformedSection {
 public:
+    // The load types, as the number `load_type` holds them: the concrete modulus of the transformed section.
+    enum LoadType : int {
+        short_term = 0,  // E_b
+        long_term = 1,   // 0.5 E_b
+        creep = 2,       // reduced for creep
+    };
+
     // Takes over both sections. Throws CalculationError for a load type other than 0, 1 or 2, when a modulus is
     // not positive, and when the creep-reduced modulus comes out zero or negative (1 + gamma <= 0.5 phi: a steel
     // section too heavy for its slab).
@@ -28,9 +37,9 @@ public:
     void FillConcreteSectionGrid(TTextTable& grid) const;
 
     TSteel steel;
-    std::unique_ptr<GeneralSteelSection> steel_section;
+    TSectionPtr<GeneralSteelSection> steel_section;
     TConcreteSP35 concrete;
-    std::unique_ptr<GeneralConcreteSection> slab_section;
+    TSectionPtr<GeneralConcreteSection> slab_section;
     double alpha_r = 0;   // E / E_s
     double alpha_b = 0;   // E / E_eff, with the modulus of the load type
     double z_b_stb = 0;   // mm, stb centroid up to the slab's centroid

@@ -15,6 +15,11 @@ public:
                               double a_left, double a_right, double b_f, bool end_beam,
                               const TSlabReinforcement& reinforcement);
 
+    std::unique_ptr<GeneralConcreteSection> Clone() const override
+    {
+        return std::make_unique<CorrugatedConcreteSection>(*this);
+    }
+
     std::string GetSlabTypeName() const override { return sheet_.mark; }
     double GetTotalHeight() const override { return sheet_.h + GetSlabThickness(); }
     double GetRibHeight() const override { return sheet_.h; }

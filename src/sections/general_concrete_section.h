@@ -3,6 +3,7 @@
 // b_eff, and the slab reinforcement. Heights run up from the top face of the steel beam's upper flange. Only the
 // solid part enters the area, inertia and effective width; concrete in decking ribs counts in the self weight only.
 // mm, mm2, mm4; self weight per area in N/mm2.
+#include <memory>
 #include <string>
 
 #include "foundations/slab_reinforcement.h"
@@ -21,8 +22,10 @@ double CalcEffectiveWidth(double L, double a_left, double a_right, double t_sl, 
 class GeneralConcreteSection {
 public:
     virtual ~GeneralConcreteSection() = default;
-    GeneralConcreteSection(const GeneralConcreteSection&) = delete;
     GeneralConcreteSection& operator=(const GeneralConcreteSection&) = delete;
+
+    // A copy of the slab of its own kind.
+    virtual std::unique_ptr<GeneralConcreteSection> Clone() const = 0;
 
     virtual std::string GetSlabTypeName() const = 0;
     virtual double GetTotalHeight() const = 0;               // m, top of the slab above the flange
@@ -49,6 +52,7 @@ protected:
     // stiffness and the plastic neutral axis divide by them.
     GeneralConcreteSection(double t_sl, double L, double a_left, double a_right, double b_f, bool end_beam,
                            const TSlabReinforcement& reinforcement);
+    GeneralConcreteSection(const GeneralConcreteSection&) = default;  // for Clone
 
 private:
     double t_sl_;   // mm, thickness of the solid slab

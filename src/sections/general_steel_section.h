@@ -2,6 +2,7 @@
 // The steel I-beam of the composite member: one web and two flanges of possibly different sizes. Heights run up
 // from the bottom face of the lower flange; the upper flange (f2) is the one next to the slab, the lower one f1.
 // Lengths in mm, areas in mm2, moduli in mm3, inertia in mm4, weight per length in N/mm.
+#include <memory>
 #include <string>
 
 namespace dorvant {
@@ -12,8 +13,10 @@ class TTextTable;
 class GeneralSteelSection {
 public:
     virtual ~GeneralSteelSection() = default;
-    GeneralSteelSection(const GeneralSteelSection&) = delete;
     GeneralSteelSection& operator=(const GeneralSteelSection&) = delete;
+
+    // A copy of the section of its own kind.
+    virtual std::unique_ptr<GeneralSteelSection> Clone() const = 0;
 
     virtual double GetUpperFlangeWidth() const = 0;      // b_f2
     virtual double GetUpperFlangeThickness() const = 0;  // t_f2
@@ -48,6 +51,7 @@ public:
 
 protected:
     GeneralSteelSection() = default;
+    GeneralSteelSection(const GeneralSteelSection&) = default;  // for Clone; a section is copied whole or not at all
 };
 
 }  // namespace dorvant

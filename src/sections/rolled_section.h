@@ -14,6 +14,8 @@ public:
     // profile whose sizes the catalogue lacks.
     RolledSection(int series, int index);
 
+    std::unique_ptr<GeneralSteelSection> Clone() const override { return std::make_unique<RolledSection>(*this); }
+
     double GetUpperFlangeWidth() const override { return b_f2_; }
     double GetUpperFlangeThickness() const override { return t_f2_; }
     double GetLowerFlangeWidth() const override { return b_f1_; }

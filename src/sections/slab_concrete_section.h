@@ -13,6 +13,11 @@ public:
     SlabConcreteSection(double t_sl, double h_n, double L, double a_left, double a_right, double b_f, bool end_beam,
                         const TSlabReinforcement& reinforcement);
 
+    std::unique_ptr<GeneralConcreteSection> Clone() const override
+    {
+        return std::make_unique<SlabConcreteSection>(*this);
+    }
+
     std::string GetSlabTypeName() const override { return "Плоская плита"; }
     double GetTotalHeight() const override { return h_n_ + GetSlabThickness(); }
     double GetRibHeight() const override { return h_n_; }

@@ -16,6 +16,8 @@ public:
     // Lower flange, upper flange, web; mm. Throws CalculationError unless every size is a positive finite number.
     WeldedSection(double b_f1, double t_f1, double b_f2, double t_f2, double h_w, double t_w);
 
+    std::unique_ptr<GeneralSteelSection> Clone() const override { return std::make_unique<WeldedSection>(*this); }
+
     double GetUpperFlangeWidth() const override;
     double GetUpperFlangeThickness() const override;
     double GetLowerFlangeWidth() const override;

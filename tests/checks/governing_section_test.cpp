@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "checks/node_forces.h"
+#include "checks/composite_formulas.h"
 
 namespace dorvant {
 namespace {

@@ -13,23 +13,22 @@
 
 namespace dorvant {
 
-// Each code's beam input, its short-term composite section from which the shear flow is built, its concrete's
-// design compressive resistance (MPa) as the shear flow and the studs take it, and its two stud-check classes.
-struct TCodeSP266 {
-    using Input = TObjsCreatorSP266;
-    using Section = TCompSectGeomSP266;
+// Each code's beam input, its short-term composite section from which the shear flow is built (the library's own
+// code traits), its concrete's design compressive resistance (MPa) as the shear flow and the studs take it, worked
+// from the record and the grade table, and its two stud-check classes.
+struct TCodeSP266 : TCodeTraitsSP266 {
+    using Input = ObjsCreator;
+    using Section = CompSectGeom;
     using LongShear = TLongShearForcesCalculatorSP266;
     using StudsCalculator = TStudsSP266Calculator;
-    static Section ShortTermSection(const Input& input) { return input.CreateCompSectGeom(false); }
     static double R_b(const TConcreteCntrlsState& c) { return GetConcreteRowSP266(c.grade_index).R_bn / c.gamma_b; }
 };
 
-struct TCodeSP35 {
-    using Input = TObjsCreatorSP35;
-    using Section = TCompSectGeomSP35;
+struct TCodeSP35 : TCodeTraitsSP35 {
+    using Input = ObjsCreator;
+    using Section = CompSectGeom;
     using LongShear = TLongShearForcesCalculatorSP35;
     using StudsCalculator = TStudsSP35Calculator;
-    static Section ShortTermSection(const Input& input) { return input.CreateCompSectGeom(0); }
     static double R_b(const TConcreteCntrlsState& c) { return GetConcreteRowSP35(c.grade_index).R_b; }
 };
 

@@ -42,9 +42,12 @@ using TResultsSP266 = TCalculationResults<TCompSectsOutputSP266, TStudsSP266Calc
 using TResultsSP35 = TCalculationResults<TCompSectsOutputSP35, TStudsSP35Calculated>;
 
 // The section check and then the stud check of the beam described by the records. A calculation that cannot go
-// on throws CalculationError with the text to show (a plate thicker than its steel grade covers, a stud as high
-// as the decking ribs, ...); under SP 35 a slab too stiff for the flat-slab method throws FlatSlabConditionFailed.
-// The `code` field of the main record is not read: the caller chooses the code.
+// on throws CalculationError with the text to show: records that a model file would refuse or a value outside the
+// range of its window field (CheckRecordsForCalculation, model/input_check.h: the message names the field as its
+// window captions it), a plate thicker than its steel grade covers, a stud as high as the decking ribs, a ratio
+// that is not a finite number, ...; under SP 35 a slab too stiff for the flat-slab method throws
+// FlatSlabConditionFailed. The `code` field of the main record is not read: the caller chooses the code (a slab on
+// decking is refused under SP 35).
 TResultsSP266 CalculateSP266(const TModelRecords& records);
 TResultsSP35 CalculateSP35(const TModelRecords& records);
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/model_fields.h"  // kFieldPositiveMin, kFieldMax: the bounds that the range boxes name
 #include "platform/message_service.h"
 #include "platform/number_conversion.h"
 
@@ -58,15 +59,15 @@ bool ParseField(TMessageService& messages, const std::string& caption, const std
                       MessageIcon::error);
         return true;
     }
+    // A positive or non-negative field takes at most the 1e16 that its range box names. Any field refuses a value
+    // beyond every double (1e999, an overflowing product).
     const char* bounds = nullptr;
-    if (!std::isfinite(value)) {
-        // Beyond every double (1e999, an overflowing product): no field can take it.
-        bounds = range == Range::positive ? "(+1e-6 : +1e16)" : range == Range::non_negative ? "(0 : +1e16)"
-                                                                                            : "(-1e16 : +1e16)";
-    } else if (range == Range::positive && !(value > 1e-6)) {
+    if (range == Range::positive && !(value > kFieldPositiveMin && value <= kFieldMax)) {
         bounds = "(+1e-6 : +1e16)";
-    } else if (range == Range::non_negative && !(value >= 0.0)) {
+    } else if (range == Range::non_negative && !(value >= 0.0 && value <= kFieldMax)) {
         bounds = "(0 : +1e16)";
+    } else if (range == Range::none && !std::isfinite(value)) {
+        bounds = "(-1e16 : +1e16)";
     }
     if (bounds != nullptr) {
         messages.Show(FieldCaption(caption),

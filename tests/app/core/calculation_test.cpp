@@ -1,11 +1,15 @@
 #include "app/core/calculation.h"
 
 #include <algorithm>
+#include <climits>
+#include <functional>
+#include <limits>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "foundations/word_report.h"
+#include "model/model_file.h"
 #include "platform/calculation_errors.h"
 #include "platform/program_path.h"
 #include "platform/text_table.h"
@@ -449,6 +454,126 @@ TEST(Calculation, StoppedCalculationLeavesTheHeldResults)
     thick_slab.main.h_f_flat = 400;
     EXPECT_THROW(holder_sp35 = CalculateSP35(thick_slab), FlatSlabConditionFailed);
     EXPECT_EQ(ResultsColumn(holder_sp35, 15), shown_sp35);
+}
+
+
+// Records that no window or model file lets through reach the calculation only from another caller of the library
+// or a hand-edited file: each is refused before anything is calculated, with the field named as its window captions
+// it (a typed value outside its field's range) or by the record field (a record a model file refuses). Under both
+// codes, except where a case says.
+TEST(Calculation, RefusesRecordsOutsideTheirFieldsNamingTheField)
+{
+    const auto in_field = [](const std::string& caption) { return "в поле \"" + caption + "\""; };
+    const std::string positive = "(+1e-6 : +1e16)";
+    const std::string non_negative = "(0 : +1e16)";
+    struct Case {
+        const char* what;
+        std::function<void(TModelRecords&)> change;
+        std::vector<std::string> message;  // parts the message holds
+        bool sp266 = true;
+        bool sp35 = true;
+    };
+    const Case cases[] = {
+        // Without the check: SP 266 row 8 "INF", and the infinite ratio governs bending (x 5465 -> 5962).
+        {"ultimate strain 0 under a live load of 20 kPa",
+         [](TModelRecords& r) {
+             r.concrete.epsilon_b_lim = 0;
+             r.main.live_load = 20;
+         },
+         {in_field("Предельная относительная деформация бетона εlim"), "(0)", positive}},
+        // Without the check: the failing stud check shows 0.49 / 0.50, a pass.
+        {"stud working-condition factor -1", [](TModelRecords& r) { r.studs.safety_factor = -1; },
+         {in_field("Коэффициент условий работы"), "(-1)", positive}},
+        // Without the checks: every ratio <= 1 where the beam fails.
+        {"concrete density -2500 on three props",
+         [](TModelRecords& r) {
+             r.concrete.density = -2500;
+             r.main.number_propping_supports = 3;
+         },
+         {in_field("Удельный вес бетонной смеси, кг/м3:"), "(-2500)", non_negative}},
+        {"live load -1", [](TModelRecords& r) { r.main.live_load = -1; },
+         {in_field("Временная  нагрузка, кН/м2"), "(-1)", non_negative}},
+        // Without the check: grid cells of 303 digits.
+        {"gamma_m 1e300", [](TModelRecords& r) { r.steel.gamma_m = 1e300; },
+         {in_field("Коэффициент надежности по материалу    m"), "(1e+300)", positive}},
+        {"span just above 1e16", [](TModelRecords& r) { r.main.span = 1.0000000000000002e16; },
+         {in_field("Пролёт, мм"), positive}},
+        {"overhang of an end beam 0",
+         [](TModelRecords& r) {
+             r.main.end_beam = true;
+             r.main.trib_width_left = 0;
+         },
+         {in_field("Свес плиты, мм:")}},
+        {"distance to the left beam 0", [](TModelRecords& r) { r.main.trib_width_left = 0; },
+         {in_field("Расстояние до балки слева, мм")}},
+        {"decking thickness under a flat slab -5", [](TModelRecords& r) { r.main.h_f = -5; },
+         {in_field("Толщина плиты над настилом, мм:")}},
+        {"lower flange width 0 of a rolled section", [](TModelRecords& r) { r.steel_section.b_f1 = 0; },
+         {in_field("Ширина нижней полки, мм: ")}},
+        {"rebar spacing 0", [](TModelRecords& r) { r.rebar.spacing = 0; }, {in_field("Шаг арматуры, мм:")}},
+        {"middle stud spacing 0", [](TModelRecords& r) { r.studs.middle_studs_dist = 0; },
+         {in_field("Шаг упоров в средней трети, мм")}},
+        // Without the check: signed overflow in "+ 1" (undefined behaviour).
+        {"studs per row index INT_MAX", [](TModelRecords& r) { r.studs.edge_studs_per_row_index = INT_MAX; },
+         {"edge_studs_per_row_index", "вне списка"}},
+        // Without the checks: taken silently as 3 studs per row, as a welded section.
+        {"studs per row index 2", [](TModelRecords& r) { r.studs.middle_studs_per_row_index = 2; },
+         {"middle_studs_per_row_index", "вне списка"}},
+        {"page -1", [](TModelRecords& r) { r.steel_section.page = -1; }, {"page", "вне списка"}},
+        {"concrete grade 12", [](TModelRecords& r) { r.concrete.grade_index = 12; }, {"grade_index", "вне списка"}},
+        {"span not a number", [](TModelRecords& r) { r.main.span = std::numeric_limits<double>::quiet_NaN(); },
+         {"span", "не является конечным числом"}},
+        {"slab on decking under SP 35", [](TModelRecords& r) { r.main.slab_type = 1; },
+         {"slab_type", "плита по профнастилу не рассчитывается по СП 35.13330.2011"}, false, true},
+    };
+    for (const auto& c : cases) {
+        TModelRecords r;
+        c.change(r);
+        std::vector<std::string> messages;
+        if (c.sp266) {
+            messages.push_back(CalculationErrorText([&] { CalculateSP266(r); }));
+        }
+        if (c.sp35) {
+            TModelRecords sp35 = SwitchedToSP35(TModelRecords());
+            c.change(sp35);
+            messages.push_back(CalculationErrorText([&] { CalculateSP35(sp35); }));
+        }
+        for (const std::string& message : messages) {
+            for (const std::string& part : c.message) {
+                EXPECT_NE(message.find(part), std::string::npos) << c.what << ": " << message << " / " << part;
+            }
+        }
+    }
+}
+
+// A value inside its field's range can still make a ratio infinite; it stops the calculation as a ratio that is
+// not a number does, instead of printing "INF" and governing.
+TEST(Calculation, InfiniteRatioIsACalculationError)
+{
+    const std::function<void(TModelRecords&)> changes[] = {
+        [](TModelRecords& r) { r.main.gamma_c = 1e-310; },
+        [](TModelRecords& r) { r.studs.yield_strength = 1e-310; },
+    };
+    for (const auto& change : changes) {
+        TModelRecords r;
+        change(r);
+        EXPECT_THAT(CalculationErrorText([&] { CalculateSP266(r); }), ::testing::HasSubstr("бесконечен"));
+        TModelRecords sp35 = SwitchedToSP35(TModelRecords());
+        change(sp35);
+        EXPECT_THAT(CalculationErrorText([&] { CalculateSP35(sp35); }), ::testing::HasSubstr("бесконечен"));
+    }
+}
+
+// The model file still opens a value that no window field accepts, so that the user can correct it in its window;
+// only calculating it is refused.
+TEST(Calculation, ModelFileOpensWhatOnlyTheCalculationRefuses)
+{
+    TModelRecords r;
+    r.concrete.density = -2500;
+    r.steel.gamma_m = 1e300;
+    std::istringstream file(ModelFileText(r));
+    EXPECT_EQ(ReadModelFile(file), r);
+    EXPECT_THROW(CalculateSP266(r), CalculationError);
 }
 
 }  // namespace

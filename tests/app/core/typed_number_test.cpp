@@ -74,8 +74,8 @@ TEST(ParseFields, CheckTheirBoundsAndRefuseNonFiniteValues)
     };
     const Case cases[] = {
         {"", true, false},          {"0", true, false},        {"1e-6", true, false},   {"0,0000011", false, false},
-        {"-0", true, false},        {"-1", true, true},        {"1e20", false, false},  {"1e999", true, true},
-        {"-1e999", true, true},
+        {"-0", true, false},        {"-1", true, true},        {"1e16", false, false},  {"1e20", true, true},
+        {"10000000000000001*2", true, true},                   {"1e999", true, true},   {"-1e999", true, true},
     };
     for (const auto& c : cases) {
         TRecordingMessageService messages;

@@ -1,0 +1,103 @@
+#include "model/input_check.h"
+
+#include <cmath>
+#include <string>
+
+#include "model/model_fields.h"
+#include "platform/calculation_errors.h"
+#include "platform/number_conversion.h"
+
+namespace dorvant {
+
+namespace {
+
+// Walks the list of fields over whole records; the first fault throws.
+class TStructureCheck {
+public:
+    void Begin(const char* record) { record_ = record; }
+    void Number(const char* field, double value, TFieldRange, const char*) const
+    {
+        if (!std::isfinite(value)) {
+            Fail(field, "значение " + FormatRoundTrip(value) + " не является конечным числом");
+        }
+    }
+    void Flag(const char*, bool) const {}
+    template <class T, class Count>
+    void Index(const char* field, T value, Count count) const
+    {
+        const long long position = value;
+        const int length = count();
+        if (position < 0 || position >= length) {
+            Fail(field, "номер " + std::to_string(position) + " вне списка (допустимо от 0 до " +
+                            std::to_string(length - 1) + ")");
+        }
+    }
+    template <class Problem>
+    void Require(const char* field, Problem problem) const
+    {
+        const std::string text = problem();
+        if (!text.empty()) {
+            Fail(field, text);
+        }
+    }
+
+private:
+    [[noreturn]] void Fail(const char* field, const std::string& problem) const
+    {
+        throw CalculationError("Ошибка в исходных данных (" + std::string(record_) + "::" + field + "): " + problem +
+                               ".");
+    }
+
+    const char* record_ = "";
+};
+
+// The range of every typed number, with the message of the field's own box.
+class TRangeCheck {
+public:
+    void Begin(const char*) {}
+    void Number(const char*, double value, TFieldRange range, const char* caption) const
+    {
+        if (!InFieldRange(value, range)) {
+            throw CalculationError("Недопустимое числовое значение в поле \"" + std::string(caption) +
+                                   "\": заданное значение (" + FormatRoundTrip(value) +
+                                   ") выходит за рамки допустимого диапазона " + FieldRangeText(range));
+        }
+    }
+    void Flag(const char*, bool) const {}
+    template <class T, class Count>
+    void Index(const char*, T, Count) const
+    {
+    }
+    template <class Problem>
+    void Require(const char*, Problem) const
+    {
+    }
+};
+
+}  // namespace
+
+void CheckRecordsStructure(const TModelRecords& records, int code)
+{
+    if (code != 0 && code != 1) {
+        throw CalculationError("Ошибка в исходных данных: нормы с номером " + std::to_string(code) + " нет.");
+    }
+    // The records as the code reads them: its concrete grades, its slab types.
+    TModelRecords as_calculated = records;
+    as_calculated.main.code = code;
+    TStructureCheck check;
+    VisitModelFields(as_calculated, check);
+}
+
+void CheckRecordsRanges(const TModelRecords& records)
+{
+    TRangeCheck check;
+    VisitModelFields(records, check);
+}
+
+void CheckRecordsForCalculation(const TModelRecords& records, int code)
+{
+    CheckRecordsStructure(records, code);
+    CheckRecordsRanges(records);
+}
+
+}  // namespace dorvant
