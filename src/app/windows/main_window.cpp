@@ -128,6 +128,8 @@ TDorvantMainForm::TDorvantMainForm(TWindowSet& windows, TServices& services, std
     InitCorrugatedSheetList();
     LoadMRUFromRegistry();
     ConnectInputEvents();
+    ConnectResultsEvents();
+    ClearResultsDisplay();
 
     pg_cntrl_main->setCurrentWidget(TbShtSectionMaterials);
     layout->setSizeConstraint(QLayout::SetFixedSize);
