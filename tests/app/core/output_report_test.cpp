@@ -1,9 +1,13 @@
 #include "app/core/output_report.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -153,10 +157,57 @@ std::string ReadText(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The reports as a reader gets them: the word processor converts both without error, no placeholder is left in
-// the pages and the governing bending ratios of the results grid are in them. The PDFs are copied into the folder
-// that DORVANT_REPORT_PDF_DIR names, to be looked at.
-TEST_F(TOutputReportTest, WordProcessorRendersBothReportsFilled)
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+// Letters only (any UTF-8 sequence counts as a letter), at least two characters.
+bool IsLetterWord(const std::string& word)
+{
+    std::size_t characters = 0;
+    for (const char ch : word) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x80 && !std::isalpha(byte)) {
+            return false;
+        }
+        characters += (byte & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return characters >= 2;
+}
+
+// The pieces of words that a too narrow table column broke in two ("Обозначе", "ние"): words of the rendered pages
+// that are no word of the document but the start of one.
+std::vector<std::string> SplitWords(const std::string& document_text, const std::string& page_text)
+{
+    const std::vector<std::string> document_words = Words(document_text);
+    const std::set<std::string> known(document_words.begin(), document_words.end());
+    std::vector<std::string> pieces;
+    for (const std::string& word : Words(page_text)) {
+        if (!IsLetterWord(word) || known.contains(word)) {
+            continue;
+        }
+        const bool starts_one = std::any_of(known.begin(), known.end(), [&](const std::string& whole) {
+            return whole.size() > word.size() && whole.starts_with(word) && IsLetterWord(whole);
+        });
+        if (starts_one) {
+            pieces.push_back(word);
+        }
+    }
+    return pieces;
+}
+
+// The reports as a reader gets them. The word processor converts both without error, with the fonts of the
+// machine and once more with the DejaVu fonts alone (the widest stand-in for the templates' Times New Roman, and
+// what a machine set up for the tests always has): no placeholder is left in the pages, the governing bending
+// ratios of the results grid are in them, and no word is broken across the lines of a table cell. The PDFs are
+// copied into the folder that DORVANT_REPORT_PDF_DIR names, to be looked at.
+TEST_F(TOutputReportTest, WordProcessorRendersBothReportsWhole)
 {
     std::vector<std::filesystem::path> reports;
     for (const TCodeCase& c : CodeCases()) {
@@ -164,36 +215,61 @@ TEST_F(TOutputReportTest, WordProcessorRendersBothReportsFilled)
         ASSERT_TRUE(file.has_value());
         reports.push_back(*file);
     }
-    const std::filesystem::path pdf_folder = scratch_.Path() / "pdf";
-    std::string command = "soffice -env:UserInstallation=file://" + (scratch_.Path() / "profile").string() +
-                          " --headless --norestore --convert-to pdf --outdir " + Quoted(pdf_folder);
-    for (const auto& report : reports) {
-        command += " " + Quoted(report);
-    }
-    command += " > " + Quoted(scratch_.Path() / "soffice.log") + " 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << "the word processor (libreoffice-writer-nogui) did not run:\n"
-                                               << ReadText(scratch_.Path() / "soffice.log");
+    const std::filesystem::path dejavu = "/usr/share/fonts/truetype/dejavu";
+    ASSERT_TRUE(std::filesystem::is_directory(dejavu)) << "fonts-dejavu-core is not installed";
+    const std::filesystem::path dejavu_config = scratch_.Path() / "dejavu-fonts.conf";
+    std::ofstream(dejavu_config) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                                 << "  <dir>" << dejavu.string() << "</dir>\n"
+                                 << "  <cachedir>" << (scratch_.Path() / "font-cache").string() << "</cachedir>\n"
+                                 << "  <include ignore_missing=\"yes\">/etc/fonts/conf.d/45-latin.conf</include>\n"
+                                 << "  <include ignore_missing=\"yes\">/etc/fonts/conf.d/60-latin.conf</include>\n"
+                                 << "</fontconfig>\n";
 
-    for (std::size_t i = 0; i < reports.size(); ++i) {
-        const TCodeCase& c = CodeCases()[i];
-        SCOPED_TRACE(c.template_stem);
-        const std::filesystem::path pdf = pdf_folder / reports[i].filename().replace_extension(".pdf");
-        ASSERT_TRUE(std::filesystem::is_regular_file(pdf)) << ReadText(scratch_.Path() / "soffice.log");
-        const std::filesystem::path text_file = scratch_.Path() / (c.template_stem + std::string(".txt"));
-        ASSERT_EQ(std::system(("pdftotext -enc UTF-8 " + Quoted(pdf) + " " + Quoted(text_file)).c_str()), 0)
-            << "pdftotext (poppler-utils) did not run";
-        const std::string text = ReadText(text_file);
-        EXPECT_NE(text.find("1. Исходные данные"), std::string::npos);
-        EXPECT_THAT(Placeholders(text), IsEmpty());
-        const TTextTable grid = Grid(c.code);
-        for (const std::size_t row : {6u, 7u, 8u}) {  // upper flange, lower flange, concrete
-            ASSERT_FALSE(grid.Cell(1, row).empty());
-            EXPECT_NE(text.find(grid.Cell(1, row)), std::string::npos) << "row " << row;
+    struct TFontCase {
+        const char* name;
+        std::string environment;
+    };
+    const std::vector<TFontCase> font_cases = {{"system", ""},
+                                               {"dejavu", "FONTCONFIG_FILE=" + Quoted(dejavu_config) + " "}};
+    for (const TFontCase& fonts : font_cases) {
+        SCOPED_TRACE(fonts.name);
+        const std::filesystem::path pdf_folder = scratch_.Path() / fonts.name;
+        const std::filesystem::path log = scratch_.Path() / (std::string(fonts.name) + ".log");
+        std::string command = fonts.environment + "soffice -env:UserInstallation=file://" +
+                              (scratch_.Path() / "profile").string() +
+                              " --headless --norestore --convert-to pdf --outdir " + Quoted(pdf_folder);
+        for (const auto& report : reports) {
+            command += " " + Quoted(report);
         }
-        if (const char* dir = std::getenv("DORVANT_REPORT_PDF_DIR"); dir != nullptr && *dir != '\0') {
-            std::filesystem::create_directories(dir);
-            std::filesystem::copy_file(pdf, std::filesystem::path(dir) / (c.template_stem + std::string(".pdf")),
-                                       std::filesystem::copy_options::overwrite_existing);
+        command += " > " + Quoted(log) + " 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << "the word processor (libreoffice-writer-nogui) did not run:\n"
+                                                   << ReadText(log);
+
+        for (std::size_t i = 0; i < reports.size(); ++i) {
+            const TCodeCase& c = CodeCases()[i];
+            SCOPED_TRACE(c.template_stem);
+            const std::filesystem::path pdf = pdf_folder / reports[i].filename().replace_extension(".pdf");
+            ASSERT_TRUE(std::filesystem::is_regular_file(pdf)) << ReadText(log);
+            const std::filesystem::path text_file = pdf_folder / (c.template_stem + std::string(".txt"));
+            ASSERT_EQ(std::system(("pdftotext -enc UTF-8 " + Quoted(pdf) + " " + Quoted(text_file)).c_str()), 0)
+                << "pdftotext (poppler-utils) did not run";
+            const std::string text = ReadText(text_file);
+            EXPECT_NE(text.find("1. Исходные данные"), std::string::npos);
+            EXPECT_THAT(Placeholders(text), IsEmpty());
+            const TTextTable grid = Grid(c.code);
+            for (const std::size_t row : {6u, 7u, 8u}) {  // upper flange, lower flange, concrete
+                ASSERT_FALSE(grid.Cell(1, row).empty());
+                EXPECT_NE(text.find(grid.Cell(1, row)), std::string::npos) << "row " << row;
+            }
+            EXPECT_THAT(SplitWords(MainText(reports[i]), text), IsEmpty());
+            if (const char* dir = std::getenv("DORVANT_REPORT_PDF_DIR"); dir != nullptr && *dir != '\0') {
+                const std::filesystem::path folder = std::filesystem::path(dir) / fonts.name;
+                std::filesystem::create_directories(folder);
+                for (const auto& file : {pdf, reports[i]}) {
+                    std::filesystem::copy_file(file, folder / (c.template_stem + file.extension().string()),
+                                               std::filesystem::copy_options::overwrite_existing);
+                }
+            }
         }
     }
 }
