@@ -27,7 +27,7 @@ namespace dorvant {
 namespace {
 
 constexpr int kGridRowHeight = 24;  // px
-constexpr int kCellTextMargin = 12;  // px, both sides of a cell's text together
+constexpr int kCellTextMargin = 16;  // px, both sides of a cell's text together
 
 // The busy cursor for as long as a command runs, restored however the command ends.
 class TBusyCursor {
@@ -63,17 +63,24 @@ void StyleGridCells(QTableWidget& grid, const std::vector<int>& heading_rows)
     }
 }
 
-// Sets the grid's rows to 24 px and its columns to the given widths, widened where a caption would be cut, and
-// makes the grid exactly as large as its cells (it has no scroll bars).
+// Sets the grid's rows to 24 px and its columns to the given widths, widened where a caption would be cut in any
+// of the looks its row may take (a heading's bold italics included), and makes the grid exactly as large as its
+// cells (it has no scroll bars).
 void FitGrid(QTableWidget& grid, std::initializer_list<int> widths)
 {
+    QFont widest = grid.font();
+    widest.setBold(true);
+    widest.setItalic(true);
+    const QFontMetrics plain(grid.font());
+    const QFontMetrics heading(widest);
     int col = 0;
     for (const int width : widths) {
         int needed = width;
         for (int row = 0; row < grid.rowCount(); ++row) {
             if (const QTableWidgetItem* item = grid.item(row, col)) {
-                needed = std::max(needed, QFontMetrics(item->font()).horizontalAdvance(item->text()) +
-                                              kCellTextMargin);
+                const int text = std::max(plain.horizontalAdvance(item->text()),
+                                          heading.horizontalAdvance(item->text()));
+                needed = std::max(needed, text + kCellTextMargin);
             }
         }
         grid.setColumnWidth(col, needed);

@@ -112,8 +112,9 @@ TEST_F(TOutputReportTest, EachCommandWritesANewFilledReportOfTheCode)
 TEST_F(TOutputReportTest, NoTemplateNoOpenerOrNoResultsEndInTheirBoxes)
 {
     // No template in the folder: the document's box, nothing written or opened.
-    const TScratchFolder empty_folder;
-    EXPECT_FALSE(Output(0, empty_folder.Path(), opener_).has_value());
+    const std::filesystem::path empty_folder = scratch_.Path() / "no templates";
+    std::filesystem::create_directories(empty_folder);
+    EXPECT_FALSE(Output(0, empty_folder, opener_).has_value());
     ASSERT_EQ(messages_.Messages().size(), 1u);
     EXPECT_EQ(messages_.Messages()[0].caption, "Ошибка при создании документа");
     EXPECT_NE(messages_.Messages()[0].text.find("ReportDorvantSP266.dotx"), std::string::npos);
