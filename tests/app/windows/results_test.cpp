@@ -240,6 +240,23 @@ TEST_F(TResultsTest, ClearedDisplayShowsAndDrawsNothing)
     EXPECT_TRUE(opener_.Requests().empty());
 }
 
+// Before any calculation of the code succeeded its results are empty: showing or redrawing them shows nothing.
+TEST_F(TResultsTest, EmptyResultsAreNeverShown)
+{
+    MakeWindows();
+    Main().ShowResults();
+    EXPECT_FALSE(Main().ResultsShown());
+    EXPECT_FALSE(ResultsPageVisible());
+    EXPECT_FALSE(ReportAction().isEnabled());
+    for (int quantity = 0; quantity < 4; ++quantity) {
+        CheckItem("rd_grp_internal_forces_type", quantity);
+        PickImpact(quantity);
+    }
+    EXPECT_TRUE(AllWhite(Picture().Image()));
+    EXPECT_TRUE(Column(Grid("strng_grd_results"), 1)[2].empty());
+    EXPECT_TRUE(messages_.Messages().empty());
+}
+
 // The diagram of the shown results: the grey band about the axis at mid-height, redrawn for the impact and the
 // quantity picked.
 TEST_F(TResultsTest, DiagramFollowsTheImpactAndQuantityPicked)
