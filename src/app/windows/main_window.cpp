@@ -1,10 +1,13 @@
 #include "app/windows/main_window.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,18 +24,44 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 
+#include "app/core/field_reader.h"
+#include "app/core/float_to_str.h"
 #include "app/core/project_name.h"
+#include "app/windows/adapters/qt_file_dialogs.h"
 #include "app/windows/adapters/qt_text.h"
+#include "app/windows/dialogs/about_prog_form.h"
+#include "app/windows/dialogs/concrete_definition_form.h"
+#include "app/windows/dialogs/define_steel_form.h"
+#include "app/windows/dialogs/frm_add_impacts.h"
+#include "app/windows/dialogs/help_form.h"
 #include "app/windows/dialogs/input_dialog.h"
+#include "app/windows/dialogs/rebar_definition_form.h"
+#include "app/windows/dialogs/steel_section_form.h"
+#include "app/windows/dialogs/stud_definition_form.h"
 #include "app/windows/guarded_command.h"
 #include "app/windows/services.h"
+#include "app/windows/views/composite_section_sketch.h"
 #include "app/windows/views/picture_view.h"
 #include "app/windows/window_set.h"
+#include "foundations/corrugated_sheet.h"
+#include "platform/message_service.h"
 
 namespace dorvant {
 
 namespace {
+
+// Layout measures, in pixels.
+constexpr int kGroupMarginH = 5;
+constexpr int kGroupMarginV = 3;
+constexpr int kRowSpacing = 2;
+constexpr int kEditChars = 9;   // an edit shows a number of this many characters without scrolling
+constexpr int kValueChars = 16;  // a grid's value column holds a number of this many characters
+constexpr int kCellPadding = 8;  // a grid cell's text inset, both sides together
+constexpr int kSketchWidth = 570;
+constexpr int kSketchHeight = 250;
 
 template <class Widget>
 Widget* Named(Widget* widget, const char* name)
@@ -44,8 +73,8 @@ Widget* Named(Widget* widget, const char* name)
 QLineEdit* MakeEdit(QWidget* parent, const char* name)
 {
     auto* edit = Named(new QLineEdit(parent), name);
-    edit->setMinimumWidth(80);
-    edit->setMaximumWidth(110);
+    const QFontMetrics metrics(edit->font());
+    edit->setFixedWidth(metrics.horizontalAdvance(QString(kEditChars, QLatin1Char('0'))) + 12);
     return edit;
 }
 
@@ -54,7 +83,51 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption)
     return Named(new QLabel(caption, parent), name);
 }
 
-// A grid of captions and values: row 0 and column 0 are header cells; no scroll bars, cells read-only.
+// A group of captioned fields, packed tight so that the window fits a 1366 x 768 screen.
+QFormLayout* MakeFormLayout(QGroupBox* group)
+{
+    auto* layout = new QFormLayout(group);
+    layout->setContentsMargins(kGroupMarginH, kGroupMarginV, kGroupMarginH, kGroupMarginV);
+    layout->setVerticalSpacing(kRowSpacing);
+    layout->setHorizontalSpacing(6);
+    layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    layout->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    layout->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    return layout;
+}
+
+// The widest text a grid cell may be drawn with: header and heading rows are drawn bold (and italic).
+QFontMetrics GridTextMetrics(const QTableWidget& grid)
+{
+    QFont font = grid.font();
+    font.setBold(true);
+    font.setItalic(true);
+    return QFontMetrics(font);
+}
+
+// Every column as wide as its widest text (the value column at least as wide as a long number), every row shown:
+// the grid never needs a scroll bar. Columns only grow, so that the window keeps its size when the texts change.
+void FitGridToTexts(QTableWidget& grid)
+{
+    const QFontMetrics metrics = GridTextMetrics(grid);
+    int width = 2 * grid.frameWidth();
+    for (int col = 0; col < grid.columnCount(); ++col) {
+        int need = col == 0 ? 0 : metrics.horizontalAdvance(QString(kValueChars, QLatin1Char('0')));
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            if (const QTableWidgetItem* item = grid.item(row, col)) {
+                need = std::max(need, metrics.horizontalAdvance(item->text()));
+            }
+        }
+        const int column_width = std::max(grid.columnWidth(col), need + kCellPadding);
+        grid.setColumnWidth(col, column_width);
+        width += column_width;
+    }
+    const int height = 2 * grid.frameWidth() + grid.rowCount() * grid.verticalHeader()->defaultSectionSize();
+    grid.setFixedSize(width, height);
+}
+
+// A grid of captions and values: row 0 and column 0 are header cells; no scroll bars, cells read-only. It keeps
+// itself fitted to its texts whenever they change.
 QTableWidget* MakeGrid(QWidget* parent, const char* name, int rows)
 {
     auto* grid = Named(new QTableWidget(rows, 2, parent), name);
@@ -65,6 +138,12 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name, int rows)
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setFocusPolicy(Qt::NoFocus);
+    grid->setWordWrap(false);
+    const int row_height = GridTextMetrics(*grid).height() + 8;
+    grid->verticalHeader()->setMinimumSectionSize(row_height);
+    grid->verticalHeader()->setDefaultSectionSize(row_height);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->horizontalHeader()->setMinimumSectionSize(10);
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < 2; ++col) {
             auto* item = new QTableWidgetItem;
@@ -72,15 +151,24 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name, int rows)
             grid->setItem(row, col, item);
         }
     }
+    FitGridToTexts(*grid);
+    QAbstractItemModel* model = grid->model();
+    const auto refit = [grid] { FitGridToTexts(*grid); };
+    QObject::connect(model, &QAbstractItemModel::dataChanged, grid, refit);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, grid, refit);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, grid, refit);
+    QObject::connect(model, &QAbstractItemModel::modelReset, grid, refit);
     return grid;
 }
 
-// A radio group: a captioned box of buttons whose ids are their item indices, in `columns` columns.
+// A radio group: a captioned box of buttons whose ids are their item indices, in `columns` columns; item 0 checked.
 QGroupBox* MakeRadioGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items,
                           int columns, QButtonGroup*& buttons)
 {
     auto* box = Named(new QGroupBox(caption, parent), name);
     auto* layout = new QGridLayout(box);
+    layout->setContentsMargins(kGroupMarginH, kGroupMarginV, kGroupMarginH, kGroupMarginV);
+    layout->setVerticalSpacing(kRowSpacing);
     buttons = new QButtonGroup(box);
     const int rows = (static_cast<int>(items.size()) + columns - 1) / columns;
     for (int i = 0; i < items.size(); ++i) {
@@ -88,8 +176,49 @@ QGroupBox* MakeRadioGroup(QWidget* parent, const char* name, const QString& capt
         buttons->addButton(button, i);
         layout->addWidget(button, i % rows, i / rows);
     }
+    buttons->button(0)->setChecked(true);
     return box;
 }
+
+// The radio group's item by index; an index that names no item leaves no item checked.
+void SetRadioItem(QButtonGroup& buttons, int index)
+{
+    if (QAbstractButton* button = buttons.button(index)) {
+        button->setChecked(true);
+    } else if (QAbstractButton* checked = buttons.checkedButton()) {
+        buttons.setExclusive(false);
+        checked->setChecked(false);
+        buttons.setExclusive(true);
+    }
+}
+
+void SetNumber(QLineEdit& edit, double value)
+{
+    edit.setText(ToQString(FloatToStr(value)));
+}
+
+// Runs a callback when the widget is clicked with the mouse (not when it is reached with the keyboard).
+class TClickFilter final : public QObject {
+public:
+    TClickFilter(QObject* parent, std::function<void()> on_click) : QObject(parent), on_click_(std::move(on_click)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            on_click_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> on_click_;
+};
+
+constexpr const char* kManualFileName = "Руководство Пользователя Dorvant v.2.2.pdf";
+constexpr const char* kCodeSwitchCaption = "Предупреждение!";
+constexpr const char* kCodeSwitchTextSP266 = "Класс прочности бетона изменён на \"B10\"!";
+constexpr const char* kCodeSwitchTextSP35 = "Класс прочности бетона изменён на \"B20\"!";
+constexpr const char* kCaptionPrefix = "Расчет Dorvant - ";
 
 }  // namespace
 
@@ -109,6 +238,8 @@ TDorvantMainForm::TDorvantMainForm(TWindowSet& windows, TServices& services, std
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 2, 4, 4);
+    layout->setSpacing(2);
     pg_cntrl_main = Named(new QTabWidget(central), "pg_cntrl_main");
     TbShtStaticScheme = CreateStaticSchemePage();
     TbShtSectionMaterials = CreateSectionMaterialsPage();
@@ -131,13 +262,24 @@ TDorvantMainForm::TDorvantMainForm(TWindowSet& windows, TServices& services, std
     ConnectResultsEvents();
     ClearResultsDisplay();
 
+    // No results before the first calculation.
+    btn_report->setEnabled(false);
+    pg_cntrl_main->setTabVisible(pg_cntrl_main->indexOf(tb_results), false);
     pg_cntrl_main->setCurrentWidget(TbShtSectionMaterials);
+    // The window is as large as its contents and cannot be resized.
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (QLayout* own = this->layout()) {
+        own->setSizeConstraint(QLayout::SetFixedSize);
+    }
 }
 
 TDorvantMainForm::~TDorvantMainForm()
 {
     SaveMRUToRegistry();
+    // The grids' models empty themselves while the grids are torn down: no refitting then.
+    for (QTableWidget* grid : findChildren<QTableWidget*>()) {
+        grid->model()->blockSignals(true);
+    }
 }
 
 void TDorvantMainForm::CreateMenusAndToolBar()
@@ -167,12 +309,12 @@ void TDorvantMainForm::CreateMenusAndToolBar()
         item->setVisible(false);
         file_menu->addAction(item);
         mru_items.push_back(item);
-        connect(item, &QAction::triggered, this, [this, i] { MRUClick(i); });
+        connect(item, &QAction::triggered, this, [this, i] { Guarded([this, i] { MRUClick(i); }); });
     }
     mru_separ_end = Named(file_menu->addSeparator(), "mru_separ_end");
     NExit = action("NExit", QStringLiteral("Выход"));
     file_menu->addAction(NExit);
-    connect(file_menu, &QMenu::aboutToShow, this, [this] { UpdateMRUMenu(); });
+    connect(file_menu, &QMenu::aboutToShow, this, [this] { Guarded([this] { UpdateMRUMenu(); }); });
 
     auto* help_menu = Named(menuBar()->addMenu(QStringLiteral("Справка")), "NHelp");
     N8 = action("N8", QStringLiteral("О программе"));
@@ -184,6 +326,7 @@ void TDorvantMainForm::CreateMenusAndToolBar()
     tool_bar->setMovable(false);
     tool_bar->setFloatable(false);
     tool_bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    tool_bar->setIconSize(QSize(16, 16));
     const auto tool = [&](QAction* a, QStyle::StandardPixmap icon, const QString& hint) {
         a->setIcon(style()->standardIcon(icon));
         a->setToolTip(hint);
@@ -195,24 +338,30 @@ void TDorvantMainForm::CreateMenusAndToolBar()
     tool(NSaveAs, QStyle::SP_DriveFDIcon, QStringLiteral("Сохранить файл проекта под другим именем"));
     tool(NOutReport, QStyle::SP_FileDialogDetailedView, QStringLiteral("Вывод отчета в формате Word"));
 
-    connect(NNew, &QAction::triggered, this, [this] { NNewClick(); });
-    connect(NOpen, &QAction::triggered, this, [this] { NOpenClick(); });
-    connect(NSave, &QAction::triggered, this, [this] { NSaveClick(); });
-    connect(NSaveAs, &QAction::triggered, this, [this] { NSaveAsClick(); });
-    connect(NOutReport, &QAction::triggered, this, [this] { ReportClick(); });
+    const auto command = [this](QAction* a, void (TDorvantMainForm::*handler)()) {
+        connect(a, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    };
+    command(NNew, &TDorvantMainForm::NNewClick);
+    command(NOpen, &TDorvantMainForm::NOpenClick);
+    command(NSave, &TDorvantMainForm::NSaveClick);
+    command(NSaveAs, &TDorvantMainForm::NSaveAsClick);
+    command(NOutReport, &TDorvantMainForm::ReportClick);
+    command(N8, &TDorvantMainForm::N8Click);
+    command(Help, &TDorvantMainForm::HelpClick);
     connect(NExit, &QAction::triggered, this, [this] { close(); });
-    connect(N8, &QAction::triggered, this, [this] { N8Click(); });
-    connect(Help, &QAction::triggered, this, [this] { HelpClick(); });
 }
 
 QWidget* TDorvantMainForm::CreateStaticSchemePage()
 {
     auto* page = Named(new QWidget, "TbShtStaticScheme");
     auto* page_layout = new QVBoxLayout(page);
+    page_layout->setContentsMargins(4, 4, 4, 4);
+    page_layout->setSpacing(4);
     auto* top = new QHBoxLayout;
+    top->setSpacing(6);
 
     auto* topology = Named(new QGroupBox(QStringLiteral("  Топология  "), page), "GrpBxTopology");
-    auto* topology_layout = new QFormLayout(topology);
+    auto* topology_layout = MakeFormLayout(topology);
     lbl_span = MakeLabel(topology, "lbl_span", QStringLiteral("Пролёт, мм"));
     edt_span = MakeEdit(topology, "edt_span");
     lbl_trib_width_left = MakeLabel(topology, "lbl_trib_width_left", QStringLiteral("Расстояние до балки слева, мм"));
@@ -233,7 +382,7 @@ QWidget* TDorvantMainForm::CreateStaticSchemePage()
     topology_layout->addRow(lbl_props, cmb_bx_number_propping_supports);
 
     auto* loads = Named(new QGroupBox(QStringLiteral("  Нормативные загружения  "), page), "grp_bx_load_cases");
-    auto* loads_layout = new QFormLayout(loads);
+    auto* loads_layout = MakeFormLayout(loads);
     auto* lbl_sw_steel = MakeLabel(loads, "lbl_SW_steel_beam", QStringLiteral("Вес стальной балки,  кН/м"));
     edt_SW_steel_beam = MakeEdit(loads, "edt_SW_steel_beam");
     auto* lbl_sw_conc = MakeLabel(loads, "lbl_SW_conc", QStringLiteral("Вес свежеулож. бетона,  кН/м2"));
@@ -265,14 +414,9 @@ QWidget* TDorvantMainForm::CreateStaticSchemePage()
     loads_layout->addRow(lbl_live_load, edt_live_load);
     loads_layout->addRow(btn_add_impacts);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(topology);
-    left->addWidget(loads);
-    left->addStretch(1);
-
     auto* factors = Named(new QGroupBox(QStringLiteral("  Коэффициенты надёжности по нагрузкам  "), page),
                           "GrpBxLoadsSafetyFactors");
-    auto* factors_layout = new QFormLayout(factors);
+    auto* factors_layout = MakeFormLayout(factors);
     const auto factor_row = [&](QLabel*& label, QLineEdit*& edit, const char* label_name, const char* edit_name,
                                 const QString& caption) {
         label = MakeLabel(factors, label_name, caption);
@@ -294,7 +438,7 @@ QWidget* TDorvantMainForm::CreateStaticSchemePage()
 
     auto* working = Named(new QGroupBox(QStringLiteral(" Коэффициенты условий работы "), page),
                           "grp_bx_working_conditions_factors");
-    auto* working_layout = new QFormLayout(working);
+    auto* working_layout = MakeFormLayout(working);
     lbl_gamma_c = MakeLabel(working, "lbl_gamma_c", QStringLiteral("Композитная балка"));
     edt_gamma_c = MakeEdit(working, "edt_gamma_c");
     lbl_gamma_bi = MakeLabel(working, "lbl_gamma_bi", QStringLiteral("Бетон"));
@@ -306,7 +450,7 @@ QWidget* TDorvantMainForm::CreateStaticSchemePage()
     working_layout->addRow(lbl_gamma_si, edt_gamma_si);
 
     auto* other = Named(new QGroupBox(QStringLiteral(" Прочие коэффициенты "), page), "grp_bx_other_coeff");
-    other_coeff_layout = new QFormLayout(other);
+    other_coeff_layout = MakeFormLayout(other);
     lbl_sheeting_continuity_coefficient = MakeLabel(other, "lbl_sheeting_continuity_coefficient",
                                                     QStringLiteral("Учёт неразрезности настила"));
     edt_sheeting_continuity_coefficient = MakeEdit(other, "edt_sheeting_continuity_coefficient");
@@ -316,19 +460,26 @@ QWidget* TDorvantMainForm::CreateStaticSchemePage()
     other_coeff_layout->addRow(lbl_sheeting_continuity_coefficient, edt_sheeting_continuity_coefficient);
     other_coeff_layout->addRow(lbl_fact_quasi_perm_load, edt_fact_quasi_perm_load);
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(factors);
-    right->addWidget(working);
-    right->addWidget(other);
-    right->addStretch(1);
-
-    top->addLayout(left);
-    top->addLayout(right);
-    top->addStretch(1);
+    // Four columns side by side: topology, loads, load factors, the other factors.
+    const auto column = [&](std::initializer_list<QWidget*> groups) {
+        auto* v = new QVBoxLayout;
+        v->setSpacing(4);
+        for (QWidget* group : groups) {
+            v->addWidget(group);
+        }
+        v->addStretch(1);
+        top->addLayout(v);
+    };
+    column({topology});
+    column({loads});
+    column({factors});
+    column({working, other});
     page_layout->addLayout(top);
 
     auto* scheme = Named(new QGroupBox(QStringLiteral("Расчётная схема"), page), "GrpBxStaticScheme");
     auto* scheme_layout = new QVBoxLayout(scheme);
+    scheme_layout->setContentsMargins(kGroupMarginH, kGroupMarginV, kGroupMarginH, kGroupMarginH);
+    scheme_layout->setSpacing(4);
     auto* scheme_controls = new QHBoxLayout;
     auto* lbl_impact = MakeLabel(scheme, "lblLoadCase", QStringLiteral("Воздействие"));
     cmb_bx_impact = Named(new QComboBox(scheme), "cmb_bx_impact");
@@ -339,12 +490,14 @@ QWidget* TDorvantMainForm::CreateStaticSchemePage()
         2, internal_forces_type_buttons);
     scheme_controls->addWidget(lbl_impact);
     scheme_controls->addWidget(cmb_bx_impact);
+    scheme_controls->addSpacing(12);
     scheme_controls->addWidget(rd_grp_internal_forces_type);
     scheme_controls->addStretch(1);
     img_static_scheme = Named(new TPictureView(1048, 214, scheme), "img_static_scheme");
     scheme_layout->addLayout(scheme_controls);
-    scheme_layout->addWidget(img_static_scheme);
+    scheme_layout->addWidget(img_static_scheme, 0, Qt::AlignHCenter);
     page_layout->addWidget(scheme);
+    page_layout->addStretch(1);
     return page;
 }
 
@@ -352,22 +505,26 @@ QWidget* TDorvantMainForm::CreateSectionMaterialsPage()
 {
     auto* page = Named(new QWidget, "TbShtSectionMaterials");
     auto* page_layout = new QHBoxLayout(page);
+    page_layout->setContentsMargins(4, 4, 4, 4);
+    page_layout->setSpacing(6);
     auto* left = new QVBoxLayout;
+    left->setSpacing(4);
 
     const auto choice = [&](const char* group_name, const QString& group_caption, const char* button_name,
                             const QString& button_caption, const char* panel_name, QLabel*& panel,
                             void (TDorvantMainForm::*handler)()) {
         auto* group = Named(new QGroupBox(group_caption, page), group_name);
         auto* row = new QHBoxLayout(group);
+        row->setContentsMargins(kGroupMarginH, kGroupMarginV, kGroupMarginH, kGroupMarginV);
         auto* button = Named(new QPushButton(button_caption, group), button_name);
         button->setAutoDefault(false);
         panel = Named(new QLabel(group), panel_name);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setAlignment(Qt::AlignCenter);
-        panel->setMinimumWidth(110);
+        panel->setMinimumWidth(120);
         row->addWidget(button);
         row->addWidget(panel, 1);
-        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        connect(button, &QPushButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
         left->addWidget(group);
     };
     choice("GrpBxSteelSection", QStringLiteral("  Стальное сечение  "), "BtnSteelSectionChoice",
@@ -390,8 +547,9 @@ QWidget* TDorvantMainForm::CreateSectionMaterialsPage()
                                      slab_type_buttons);
     left->addWidget(rdgrp_slab_type);
 
+    // The flat-slab and the decking groups take the same place: one of them is shown.
     grp_bx_flat_slab = Named(new QGroupBox(QStringLiteral("Плоская плита"), page), "grp_bx_flat_slab");
-    auto* flat_layout = new QFormLayout(grp_bx_flat_slab);
+    auto* flat_layout = MakeFormLayout(grp_bx_flat_slab);
     lbl_h_f_flat = MakeLabel(grp_bx_flat_slab, "lbl_h_f_flat", QStringLiteral("Толщина плиты, мм:"));
     edt_h_f_flat = MakeEdit(grp_bx_flat_slab, "edt_h_f_flat");
     lbl_h_n = MakeLabel(grp_bx_flat_slab, "lbl_h_n", QStringLiteral("Зазор между плитой и полкой, мм:"));
@@ -402,7 +560,7 @@ QWidget* TDorvantMainForm::CreateSectionMaterialsPage()
 
     grp_bx_corrugated_slab =
         Named(new QGroupBox(QStringLiteral("  Плита по настилу  "), page), "grp_bx_corrugated_slab");
-    auto* corrugated_layout = new QFormLayout(grp_bx_corrugated_slab);
+    auto* corrugated_layout = MakeFormLayout(grp_bx_corrugated_slab);
     auto* lbl_sheet = MakeLabel(grp_bx_corrugated_slab, "lbl_corrugated_sheet_type", QStringLiteral("Марка:"));
     cmb_bx_corrugated_sheeting_part_number =
         Named(new QComboBox(grp_bx_corrugated_slab), "cmb_bx_corrugated_sheeting_part_number");
@@ -422,19 +580,33 @@ QWidget* TDorvantMainForm::CreateSectionMaterialsPage()
 
     auto* combined = Named(new QGroupBox(QStringLiteral("  Комбинированное сечение  "), page), "GroupBox6");
     auto* combined_layout = new QVBoxLayout(combined);
-    Image1 = Named(new TPictureView(560, 200, combined), "Image1");
-    Image2 = Named(new TPictureView(560, 200, combined), "Image2");
+    combined_layout->setContentsMargins(kGroupMarginH, kGroupMarginV, kGroupMarginH, kGroupMarginV);
+    combined_layout->setSpacing(4);
+    Image1 = Named(new TPictureView(kSketchWidth, kSketchHeight, combined), "Image1");
+    Image2 = Named(new TPictureView(kSketchWidth, kSketchHeight, combined), "Image2");
+    DrawCompositeSectionSketch(Image1->Image(), SketchSlab::flat);
+    DrawCompositeSectionSketch(Image2->Image(), SketchSlab::on_decking);
     Image2->hide();
     pg_ctrl_geom_char = Named(new QTabWidget(combined), "pg_ctrl_geom_char");
     strng_grd_compos_sect_geom_character = MakeGrid(combined, "strng_grd_compos_sect_geom_character", 7);
     strng_grd_steel_sect_geom_character = MakeGrid(combined, "strng_grd_steel_sect_geom_character", 7);
     strng_grd_concrete_sect_geom_character = MakeGrid(combined, "strng_grd_concrete_sect_geom_character", 5);
-    pg_ctrl_geom_char->addTab(strng_grd_compos_sect_geom_character, QStringLiteral("Сталежелезобетонное сечение"));
-    pg_ctrl_geom_char->addTab(strng_grd_steel_sect_geom_character, QStringLiteral("Стальное сечение"));
-    pg_ctrl_geom_char->addTab(strng_grd_concrete_sect_geom_character, QStringLiteral("Железобетонное сечение"));
+    // Each grid on a page of its own, at the page's top left; the pages take the largest grid's size.
+    const auto geometry_page = [&](QTableWidget* grid, const QString& caption) {
+        auto* holder = new QWidget;
+        auto* holder_layout = new QVBoxLayout(holder);
+        holder_layout->setContentsMargins(0, 0, 0, 0);
+        holder_layout->addWidget(grid, 0, Qt::AlignLeft | Qt::AlignTop);
+        holder_layout->addStretch(1);
+        pg_ctrl_geom_char->addTab(holder, caption);
+    };
+    geometry_page(strng_grd_compos_sect_geom_character, QStringLiteral("Сталежелезобетонное сечение"));
+    geometry_page(strng_grd_steel_sect_geom_character, QStringLiteral("Стальное сечение"));
+    geometry_page(strng_grd_concrete_sect_geom_character, QStringLiteral("Железобетонное сечение"));
     combined_layout->addWidget(Image1, 0, Qt::AlignHCenter);
     combined_layout->addWidget(Image2, 0, Qt::AlignHCenter);
     combined_layout->addWidget(pg_ctrl_geom_char);
+    combined_layout->addStretch(1);
 
     page_layout->addLayout(left);
     page_layout->addWidget(combined, 1);
@@ -445,8 +617,9 @@ QWidget* TDorvantMainForm::CreateResultsPage()
 {
     auto* page = Named(new QWidget, "tb_results");
     auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
     strng_grd_results = MakeGrid(page, "strng_grd_results", 18);
-    layout->addWidget(strng_grd_results);
+    layout->addWidget(strng_grd_results, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addStretch(1);
     return page;
 }
@@ -473,6 +646,7 @@ QWidget* TDorvantMainForm::CreateBottomBar()
                                     QStringLiteral("Максимальное расстояние между расчётными сечениями:"));
     edt_max_elem_length = MakeEdit(bar, "edt_max_elem_length");
     layout->addWidget(rd_grp_code);
+    layout->addSpacing(8);
     layout->addWidget(lbl_max_elem_length);
     layout->addWidget(edt_max_elem_length);
     layout->addStretch(1);
@@ -480,8 +654,9 @@ QWidget* TDorvantMainForm::CreateBottomBar()
     layout->addWidget(btn_report);
     layout->addWidget(btn_logger);
     layout->addWidget(BtBtnExit);
-    connect(BtnCalculate, &QPushButton::clicked, this, [this] { BtnCalculateClick(); });
-    connect(btn_report, &QPushButton::clicked, this, [this] { ReportClick(); });
+    connect(BtnCalculate, &QPushButton::clicked, this, [this] { Guarded([this] { BtnCalculateClick(); }); });
+    connect(btn_report, &QPushButton::clicked, this, [this] { Guarded([this] { ReportClick(); }); });
+    connect(btn_logger, &QPushButton::clicked, this, [] {});
     connect(BtBtnExit, &QPushButton::clicked, this, [this] { close(); });
     return bar;
 }
@@ -493,7 +668,63 @@ QWidget* TDorvantMainForm::CreateBottomBar()
 
 namespace dorvant {
 
-void TDorvantMainForm::ConnectInputEvents() {}
+void TDorvantMainForm::Guarded(const std::function<void()>& command)
+{
+    RunGuarded(services_.messages, command);
+}
+
+// The controls' events. Only what the user changes or what the transfers write raises them: edits on any change of
+// their text, check boxes on a change of state, radio groups on the newly checked item, lists only on the user's
+// choice (an item set from code raises nothing).
+void TDorvantMainForm::ConnectInputEvents()
+{
+    const auto on_change = [this] { Guarded([this] { OnControlsChange(); }); };
+    for (QLineEdit* edit :
+         {edt_span, edt_width_left, edt_width_right, edt_SW_add_concrete, edt_dead_load_first_stage,
+          edt_dead_load_second_stage, edt_live_load, edt_gamma_f_st_SW, edt_gamma_f_concrete_SW,
+          edt_gamma_f_add_concrete_SW, edt_gamma_f_DL_I, edt_gamma_f_DL_II, edt_gamma_f_LL, edt_gamma_c, edt_gamma_bi,
+          edt_gamma_si, edt_sheeting_continuity_coefficient, edt_fact_quasi_perm_load, edt_h_f_flat, edt_h_f,
+          edt_SW_conc, edt_SW_steel_beam,
+          // The gap and the section distance count as inputs too: a typed value clears results that ignore it.
+          edt_h_n, edt_max_elem_length}) {
+        connect(edit, &QLineEdit::textChanged, this, on_change);
+    }
+    // A click into the section distance also clears the results, even when nothing is typed.
+    edt_max_elem_length->installEventFilter(new TClickFilter(edt_max_elem_length, on_change));
+    connect(cmb_bx_number_propping_supports, &QComboBox::activated, this, on_change);
+    connect(chck_bx_wider_flange_up, &QCheckBox::toggled, this, on_change);
+    connect(chck_bx_sheet_orient_along, &QCheckBox::toggled, this, on_change);
+
+    connect(chck_bx_end_beam, &QCheckBox::toggled, this, [this] { Guarded([this] { chck_bx_end_beamClick(); }); });
+    connect(cmb_bx_corrugated_sheeting_part_number, &QComboBox::activated, this,
+            [this] { Guarded([this] { cmb_bx_corrugated_sheeting_part_numberChange(); }); });
+    const auto on_checked = [this](QButtonGroup* group, void (TDorvantMainForm::*handler)()) {
+        connect(group, &QButtonGroup::idToggled, this, [this, handler](int, bool checked) {
+            if (checked) {
+                Guarded([this, handler] { (this->*handler)(); });
+            }
+        });
+    };
+    on_checked(slab_type_buttons, &TDorvantMainForm::rdgrp_slab_typeClick);
+    on_checked(code_buttons, &TDorvantMainForm::rd_grp_codeClick);
+
+    // The diagram's impact and quantity only redraw the shown diagram.
+    const auto redraw = [this] {
+        Guarded([this] {
+            if (ResultsShown()) {
+                DrawStaticScheme();
+            }
+        });
+    };
+    connect(cmb_bx_impact, &QComboBox::activated, this, redraw);
+    connect(internal_forces_type_buttons, &QButtonGroup::idToggled, this, [redraw](int, bool checked) {
+        if (checked) {
+            redraw();
+        }
+    });
+
+    connect(btn_add_impacts, &QPushButton::clicked, this, [this] { Guarded([this] { btn_add_impactsClick(); }); });
+}
 
 void TDorvantMainForm::InitImpactList()
 {
@@ -503,20 +734,194 @@ void TDorvantMainForm::InitImpactList()
     cmb_bx_impact->setCurrentIndex(4);
 }
 
-void TDorvantMainForm::InitCorrugatedSheetList() {}
+void TDorvantMainForm::InitCorrugatedSheetList()
+{
+    for (const std::string& mark : GetCorrugatedSheetMarks()) {
+        cmb_bx_corrugated_sheeting_part_number->addItem(ToQString(mark));
+    }
+    cmb_bx_corrugated_sheeting_part_number->setCurrentIndex(0);
+}
 
-void TDorvantMainForm::SetControlsFromModel() {}
+void TDorvantMainForm::SetControlsFromModel()
+{
+    // The events raised below never change the record, but read from a copy all the same.
+    const TMainCntrlsState record = state_;
+    SetRadioItem(*code_buttons, record.code);
+    SetNumber(*edt_max_elem_length, record.max_elem_length);
+    SetNumber(*edt_span, record.span);
+    SetNumber(*edt_width_left, record.trib_width_left);
+    SetNumber(*edt_width_right, record.trib_width_right);
+    chck_bx_end_beam->setChecked(record.end_beam);
+    cmb_bx_number_propping_supports->setCurrentIndex(record.number_propping_supports);
+    SetNumber(*edt_SW_add_concrete, record.SW_add_concrete);
+    SetNumber(*edt_dead_load_first_stage, record.dead_load_first_stage);
+    SetNumber(*edt_dead_load_second_stage, record.dead_load_second_stage);
+    SetNumber(*edt_live_load, record.live_load);
+    SetNumber(*edt_gamma_f_st_SW, record.gamma_f_st_SW);
+    SetNumber(*edt_gamma_f_concrete_SW, record.gamma_f_concrete_SW);
+    SetNumber(*edt_gamma_f_add_concrete_SW, record.gamma_f_add_concrete_SW);
+    SetNumber(*edt_gamma_f_DL_I, record.gamma_f_DL_I);
+    SetNumber(*edt_gamma_f_DL_II, record.gamma_f_DL_II);
+    SetNumber(*edt_gamma_f_LL, record.gamma_f_LL);
+    SetNumber(*edt_gamma_c, record.gamma_c);
+    SetNumber(*edt_gamma_bi, record.gamma_bi);
+    SetNumber(*edt_gamma_si, record.gamma_si);
+    SetNumber(*edt_sheeting_continuity_coefficient, record.sheeting_continuity_coefficient);
+    SetNumber(*edt_fact_quasi_perm_load, record.fact_quasi_perm_load);
+    cmb_bx_impact->setCurrentIndex(record.impact);
+    SetRadioItem(*internal_forces_type_buttons, record.internal_forces_type);
+    SetRadioItem(*slab_type_buttons, record.slab_type);
+    cmb_bx_corrugated_sheeting_part_number->setCurrentIndex(record.corrugated_sheet);
+    SetNumber(*edt_h_f, record.h_f);
+    chck_bx_wider_flange_up->setChecked(record.wider_flange_up);
+    chck_bx_sheet_orient_along->setChecked(record.sheet_orient_along);
+    SetNumber(*edt_h_f_flat, record.h_f_flat);
+    SetNumber(*edt_h_n, record.h_n);
+    UpdateChoicePanels();
+}
 
-void TDorvantMainForm::ReadControlsToModel() {}
+void TDorvantMainForm::ReadControlsToModel()
+{
+    // Each field is stored as soon as it is read; the first one refused stops the reading, so that the fields
+    // after it keep their values. The label's caption at this moment names the field in the box.
+    const auto read = [this](const QLabel& label, const QLineEdit& edit, FieldCheck check) {
+        return ReadTypedField(services_.messages, TTypedField{ToUtf8(label.text()), ToUtf8(edit.text()), check});
+    };
+    constexpr FieldCheck positive = FieldCheck::positive;
+    constexpr FieldCheck non_negative = FieldCheck::non_negative;
+    TMainCntrlsState& s = state_;
+    s.span = read(*lbl_span, *edt_span, positive);
+    s.trib_width_left = read(*lbl_trib_width_left, *edt_width_left, positive);
+    s.trib_width_right = read(*lbl_trib_width_right, *edt_width_right, positive);
+    s.end_beam = chck_bx_end_beam->isChecked();
+    s.number_propping_supports = cmb_bx_number_propping_supports->currentIndex();
+    s.SW_add_concrete = read(*lbl_SW_add_concrete, *edt_SW_add_concrete, non_negative);
+    s.dead_load_first_stage = read(*lbl_dead_load_first_stage, *edt_dead_load_first_stage, non_negative);
+    s.dead_load_second_stage = read(*lbl_dead_load_second_stage, *edt_dead_load_second_stage, non_negative);
+    s.live_load = read(*lbl_live_load, *edt_live_load, non_negative);
+    s.gamma_f_st_SW = read(*lbl_gamma_f_st_SW, *edt_gamma_f_st_SW, non_negative);
+    s.gamma_f_concrete_SW = read(*lbl_gamma_f_concrete_SW, *edt_gamma_f_concrete_SW, non_negative);
+    s.gamma_f_add_concrete_SW = read(*lbl_gamma_f_add_concrete_SW, *edt_gamma_f_add_concrete_SW, non_negative);
+    s.gamma_f_DL_I = read(*lbl_gamma_f_DL_I, *edt_gamma_f_DL_I, non_negative);
+    s.gamma_f_DL_II = read(*lbl_gamma_f_DL_II, *edt_gamma_f_DL_II, non_negative);
+    s.gamma_f_LL = read(*lbl_gamma_f_LL, *edt_gamma_f_LL, non_negative);
+    s.gamma_c = read(*lbl_gamma_c, *edt_gamma_c, non_negative);
+    s.gamma_bi = read(*lbl_gamma_bi, *edt_gamma_bi, non_negative);
+    s.gamma_si = read(*lbl_gamma_si, *edt_gamma_si, non_negative);
+    s.sheeting_continuity_coefficient =
+        read(*lbl_sheeting_continuity_coefficient, *edt_sheeting_continuity_coefficient, non_negative);
+    s.fact_quasi_perm_load = read(*lbl_fact_quasi_perm_load, *edt_fact_quasi_perm_load, non_negative);
+    s.impact = cmb_bx_impact->currentIndex();
+    s.internal_forces_type = internal_forces_type_buttons->checkedId();
+    s.code = code_buttons->checkedId();
+    s.max_elem_length = read(*lbl_max_elem_length, *edt_max_elem_length, non_negative);
+    s.slab_type = slab_type_buttons->checkedId();
+    s.h_f = read(*lbl_h_f, *edt_h_f, non_negative);
+    s.corrugated_sheet = cmb_bx_corrugated_sheeting_part_number->currentIndex();
+    s.wider_flange_up = chck_bx_wider_flange_up->isChecked();
+    s.sheet_orient_along = chck_bx_sheet_orient_along->isChecked();
+    s.h_f_flat = read(*lbl_h_f_flat, *edt_h_f_flat, non_negative);
+    s.h_n = read(*lbl_h_n, *edt_h_n, non_negative);
+}
 
 void TDorvantMainForm::OnControlsChange()
 {
+    if (btn_report->isEnabled()) {
+        btn_report->setEnabled(false);
+    }
+    const int results_tab = pg_cntrl_main->indexOf(tb_results);
+    if (pg_cntrl_main->isTabVisible(results_tab)) {
+        pg_cntrl_main->setTabVisible(results_tab, false);
+    }
+    img_static_scheme->Clear();
+    for (QTableWidget* grid : {strng_grd_compos_sect_geom_character, strng_grd_concrete_sect_geom_character,
+                               strng_grd_steel_sect_geom_character, strng_grd_results}) {
+        for (int row = 1; row < grid->rowCount(); ++row) {
+            if (QTableWidgetItem* item = grid->item(row, 1)) {
+                item->setText(QString());
+            }
+        }
+    }
+    shown_records_.reset();
     modified_ = true;
 }
 
-void TDorvantMainForm::UpdateChoicePanels() {}
+void TDorvantMainForm::UpdateChoicePanels()
+{
+    pnl_steel_section_viewer->setText(ToQString(windows_.SteelSectionForm().GetSectionName()));
+    pnl_rebar_viewer->setText(ToQString(windows_.RebarForm().GetGradeName()));
+    pnl_concrete_grade->setText(ToQString(windows_.ConcreteForm().GetGradeName()));
+    pnl_steel->setText(ToQString(windows_.SteelForm().GetGradeName()));
+    pnl_shear_stud_viewer->setText(ToQString(windows_.StudForm().GetStudName()));
+}
 
-void TDorvantMainForm::ApplyCode() {}
+void TDorvantMainForm::SetCodeSP266Controls()
+{
+    btn_add_impacts->show();
+    other_coeff_layout->setRowVisible(edt_sheeting_continuity_coefficient, true);
+    SetRadioItem(*slab_type_buttons, 0);
+    slab_type_buttons->button(1)->show();
+    grp_bx_corrugated_slab->hide();
+    InitResultsGridSP266();
+}
+
+void TDorvantMainForm::SetCodeSP35Controls()
+{
+    InitResultsGridSP35();
+    SetRadioItem(*slab_type_buttons, 0);
+    slab_type_buttons->button(1)->hide();
+    grp_bx_corrugated_slab->hide();
+    btn_add_impacts->hide();
+    // The long-term part of the live load moves up into the place of the hidden sheeting coefficient.
+    other_coeff_layout->setRowVisible(edt_sheeting_continuity_coefficient, false);
+}
+
+void TDorvantMainForm::ApplyCode()
+{
+    const int code = state_.code;
+    if (code == 0) {
+        SetCodeSP266Controls();
+        windows_.ConcreteForm().SetCodeSP266();
+        windows_.StudForm().ShowCorrugationOptions();
+    } else if (code == 1) {
+        SetCodeSP35Controls();
+        windows_.ConcreteForm().SetCodeSP35();
+        windows_.StudForm().HideCorrugationOptions();
+    }
+    current_code_ = code;
+}
+
+void TDorvantMainForm::rd_grp_codeClick()
+{
+    OnControlsChange();
+    SwitchCode(code_buttons->checkedId());
+}
+
+void TDorvantMainForm::SwitchCode(int code)
+{
+    if (code == current_code_) {
+        return;
+    }
+    const char* text = nullptr;
+    if (code == 0) {
+        SetCodeSP266Controls();
+        windows_.ConcreteForm().SetCodeSP266();
+        windows_.StudForm().ShowCorrugationOptions();
+        text = kCodeSwitchTextSP266;
+    } else if (code == 1) {
+        SetCodeSP35Controls();
+        windows_.ConcreteForm().SetCodeSP35();
+        windows_.StudForm().HideCorrugationOptions();
+        text = kCodeSwitchTextSP35;
+    }
+    current_code_ = code;
+    if (text != nullptr) {
+        // The grade list now holds the other code's grades: the first of them, as the box says.
+        windows_.ConcreteForm().ResetGradeIndex();
+        UpdateChoicePanels();
+        services_.messages.Show(kCodeSwitchCaption, text, MessageIcon::warning);
+    }
+}
 
 void TDorvantMainForm::showEvent(QShowEvent* event)
 {
@@ -524,31 +929,163 @@ void TDorvantMainForm::showEvent(QShowEvent* event)
     if (!first_show_done_) {
         first_show_done_ = true;
         // After the window is on screen, so that the first calculation's boxes stand over it.
-        QTimer::singleShot(0, this, [this] { RunGuarded(services_.messages, [this] { FormShow(); }); });
+        QTimer::singleShot(0, this, [this] { Guarded([this] { FormShow(); }); });
     }
 }
 
-void TDorvantMainForm::FormShow() {}
+void TDorvantMainForm::FormShow()
+{
+    const std::string path = command_line_;
+    bool opened = false;
+    if (!path.empty()) {
+        Guarded([&] { opened = OpenModelFile(path); });
+    }
+    command_line_.clear();
+    // A bad field or the flat-slab condition ends the sequence with its box; the window shows without results.
+    Guarded([this] { LoadingSequence(); });
+    if (opened) {
+        // The file read is the window's, even when its values stopped the sequence: saving writes back to it.
+        model_path_ = path;
+        project_name_ = kUntitledProjectName;
+        SetProjectNameFromPath(path);
+        setWindowTitle(ToQString(kCaptionPrefix + project_name_));
+        modified_ = false;
+    }
+}
 
-void TDorvantMainForm::chck_bx_end_beamClick() {}
-void TDorvantMainForm::rdgrp_slab_typeClick() {}
-void TDorvantMainForm::cmb_bx_corrugated_sheeting_part_numberChange() {}
-void TDorvantMainForm::rd_grp_codeClick() {}
-void TDorvantMainForm::BtBtnSteelChoiceClick() {}
-void TDorvantMainForm::BtnConcreteChoiceClick() {}
-void TDorvantMainForm::BtBtnRebarsChoiceClick() {}
-void TDorvantMainForm::BtBtnShearStudsChoiceClick() {}
-void TDorvantMainForm::BtnSteelSectionChoiceClick() {}
-void TDorvantMainForm::btn_add_impactsClick() {}
-void TDorvantMainForm::N8Click() {}
-void TDorvantMainForm::HelpClick() {}
+void TDorvantMainForm::LoadingSequence()
+{
+    ApplyCode();
+    windows_.SteelSectionForm().ShowState();
+    windows_.RebarForm().ShowState();
+    windows_.ConcreteForm().ShowState();
+    windows_.SteelForm().ShowState();
+    windows_.StudForm().ShowState();
+    SetControlsFromModel();
+    ReadControlsToModel();
+    StoreDialogInputs();
+    RunCalculation();
+    ShowResults();
+}
 
-void TDorvantMainForm::StoreDialogInputs() {}
+void TDorvantMainForm::chck_bx_end_beamClick()
+{
+    lbl_trib_width_left->setText(chck_bx_end_beam->isChecked() ? QStringLiteral("Свес плиты, мм:")
+                                                               : QStringLiteral("Расстояние до балки слева, мм:"));
+    lbl_trib_width_right->setText(QStringLiteral("Расстояние до балки справа, мм:"));
+    OnControlsChange();
+}
+
+void TDorvantMainForm::rdgrp_slab_typeClick()
+{
+    const int item = slab_type_buttons->checkedId();
+    if (item == 0) {
+        grp_bx_flat_slab->show();
+        Image1->show();
+        grp_bx_corrugated_slab->hide();
+        Image2->hide();
+    } else if (item == 1) {
+        grp_bx_flat_slab->hide();
+        Image1->hide();
+        grp_bx_corrugated_slab->show();
+        Image2->show();
+    }
+    OnControlsChange();
+}
+
+void TDorvantMainForm::cmb_bx_corrugated_sheeting_part_numberChange()
+{
+    OnControlsChange();
+}
+
+// A choice dialog, modal; its panel then shows what it holds. A record or panel text changed while it was open
+// throws the shown results away (they were calculated for the old choice); opening and cancelling keeps them.
+template <class Dialog, class NameOf>
+void TDorvantMainForm::RunChoiceDialog(Dialog& dialog, QLabel& panel, NameOf name_of)
+{
+    const auto record_before = dialog.State();
+    const QString panel_before = panel.text();
+    dialog.exec();
+    panel.setText(ToQString(name_of(dialog)));
+    if (!(dialog.State() == record_before) || panel.text() != panel_before) {
+        OnControlsChange();
+    }
+}
+
+void TDorvantMainForm::BtBtnSteelChoiceClick()
+{
+    RunChoiceDialog(windows_.SteelForm(), *pnl_steel, [](const TDefineSteelForm& d) { return d.GetGradeName(); });
+}
+
+void TDorvantMainForm::BtnConcreteChoiceClick()
+{
+    RunChoiceDialog(windows_.ConcreteForm(), *pnl_concrete_grade,
+                    [](const TConcreteDefinitionForm& d) { return d.GetGradeName(); });
+}
+
+void TDorvantMainForm::BtBtnRebarsChoiceClick()
+{
+    RunChoiceDialog(windows_.RebarForm(), *pnl_rebar_viewer,
+                    [](const TRebarDefinitionForm& d) { return d.GetGradeName(); });
+}
+
+void TDorvantMainForm::BtBtnShearStudsChoiceClick()
+{
+    // The layout picture takes the span as typed; a bad one is reported and the dialog stays closed.
+    double span = 0;  // mm
+    try {
+        span = ReadTypedField(services_.messages,
+                              TTypedField{ToUtf8(lbl_span->text()), ToUtf8(edt_span->text()), FieldCheck::positive});
+    } catch (const InputRejected&) {
+        return;
+    }
+    windows_.StudForm().SetLayoutSpan(span);
+    RunChoiceDialog(windows_.StudForm(), *pnl_shear_stud_viewer,
+                    [](const TStudDefinitionForm& d) { return d.GetStudName(); });
+}
+
+void TDorvantMainForm::BtnSteelSectionChoiceClick()
+{
+    RunChoiceDialog(windows_.SteelSectionForm(), *pnl_steel_section_viewer,
+                    [](const TSteelSectionForm& d) { return d.GetSectionName(); });
+}
+
+void TDorvantMainForm::btn_add_impactsClick()
+{
+    QWidget& window = windows_.AddImpactsForm();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void TDorvantMainForm::N8Click()
+{
+    windows_.AboutForm().exec();
+}
+
+void TDorvantMainForm::HelpClick()
+{
+    windows_.HelpForm().Navigate(services_.folders.program / ToFileSystemPath(QString::fromUtf8(kManualFileName)));
+}
+
+void TDorvantMainForm::StoreDialogInputs()
+{
+    windows_.SteelSectionForm().StoreInput();
+    windows_.RebarForm().StoreInput();
+    windows_.ConcreteForm().StoreInput();
+    windows_.SteelForm().StoreInput();
+    windows_.StudForm().StoreInput();
+}
 
 TModelRecords TDorvantMainForm::CurrentRecords() const
 {
     TModelRecords records;
     records.main = state_;
+    records.steel_section = windows_.SteelSectionForm().State();
+    records.concrete = windows_.ConcreteForm().State();
+    records.rebar = windows_.RebarForm().State();
+    records.studs = windows_.StudForm().State();
+    records.steel = windows_.SteelForm().State();
     return records;
 }
 

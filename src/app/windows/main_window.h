@@ -3,6 +3,7 @@
 // grids, the file commands and the report. Its handlers are wiring only: reading and checking the inputs, the
 // calculation, the texts of the grids and the drawings are the library's.
 #include <QMainWindow>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ public:
 
     // --- inputs ---
     const TMainCntrlsState& State() const { return state_; }
+    // A main input record read from a model file; SetControlsFromModel shows it.
+    void LoadState(const TMainCntrlsState& record) { state_ = record; }
     // Main input record -> controls (every edit's change event runs as the user's would).
     void SetControlsFromModel();
     // Controls -> main input record, checking each field in a fixed order; throws InputRejected at the first bad one,
@@ -91,6 +94,17 @@ private:
     // The first showing: the command-line model, the code, the dialogs' records into their controls, the first
     // calculation and its results.
     void FormShow();
+    // The records into every window's controls, read back checked, then calculated and shown: the code's set-up,
+    // the dialogs' ShowState, SetControlsFromModel, ReadControlsToModel, StoreDialogInputs, RunCalculation,
+    // ShowResults. Throws what they throw.
+    void LoadingSequence();
+    // Runs a command of the window; what it throws ends in its box (RunGuarded).
+    void Guarded(const std::function<void()>& command);
+
+    // Code switch: the main window's part of each code, and the user's switch with its warning.
+    void SetCodeSP266Controls();
+    void SetCodeSP35Controls();
+    void SwitchCode(int code);
 
     // Handlers of the inputs.
     void chck_bx_end_beamClick();
@@ -105,6 +119,9 @@ private:
     void btn_add_impactsClick();
     void N8Click();
     void HelpClick();
+    // Opens a choice dialog modally, then writes its panel; a changed record or panel clears the shown results.
+    template <class Dialog, class NameOf>
+    void RunChoiceDialog(Dialog& dialog, QLabel& panel, NameOf name_of);
 
     // Calculation, results, diagram and report.
     void BtnCalculateClick();
