@@ -122,6 +122,9 @@ TEST_F(TResultsTest, CalculateShowsTheLibrarysTablesOfTheDefaultBeam)
     EXPECT_FALSE(ResultsPageVisible());
     EXPECT_FALSE(ReportButton().isEnabled());
     EXPECT_FALSE(ReportAction().isEnabled());
+    ShowMainWindow();  // the first showing calculates
+    ASSERT_TRUE(Main().ResultsShown());
+    Main().ClearResultsDisplay();
 
     Calculate();
     ASSERT_TRUE(Main().ResultsShown());
@@ -167,8 +170,7 @@ TEST_F(TResultsTest, CalculateShowsTheLibrarysTablesOfTheDefaultBeam)
 // caption bold, italic and underlined, value cell in the button face. No cell can be edited or selected.
 TEST_F(TResultsTest, HeaderCellsAndHeadingRowsOfTheCodeShown)
 {
-    MakeWindows();
-    CheckItem("rd_grp_code", 0);
+    ShowMainWindow();
     Calculate();
     const QBrush face = Grid("strng_grd_results").palette().button();
     for (const char* name : {"strng_grd_steel_sect_geom_character", "strng_grd_concrete_sect_geom_character",
@@ -202,17 +204,20 @@ TEST_F(TResultsTest, HeaderCellsAndHeadingRowsOfTheCodeShown)
         const bool heading = row == 1 || row == 4 || row == 9 || row == 12 || row == 15;
         EXPECT_EQ(heading_look(row), heading) << row;
     }
-    // The group's item decides, not the record: the SP 35 headings at once.
+    // Switched to SP 35, the grid gets its 15 rows with their headings.
     CheckItem("rd_grp_code", 1);
-    EXPECT_TRUE(heading_look(12));
-    EXPECT_FALSE(heading_look(15));
+    ASSERT_EQ(Grid("strng_grd_results").rowCount(), 15);
+    for (int row = 1; row < 15; ++row) {
+        const bool heading = row == 1 || row == 4 || row == 9 || row == 12;
+        EXPECT_EQ(heading_look(row), heading) << row;
+    }
 }
 
 // Throwing the display away: report entries disabled, results page hidden, picture white, values empty, captions
 // kept. Picking another impact or quantity then draws nothing.
 TEST_F(TResultsTest, ClearedDisplayShowsAndDrawsNothing)
 {
-    MakeWindows();
+    ShowMainWindow();
     CheckItem("rd_grp_internal_forces_type", 0);
     Calculate();
     ASSERT_TRUE(Main().ResultsShown());
@@ -261,7 +266,7 @@ TEST_F(TResultsTest, EmptyResultsAreNeverShown)
 // quantity picked.
 TEST_F(TResultsTest, DiagramFollowsTheImpactAndQuantityPicked)
 {
-    MakeWindows();
+    ShowMainWindow();
     CheckItem("rd_grp_internal_forces_type", 0);
     PickImpact(4);
     Calculate();
@@ -309,6 +314,8 @@ TEST_F(TResultsTest, ReportCommandWritesTheShownResultsWithTheBusyCursor)
                                     scratch_.Path() / c.name}};
         TWindowSet windows(services, std::string());
         TDorvantMainForm& main = windows.MainForm();
+        main.show();
+        ProcessEvents();
         Child<QPushButton>(main, "BtnCalculate")->click();
         ASSERT_TRUE(main.ResultsShown());
 
