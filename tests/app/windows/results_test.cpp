@@ -8,12 +8,18 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolBar>
 #include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "app/core/results_display.h"
 #include "app/windows/adapters/qt_text.h"
+#include "app/windows/dialogs/concrete_definition_form.h"
+#include "app/windows/dialogs/define_steel_form.h"
+#include "app/windows/dialogs/rebar_definition_form.h"
+#include "app/windows/dialogs/steel_section_form.h"
+#include "app/windows/dialogs/stud_definition_form.h"
 #include "app/windows/main_window.h"
 #include "app/windows/support/window_fixture.h"
 #include "app/windows/views/picture_view.h"
@@ -76,6 +82,14 @@ protected:
         Q_EMIT list->activated(item);
     }
 
+    // The code group's item, as the user clicks it (its switch announces the concrete class).
+    void ClickCode(int item)
+    {
+        CheckItem("rd_grp_code", item);
+        ProcessEvents();
+        messages_.Clear();
+    }
+
     void Calculate()
     {
         Child<QPushButton>(Main(), "BtnCalculate")->click();
@@ -98,6 +112,38 @@ protected:
             texts.push_back(table.Cell(static_cast<std::size_t>(col), row));
         }
         return texts;
+    }
+
+    // The six records as the windows hold them.
+    TModelRecords Records()
+    {
+        TModelRecords records;
+        records.main = Main().State();
+        records.steel_section = Windows().SteelSectionForm().State();
+        records.concrete = Windows().ConcreteForm().State();
+        records.rebar = Windows().RebarForm().State();
+        records.studs = Windows().StudForm().State();
+        records.steel = Windows().SteelForm().State();
+        return records;
+    }
+
+    // Each grid of the window shows the table of the display, captions and values.
+    void ExpectGridsShow(const TResultsDisplay& display)
+    {
+        struct Case {
+            const char* grid;
+            const TTextTable& table;
+        };
+        for (const Case& c : {Case{"strng_grd_steel_sect_geom_character", display.steel_grid},
+                              Case{"strng_grd_concrete_sect_geom_character", display.concrete_grid},
+                              Case{"strng_grd_compos_sect_geom_character", display.composite_grid},
+                              Case{"strng_grd_results", display.results_grid}}) {
+            SCOPED_TRACE(c.grid);
+            EXPECT_EQ(Column(Grid(c.grid), 0), Column(c.table, 0));
+            EXPECT_EQ(Column(Grid(c.grid), 1), Column(c.table, 1));
+        }
+        EXPECT_EQ(ToUtf8(Child<QLineEdit>(Main(), "edt_SW_steel_beam")->text()), display.self_weights.SW_steel_beam);
+        EXPECT_EQ(ToUtf8(Child<QLineEdit>(Main(), "edt_SW_conc")->text()), display.self_weights.SW_concrete);
     }
 
     static bool AllWhite(const QImage& image)
@@ -129,22 +175,11 @@ TEST_F(TResultsTest, CalculateShowsTheLibrarysTablesOfTheDefaultBeam)
     Calculate();
     ASSERT_TRUE(Main().ResultsShown());
     EXPECT_TRUE(messages_.Messages().empty());
+    EXPECT_EQ(Records(), TModelRecords{});
     const TResultsSP266 results = CalculateSP266(TModelRecords{});
     const std::optional<TResultsDisplay> display = ResultsDisplay(results);
     ASSERT_TRUE(display.has_value());
-
-    struct Case {
-        const char* grid;
-        const TTextTable& table;
-    };
-    for (const Case& c : {Case{"strng_grd_steel_sect_geom_character", display->steel_grid},
-                          Case{"strng_grd_concrete_sect_geom_character", display->concrete_grid},
-                          Case{"strng_grd_compos_sect_geom_character", display->composite_grid},
-                          Case{"strng_grd_results", display->results_grid}}) {
-        SCOPED_TRACE(c.grid);
-        EXPECT_EQ(Column(Grid(c.grid), 0), Column(c.table, 0));
-        EXPECT_EQ(Column(Grid(c.grid), 1), Column(c.table, 1));
-    }
+    ExpectGridsShow(*display);
     // The results grid against the library's own table for the six records.
     TTextTable library(2, 18);
     results.FillResultsGrid(library);
@@ -155,15 +190,40 @@ TEST_F(TResultsTest, CalculateShowsTheLibrarysTablesOfTheDefaultBeam)
         EXPECT_EQ(shown[static_cast<std::size_t>(row)].empty(), heading) << row;
     }
 
-    const TSelfWeightTexts weights = SelfWeightTexts(results.sections.loads);
-    EXPECT_EQ(ToUtf8(Child<QLineEdit>(Main(), "edt_SW_steel_beam")->text()), weights.SW_steel_beam);
-    EXPECT_EQ(ToUtf8(Child<QLineEdit>(Main(), "edt_SW_conc")->text()), weights.SW_concrete);
-    EXPECT_NE(weights.SW_concrete.find(DecimalSeparator()), std::string::npos);
+    EXPECT_NE(display->self_weights.SW_concrete.find(DecimalSeparator()), std::string::npos);
 
     EXPECT_TRUE(ResultsPageVisible());
     EXPECT_TRUE(ReportButton().isEnabled());
     EXPECT_TRUE(ReportAction().isEnabled());
     EXPECT_EQ(Pages().currentWidget(), Child<QWidget>(Main(), "TbShtStaticScheme"));
+}
+
+// The default beam switched to SP 35: 15 rows with the studs in rows 13 and 14, the steel grid from the steel
+// section, every grid as the library fills it for the records the windows hold.
+TEST_F(TResultsTest, CalculateUnderSP35ShowsItsOwnGrids)
+{
+    ShowMainWindow();
+    ClickCode(1);
+    EXPECT_FALSE(Main().ResultsShown());
+    Calculate();
+    ASSERT_TRUE(Main().ResultsShown());
+    EXPECT_TRUE(messages_.Messages().empty());
+    EXPECT_EQ(Main().State().code, 1);
+    const TResultsSP35 results = CalculateSP35(Records());
+    const std::optional<TResultsDisplay> display = ResultsDisplay(results);
+    ASSERT_TRUE(display.has_value());
+    ASSERT_EQ(Grid("strng_grd_results").rowCount(), 15);
+    ExpectGridsShow(*display);
+    TTextTable studs(2, 15);
+    results.studs.FillResultsGrid(studs);
+    const std::vector<std::string> shown = Column(Grid("strng_grd_results"), 1);
+    EXPECT_EQ(shown[13], studs.Cell(1, 13));
+    EXPECT_EQ(shown[14], studs.Cell(1, 14));
+    EXPECT_FALSE(shown[14].empty());
+    TTextTable steel(2, 7);
+    results.sections.comp_sects[0].steel_section->FillGrid(steel);
+    EXPECT_EQ(Column(Grid("strng_grd_steel_sect_geom_character"), 1)[1], steel.Cell(1, 1));
+    EXPECT_TRUE(ReportAction().isEnabled());
 }
 
 // Row 0 bold and every header cell in the button face; the results grid's heading rows follow the code group:
@@ -243,6 +303,153 @@ TEST_F(TResultsTest, ClearedDisplayShowsAndDrawsNothing)
     ReportAction().trigger();
     ReportButton().click();
     EXPECT_TRUE(opener_.Requests().empty());
+}
+
+constexpr const char* kPlateMessage = "Для заданной толщины стали свойства в стандарте не определены!";
+
+// The steel section's record, as the user applies it in its dialog.
+void ApplySteelSection(TWindowSet& windows, const TSteelSectionCntrlsState& record)
+{
+    windows.SteelSectionForm().LoadState(record);
+    windows.SteelSectionForm().ShowState();
+}
+
+// С345К of GOST 27772, given for plates of 4 to 10 mm only: the default profile's flanges are thicker.
+TSteelCntrlsState ThinPlateGrade()
+{
+    TSteelCntrlsState record;
+    record.standard_index = 1;
+    record.grade_index = 3;
+    return record;
+}
+
+// The steel's record, as the user applies it in its dialog.
+void ApplySteel(TWindowSet& windows, const TSteelCntrlsState& record)
+{
+    windows.SteelForm().LoadState(record);
+    windows.SteelForm().ShowState();
+}
+
+class TFailedRunTest : public TResultsTest {
+protected:
+    void SetText(const char* edit, const char* text)
+    {
+        Child<QLineEdit>(Main(), edit)->setText(QString::fromUtf8(text));
+        ProcessEvents();
+    }
+
+    // Nothing of any results on screen, and no way to report them.
+    void ExpectNothingShown()
+    {
+        EXPECT_FALSE(Main().ResultsShown());
+        EXPECT_FALSE(ResultsPageVisible());
+        EXPECT_FALSE(ReportButton().isEnabled());
+        EXPECT_FALSE(ReportAction().isEnabled());
+        auto* tool_bar = Child<QToolBar>(Main(), "ToolBar1");
+        ASSERT_NE(tool_bar->widgetForAction(&ReportAction()), nullptr);
+        EXPECT_FALSE(tool_bar->widgetForAction(&ReportAction())->isEnabled());
+        EXPECT_TRUE(AllWhite(Picture().Image()));
+        EXPECT_TRUE(Column(Grid("strng_grd_results"), 1)[3].empty());
+        EXPECT_TRUE(Column(Grid("strng_grd_steel_sect_geom_character"), 1)[1].empty());
+    }
+
+    void ExpectOneBox(const std::string& caption, const std::string& text, MessageIcon icon)
+    {
+        ASSERT_EQ(messages_.Messages().size(), 1u);
+        EXPECT_EQ(messages_.Messages()[0].caption, caption);
+        EXPECT_EQ(messages_.Messages()[0].text, text);
+        EXPECT_EQ(messages_.Messages()[0].icon, icon);
+        messages_.Clear();
+    }
+};
+
+// SP 35's flat-slab condition fails: the warning box, and no results stay on screen, whether the main window's
+// inputs changed before (a thick slab) or only a dialog's (a light profile under a slab that the heavy one takes).
+TEST_F(TFailedRunTest, FlatSlabFailureLeavesNothingShown)
+{
+    ShowMainWindow();
+    ClickCode(1);
+    SetText("edt_h_f_flat", "150");
+    Calculate();
+    ASSERT_TRUE(Main().ResultsShown());
+    ASSERT_TRUE(messages_.Messages().empty());
+    ASSERT_EQ(Grid("strng_grd_results").rowCount(), 15);
+    EXPECT_FALSE(Column(Grid("strng_grd_results"), 1)[14].empty());
+
+    // Only a dialog changed: the results stay on screen until the calculation fails.
+    TSteelSectionCntrlsState light;
+    light.profile_index = 0;
+    ApplySteelSection(Windows(), light);
+    ASSERT_TRUE(Main().ResultsShown());
+    const bool modified = Main().Modified();
+    Calculate();
+    ExpectOneBox("Предупреждение!",
+                 "Условие применимости метода плоской плиты:\nEb * Ib <= 0.2 Est * Is не выполняется.\n"
+                 "Необходимо изменить исходные данные!",
+                 MessageIcon::warning);
+    ExpectNothingShown();
+    EXPECT_EQ(Main().Modified(), modified);
+
+    // The main window's slab made too thick for the heavy profile.
+    ApplySteelSection(Windows(), TSteelSectionCntrlsState{});
+    Calculate();
+    ASSERT_TRUE(Main().ResultsShown());
+    SetText("edt_h_f_flat", "300");
+    Calculate();
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].caption, "Предупреждение!");
+    messages_.Clear();
+    ExpectNothingShown();
+}
+
+// A flange thicker than its steel grade covers: the message alone, nothing shown; a good run shows again. A refused
+// field ends the command quietly after its box, with nothing shown either.
+TEST_F(TFailedRunTest, CalculationMessageAndRefusedFieldLeaveNothingShown)
+{
+    ShowMainWindow();
+    ASSERT_TRUE(Main().ResultsShown());
+    messages_.Clear();
+    ApplySteel(Windows(), ThinPlateGrade());
+    Calculate();
+    ExpectOneBox("Dorvant", kPlateMessage, MessageIcon::none);
+    ExpectNothingShown();
+
+    ApplySteel(Windows(), TSteelCntrlsState{});
+    Calculate();
+    EXPECT_TRUE(messages_.Messages().empty());
+    EXPECT_TRUE(Main().ResultsShown());
+    EXPECT_TRUE(ReportAction().isEnabled());
+
+    SetText("edt_span", "0");
+    Calculate();
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].icon, MessageIcon::error);
+    messages_.Clear();
+    ExpectNothingShown();
+}
+
+// The first run of a code failing, at the first showing or by Calculate after a switch: no crash, nothing shown,
+// and a redraw finds nothing to draw.
+TEST_F(TFailedRunTest, FirstRunOfACodeFailingShowsNothing)
+{
+    MakeWindows();
+    ApplySteel(Windows(), ThinPlateGrade());
+    ShowMainWindow();
+    ExpectOneBox("Dorvant", kPlateMessage, MessageIcon::none);
+    ExpectNothingShown();
+
+    ClickCode(1);
+    messages_.Clear();
+    Calculate();
+    ExpectOneBox("Dorvant", kPlateMessage, MessageIcon::none);
+    ExpectNothingShown();
+    for (int quantity = 0; quantity < 4; ++quantity) {
+        CheckItem("rd_grp_internal_forces_type", quantity);
+        PickImpact(quantity);
+    }
+    Main().ShowResults();
+    ExpectNothingShown();
+    EXPECT_TRUE(messages_.Messages().empty());
 }
 
 // Before any calculation of the code succeeded its results are empty: showing or redrawing them shows nothing.
@@ -344,28 +551,32 @@ TEST_F(TResultsTest, ReportCommandWritesTheShownResultsWithTheBusyCursor)
     }
 }
 
-// After Calculate under SP 266: the diagram of each quantity, the results page and the three geometry pages.
-TEST_F(TResultsTest, ResultsScreenshotSP266)
+// After Calculate under each code: the diagram of each quantity, the results page and the three geometry pages.
+TEST_F(TResultsTest, ResultsScreenshotOfBothCodes)
 {
     ShowMainWindow();
-    CheckItem("rd_grp_code", 0);
-    CheckItem("rd_grp_internal_forces_type", 0);
-    PickImpact(4);
-    Calculate();
-    ASSERT_TRUE(Main().ResultsShown());
-    const char* const quantities[] = {"moment", "shear", "deflection", "shear_flow"};
-    for (int quantity = 0; quantity < 4; ++quantity) {
-        CheckItem("rd_grp_internal_forces_type", quantity);
-        SaveScreenshot(Main(), std::string("results_sp266_scheme_") + quantities[quantity]);
-    }
-    Pages().setCurrentWidget(Child<QWidget>(Main(), "tb_results"));
-    SaveScreenshot(Main(), "results_sp266_results");
-    Pages().setCurrentWidget(Child<QWidget>(Main(), "TbShtSectionMaterials"));
-    auto* geometry = Child<QTabWidget>(Main(), "pg_ctrl_geom_char");
-    const char* const pages[] = {"composite", "steel", "concrete"};
-    for (int page = 0; page < 3; ++page) {
-        geometry->setCurrentIndex(page);
-        SaveScreenshot(Main(), std::string("results_sp266_geometry_") + pages[page]);
+    for (const int code : {0, 1}) {
+        const std::string prefix = code == 0 ? "results_sp266_" : "results_sp35_";
+        ClickCode(code);
+        CheckItem("rd_grp_internal_forces_type", 0);
+        PickImpact(4);
+        Calculate();
+        ASSERT_TRUE(Main().ResultsShown());
+        const char* const quantities[] = {"moment", "shear", "deflection", "shear_flow"};
+        for (int quantity = 0; quantity < 4; ++quantity) {
+            CheckItem("rd_grp_internal_forces_type", quantity);
+            SaveScreenshot(Main(), prefix + "scheme_" + quantities[quantity]);
+        }
+        Pages().setCurrentWidget(Child<QWidget>(Main(), "tb_results"));
+        SaveScreenshot(Main(), prefix + "results");
+        Pages().setCurrentWidget(Child<QWidget>(Main(), "TbShtSectionMaterials"));
+        auto* geometry = Child<QTabWidget>(Main(), "pg_ctrl_geom_char");
+        const char* const pages[] = {"composite", "steel", "concrete"};
+        for (int page = 0; page < 3; ++page) {
+            geometry->setCurrentIndex(page);
+            SaveScreenshot(Main(), prefix + "geometry_" + pages[page]);
+        }
+        geometry->setCurrentIndex(0);
     }
 }
 
