@@ -63,7 +63,7 @@ void StyleGridCells(QTableWidget& grid, const std::vector<int>& heading_rows)
     }
 }
 
-// Sets the grid's rows to 24 px and its columns to the given widths, widened where a caption would be cut in any
+// Sets the grid's rows to 24 px (or the least its font needs) and its columns to the given widths, widened where a caption would be cut in any
 // of the looks its row may take (a heading's bold italics included), and makes the grid exactly as large as its
 // cells (it has no scroll bars).
 void FitGrid(QTableWidget& grid, std::initializer_list<int> widths)
@@ -86,8 +86,11 @@ void FitGrid(QTableWidget& grid, std::initializer_list<int> widths)
         grid.setColumnWidth(col, needed);
         ++col;
     }
+    // The default row height too, so that every later fit of the grid counts the rows as they are.
+    const int row_height = std::max(kGridRowHeight, grid.verticalHeader()->minimumSectionSize());
+    grid.verticalHeader()->setDefaultSectionSize(row_height);
     for (int row = 0; row < grid.rowCount(); ++row) {
-        grid.setRowHeight(row, kGridRowHeight);
+        grid.setRowHeight(row, row_height);
     }
     const int frame = 2 * grid.frameWidth();
     grid.setFixedSize(grid.horizontalHeader()->length() + frame, grid.verticalHeader()->length() + frame);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -141,6 +142,10 @@ protected:
             SCOPED_TRACE(c.grid);
             EXPECT_EQ(Column(Grid(c.grid), 0), Column(c.table, 0));
             EXPECT_EQ(Column(Grid(c.grid), 1), Column(c.table, 1));
+            // No scroll bars: every row and column lies inside the grid.
+            const QTableWidget& grid = Grid(c.grid);
+            EXPECT_GE(grid.height(), grid.verticalHeader()->length() + 2 * grid.frameWidth());
+            EXPECT_GE(grid.width(), grid.horizontalHeader()->length() + 2 * grid.frameWidth());
         }
         EXPECT_EQ(ToUtf8(Child<QLineEdit>(Main(), "edt_SW_steel_beam")->text()), display.self_weights.SW_steel_beam);
         EXPECT_EQ(ToUtf8(Child<QLineEdit>(Main(), "edt_SW_conc")->text()), display.self_weights.SW_concrete);
