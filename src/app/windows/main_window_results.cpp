@@ -274,9 +274,8 @@ void TDorvantMainForm::ShowSelfWeightsSP35()
 
 void TDorvantMainForm::DrawStaticScheme()
 {
-    // Only the shown results are drawn: after a change of the inputs the picture stays white.
+    // Only the shown results are drawn: after a change of the inputs the picture stays as clearing left it, white.
     if (!ResultsShown()) {
-        img_static_scheme->Clear();
         return;
     }
     const int impact = cmb_bx_impact->currentIndex();
