@@ -63,24 +63,21 @@ void StyleGridCells(QTableWidget& grid, const std::vector<int>& heading_rows)
     }
 }
 
-// Sets the grid's rows to 24 px (or the least its font needs) and its columns to the given widths, widened where a caption would be cut in any
-// of the looks its row may take (a heading's bold italics included), and makes the grid exactly as large as its
-// cells (it has no scroll bars).
+// Sets the grid's rows to 24 px (or the least its font needs) and its columns to the given widths, widened where a
+// text would be cut in the widest look a cell may take (a heading's bold italics), and makes the grid exactly as
+// large as its cells: it has no scroll bars.
 void FitGrid(QTableWidget& grid, std::initializer_list<int> widths)
 {
     QFont widest = grid.font();
     widest.setBold(true);
     widest.setItalic(true);
-    const QFontMetrics plain(grid.font());
-    const QFontMetrics heading(widest);
+    const QFontMetrics metrics(widest);
     int col = 0;
     for (const int width : widths) {
         int needed = width;
         for (int row = 0; row < grid.rowCount(); ++row) {
             if (const QTableWidgetItem* item = grid.item(row, col)) {
-                const int text = std::max(plain.horizontalAdvance(item->text()),
-                                          heading.horizontalAdvance(item->text()));
-                needed = std::max(needed, text + kCellTextMargin);
+                needed = std::max(needed, metrics.horizontalAdvance(item->text()) + kCellTextMargin);
             }
         }
         grid.setColumnWidth(col, needed);

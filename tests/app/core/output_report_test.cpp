@@ -219,7 +219,8 @@ TEST_F(TOutputReportTest, WordProcessorRendersBothReportsWhole)
     const std::filesystem::path dejavu = "/usr/share/fonts/truetype/dejavu";
     ASSERT_TRUE(std::filesystem::is_directory(dejavu)) << "fonts-dejavu-core is not installed";
     const std::filesystem::path dejavu_config = scratch_.Path() / "dejavu-fonts.conf";
-    std::ofstream(dejavu_config) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+    std::ofstream(dejavu_config) << "<?xml version=\"1.0\"?>\n"
+                                 << "<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
                                  << "  <dir>" << dejavu.string() << "</dir>\n"
                                  << "  <cachedir>" << (scratch_.Path() / "font-cache").string() << "</cachedir>\n"
                                  << "  <include ignore_missing=\"yes\">/etc/fonts/conf.d/45-latin.conf</include>\n"
