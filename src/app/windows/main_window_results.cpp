@@ -135,12 +135,20 @@ void TDorvantMainForm::InitConcreteGeomGrid()
 
 void TDorvantMainForm::InitResultsGridSP266()
 {
+    // The values go with the old captions: what is left of a shown display goes with them.
+    if (ResultsShown()) {
+        ClearResultsDisplay();
+    }
     ShowTable(*strng_grd_results, ResultsGridCaptionsSP266(), ResultsHeadingRows(code_buttons->checkedId()));
     FitGrid(*strng_grd_results, {513, 349});
 }
 
 void TDorvantMainForm::InitResultsGridSP35()
 {
+    // The values go with the old captions: what is left of a shown display goes with them.
+    if (ResultsShown()) {
+        ClearResultsDisplay();
+    }
     ShowTable(*strng_grd_results, ResultsGridCaptionsSP35(), ResultsHeadingRows(code_buttons->checkedId()));
     FitGrid(*strng_grd_results, {513, 349});
 }

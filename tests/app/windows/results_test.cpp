@@ -474,6 +474,20 @@ TEST_F(TResultsTest, EmptyResultsAreNeverShown)
     EXPECT_TRUE(messages_.Messages().empty());
 }
 
+// Setting the window up for its code again writes the results grid's captions anew: the display goes whole, never
+// leaving the report enabled beside emptied values.
+TEST_F(TResultsTest, ResultsGridWrittenAnewTakesTheDisplayAway)
+{
+    ShowMainWindow();
+    ASSERT_TRUE(Main().ResultsShown());
+    Main().ApplyCode();
+    EXPECT_FALSE(Main().ResultsShown());
+    EXPECT_FALSE(ReportAction().isEnabled());
+    EXPECT_FALSE(ResultsPageVisible());
+    EXPECT_TRUE(AllWhite(Picture().Image()));
+    EXPECT_TRUE(Column(Grid("strng_grd_steel_sect_geom_character"), 1)[1].empty());
+}
+
 // The diagram of the shown results: the grey band about the axis at mid-height, redrawn for the impact and the
 // quantity picked.
 TEST_F(TResultsTest, DiagramFollowsTheImpactAndQuantityPicked)
