@@ -260,6 +260,8 @@ TDorvantMainForm::TDorvantMainForm(TWindowSet& windows, TServices& services, std
     InitCorrugatedSheetList();
     LoadMRUFromRegistry();
     ConnectInputEvents();
+    ConnectResultsEvents();
+    ClearResultsDisplay();
 
     // No results before the first calculation.
     btn_report->setEnabled(false);

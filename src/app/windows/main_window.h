@@ -61,6 +61,9 @@ public:
     // The display from the pair of the code in the main record.
     void ShowResults();
     bool ResultsShown() const;
+    // Throws the shown results away: report commands disabled, results page hidden, diagram white, value columns
+    // empty. The held results and the modified mark stay as they are.
+    void ClearResultsDisplay();
 
     // --- model files ---
     // Reads the model file whole and loads it into the windows; a file that cannot be read changes nothing.
@@ -128,6 +131,8 @@ private:
     void ShowSelfWeightsSP35();
     void DrawStaticScheme();
     void ReportClick();
+    // The redraw of the diagram on the impact list and the quantity group, the heading rows on the code group.
+    void ConnectResultsEvents();
 
     // File commands and recent files.
     void NNewClick();
