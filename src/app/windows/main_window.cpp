@@ -730,20 +730,7 @@ void TDorvantMainForm::ConnectInputEvents()
     on_checked(slab_type_buttons, &TDorvantMainForm::rdgrp_slab_typeClick);
     on_checked(code_buttons, &TDorvantMainForm::rd_grp_codeClick);
 
-    // The diagram's impact and quantity only redraw the shown diagram.
-    const auto redraw = [this] {
-        Guarded([this] {
-            if (ResultsShown()) {
-                DrawStaticScheme();
-            }
-        });
-    };
-    connect(cmb_bx_impact, &QComboBox::activated, this, redraw);
-    connect(internal_forces_type_buttons, &QButtonGroup::idToggled, this, [redraw](int, bool checked) {
-        if (checked) {
-            redraw();
-        }
-    });
+    // The diagram's impact and quantity redraw it: ConnectResultsEvents.
 
     connect(btn_add_impacts, &QPushButton::clicked, this, [this] { Guarded([this] { btn_add_impactsClick(); }); });
 }
@@ -848,22 +835,7 @@ void TDorvantMainForm::ReadControlsToModel()
 
 void TDorvantMainForm::OnControlsChange()
 {
-    if (btn_report->isEnabled()) {
-        btn_report->setEnabled(false);
-    }
-    const int results_tab = pg_cntrl_main->indexOf(tb_results);
-    if (pg_cntrl_main->isTabVisible(results_tab)) {
-        pg_cntrl_main->setTabVisible(results_tab, false);
-    }
-    img_static_scheme->Clear();
-    for (QTableWidget* grid : {strng_grd_compos_sect_geom_character, strng_grd_concrete_sect_geom_character,
-                               strng_grd_steel_sect_geom_character, strng_grd_results}) {
-        for (int row = 1; row < grid->rowCount(); ++row) {
-            if (QTableWidgetItem* item = grid->item(row, 1)) {
-                item->setText(QString());
-            }
-        }
-    }
+    ClearResultsDisplay();
     modified_ = true;
 }
 

@@ -257,8 +257,8 @@ void TDorvantMainForm::ClearResultsDisplay()
     NOutReport->setEnabled(false);
     pg_cntrl_main->setTabVisible(pg_cntrl_main->indexOf(tb_results), false);
     img_static_scheme->Clear();
-    for (QTableWidget* grid : {strng_grd_compos_sect_geom_character, strng_grd_steel_sect_geom_character,
-                               strng_grd_concrete_sect_geom_character, strng_grd_results}) {
+    for (QTableWidget* grid : {strng_grd_compos_sect_geom_character, strng_grd_concrete_sect_geom_character,
+                               strng_grd_steel_sect_geom_character, strng_grd_results}) {
         ClearValueColumn(*grid);
     }
 }

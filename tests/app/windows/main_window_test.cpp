@@ -133,7 +133,14 @@ public:  // the cases' tables reach these through a reference to the fixture
                 cleared.push_back(grid->item(row, 1)->text().isEmpty());
             }
         }
-        cleared.push_back(Ctl<TPictureView>("img_static_scheme")->Image().pixel(5, 5) == QColor(Qt::white).rgb());
+        const QImage& picture = Ctl<TPictureView>("img_static_scheme")->Image();
+        bool all_white = true;
+        for (int y = 0; y < picture.height() && all_white; ++y) {
+            for (int x = 0; x < picture.width() && all_white; ++x) {
+                all_white = picture.pixel(x, y) == QColor(Qt::white).rgb();
+            }
+        }
+        cleared.push_back(all_white);
         const bool all = std::all_of(cleared.begin(), cleared.end(), [](bool b) { return b; });
         const bool none = std::none_of(cleared.begin(), cleared.end(), [](bool b) { return b; });
         EXPECT_TRUE(all || none) << "the display is half cleared";
@@ -626,7 +633,10 @@ TEST_F(TMainWindowTest, FirstShowingKeepsALoadedRecord)
         messages_.Clear();
         ShowMainWindow();
         EXPECT_EQ(Main().State(), record);
-        EXPECT_TRUE(messages_.Messages().empty());
+        // No field is refused (the calculation itself may decline such a beam with its own message).
+        for (const auto& message : messages_.Messages()) {
+            EXPECT_EQ(message.caption.find("Недопустимое числовое значение"), std::string::npos) << message.text;
+        }
         EXPECT_TRUE(Item("rd_grp_code", record.code)->isChecked());
         EXPECT_EQ(Item("rdgrp_slab_type", 1)->isHidden(), record.code == 1);
     }
