@@ -219,7 +219,6 @@ constexpr const char* kManualFileName = "Руководство Пользова
 constexpr const char* kCodeSwitchCaption = "Предупреждение!";
 constexpr const char* kCodeSwitchTextSP266 = "Класс прочности бетона изменён на \"B10\"!";
 constexpr const char* kCodeSwitchTextSP35 = "Класс прочности бетона изменён на \"B20\"!";
-constexpr const char* kCaptionPrefix = "Расчет Dorvant - ";
 
 }  // namespace
 
@@ -934,16 +933,14 @@ void TDorvantMainForm::FormShow()
         Guarded([&] { opened = OpenModelFile(path); });
     }
     command_line_.clear();
+    if (opened) {
+        // The file read whole is the window's (path, name, caption), even when its values stop the sequence: saving
+        // writes back to it. The inputs count as saved only when the sequence completes.
+        LoadOpenedModel();
+        return;
+    }
     // A bad field or the flat-slab condition ends the sequence with its box; the window shows without results.
     Guarded([this] { LoadingSequence(); });
-    if (opened) {
-        // The file read is the window's, even when its values stopped the sequence: saving writes back to it.
-        model_path_ = path;
-        project_name_ = kUntitledProjectName;
-        SetProjectNameFromPath(path);
-        setWindowTitle(ToQString(kCaptionPrefix + project_name_));
-        modified_ = false;
-    }
 }
 
 void TDorvantMainForm::LoadingSequence()

@@ -83,6 +83,11 @@ void TDorvantMainForm::OpenProject(const std::string& path, bool add_to_recent)
     if (add_to_recent) {
         AddToMRU(mru_paths_, path);
     }
+    LoadOpenedModel();
+}
+
+void TDorvantMainForm::LoadOpenedModel()
+{
     // A refused value or the flat-slab condition stop the loading: no results, the inputs stay modified. A
     // calculation message does not: the loading completes without results.
     const bool loaded = RunGuarded(services_.messages, [this] {

@@ -587,6 +587,21 @@ TEST_F(TFileCommandsTest, StartUpWithAModelFile)
     EXPECT_EQ(file_dialogs_.SaveQuestions(), 0);
     EXPECT_EQ(ReadModelFile(file), RecordsSP35());
 
+    // A file whose span the window refuses is still the project's, but its inputs count as not saved.
+    TModelRecords zero_span = RecordsSP35();
+    zero_span.main.span = 0;
+    const auto refused = ModelFile("нулевой пролёт при запуске.zlvQ", zero_span);
+    messages_.Clear();
+    MakeWindows(PathText(refused));
+    ShowMainWindow();
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].caption, "Недопустимое числовое значение в поле \"Пролёт, мм\"");
+    EXPECT_EQ(Caption(), "Расчет Dorvant - нулевой пролёт при запуске");
+    EXPECT_EQ(Main().ModelPath(), PathText(refused));
+    EXPECT_TRUE(Main().Modified());
+    EXPECT_FALSE(Main().ResultsShown());
+
+    messages_.Clear();
     MakeWindows(PathText(File("нет такого.zlvQ")));
     ShowMainWindow();
     ASSERT_EQ(messages_.Messages().size(), 1u);
