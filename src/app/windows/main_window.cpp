@@ -401,7 +401,8 @@ QWidget* TDorvantMainForm::CreateStaticSchemePage()
     for (auto* output : {edt_SW_steel_beam, edt_SW_conc}) {
         output->setReadOnly(true);
         output->setEnabled(false);
-        output->setStyleSheet(QString::fromLatin1(kReadOnlyFieldStyle));
+        // Disabled, so that it takes no focus, but written in the normal text colour: the self weights are read.
+        output->setStyleSheet(QString::fromLatin1(kReadOnlyFieldStyle) + QStringLiteral(" color: black;"));
         output->setText(QStringLiteral("0"));
     }
     lbl_SW_add_concrete =
