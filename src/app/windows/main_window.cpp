@@ -30,6 +30,7 @@
 #include "app/core/field_reader.h"
 #include "app/core/float_to_str.h"
 #include "app/core/project_name.h"
+#include "app/windows/named_widget.h"
 #include "app/windows/adapters/qt_file_dialogs.h"
 #include "app/windows/adapters/qt_text.h"
 #include "app/windows/dialogs/about_prog_form.h"
@@ -63,13 +64,6 @@ constexpr int kValueChars = 16;  // a grid's value column holds a number of this
 constexpr int kCellPadding = 8;  // a grid cell's text inset, both sides together
 constexpr int kSketchWidth = 570;
 constexpr int kSketchHeight = 250;
-
-template <class Widget>
-Widget* Named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name)
 {

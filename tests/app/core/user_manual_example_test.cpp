@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/calculation.h"
-#include "app/core/results_grid_captions.h"
+#include "app/core/results_display.h"
 #include "foundations/units.h"
 #include "model/model_file.h"
 #include "platform/text_table.h"
@@ -107,6 +107,16 @@ TRows GridRows(const TTextTable& grid)
 }
 
 // A table as the manual writes it: leading blanks as no-break spaces, the given rows in bold.
+// The heading rows of the code's results grid, as the table printer takes them.
+std::vector<std::size_t> HeadingRows(int code)
+{
+    std::vector<std::size_t> rows;
+    for (const int row : ResultsHeadingRows(code)) {
+        rows.push_back(static_cast<std::size_t>(row));
+    }
+    return rows;
+}
+
 std::string AsMarkdown(const TRows& rows, const std::vector<std::size_t>& bold_rows = {})
 {
     std::string text;
@@ -168,19 +178,17 @@ TEST(UserManualExample, ShowsTheProgramsResultsForTheDefaultBeamUnderBothCodes)
         {"Вес свежеулож. бетона,  кН/м2", FixedToStr(sp266.sections.loads.SW_concrete * 1000, 2),
          FixedToStr(sp35.sections.loads.SW_concrete * 1000, 2)},
     };
-    TTextTable grid_sp266;
-    InitResultsGridSP266(grid_sp266);
+    TTextTable grid_sp266 = ResultsGridCaptionsSP266();
     sp266.FillResultsGrid(grid_sp266);
-    TTextTable grid_sp35;
-    InitResultsGridSP35(grid_sp35);
+    TTextTable grid_sp35 = ResultsGridCaptionsSP35();
     sp35.FillResultsGrid(grid_sp35);
     const std::vector<TRows> expected = {self_weights, GridRows(grid_sp266), GridRows(grid_sp35)};
 
     const std::vector<TRows> manual = ReadMarkdownTables(example_file);
     EXPECT_EQ(manual, expected) << example_file << " should hold these three tables:\n\n"
                                 << AsMarkdown(self_weights) << "\n"
-                                << AsMarkdown(expected[1], ResultsGridHeadingRowsSP266()) << "\n"
-                                << AsMarkdown(expected[2], ResultsGridHeadingRowsSP35());
+                                << AsMarkdown(expected[1], HeadingRows(0)) << "\n"
+                                << AsMarkdown(expected[2], HeadingRows(1));
 }
 
 }  // namespace

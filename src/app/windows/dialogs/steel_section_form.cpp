@@ -19,6 +19,7 @@
 #include "app/core/drawing/rolled_section_drawing.h"
 #include "app/core/float_to_str.h"
 #include "app/core/steel_section_dialog.h"
+#include "app/windows/named_widget.h"
 #include "app/windows/adapters/qt_canvas.h"
 #include "app/windows/adapters/qt_text.h"
 #include "app/windows/services.h"
@@ -35,13 +36,6 @@ constexpr int kRolledPictureWidth = 151;
 constexpr int kRolledPictureHeight = 169;
 constexpr int kWeldedPictureWidth = 190;
 constexpr int kWeldedPictureHeight = 210;
-
-template <class Widget>
-Widget* Named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 }  // namespace
 

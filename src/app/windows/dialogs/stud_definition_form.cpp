@@ -15,6 +15,7 @@
 
 #include "app/core/drawing/stud_layout_drawing.h"
 #include "app/core/float_to_str.h"
+#include "app/windows/named_widget.h"
 #include "app/windows/adapters/qt_canvas.h"
 #include "app/windows/adapters/qt_text.h"
 #include "app/windows/views/picture_view.h"
@@ -30,13 +31,6 @@ constexpr int kPictureWidth = 737;   // px, the least width of the layout pictur
 constexpr int kPictureHeight = 335;  // px
 constexpr int kSpacing = 8;          // px, between the groups, the picture and the buttons
 constexpr int kFieldWidth = 80;      // px, the edits and the per-row lists
-
-template <class Widget>
-Widget* Named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QLineEdit* MakeFieldEdit(QWidget* parent, const char* name)
 {
