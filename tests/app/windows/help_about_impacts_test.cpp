@@ -1,5 +1,6 @@
 // The help, log, about and additional-impacts windows, offscreen, and the viewer control.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -173,7 +174,9 @@ TEST_F(THelpAboutImpactsTest, LogCleanEmptiesTheMemoAndTheWindowStaysHidden)
     ASSERT_NE(clean, nullptr);
     EXPECT_TRUE(memo->toPlainText().isEmpty());
     EXPECT_EQ(clean->text(), QStringLiteral("Очистить"));
-    EXPECT_TRUE(memo->fontInfo().fixedPitch());
+    // Fixed width: narrow and wide letters take the same room.
+    const QFontMetrics metrics(memo->font());
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("iiii")), metrics.horizontalAdvance(QStringLiteral("WWWW")));
     EXPECT_EQ(memo->font().pixelSize(), 16);
 
     memo->setPlainText(QStringLiteral("Пролёт 12000\nБ1"));

@@ -23,6 +23,8 @@ TFormLogger::TFormLogger(TServices& services) : QWidget(nullptr), services_(serv
     mm_logger->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPixelSize(16);
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
     mm_logger->setFont(font);
     layout->addWidget(mm_logger, 1);
 
