@@ -13,6 +13,10 @@ std::string ProjectCaption(const std::string& project_name)
 
 std::string OpenErrorText(const std::string& path, const std::string& message)
 {
+    // The reader names the file itself when it could not open it: the path is not said twice.
+    if (message.find(path) != std::string::npos) {
+        return message;
+    }
     return path + "\n" + message;
 }
 

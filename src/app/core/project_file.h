@@ -21,7 +21,8 @@ inline constexpr const char* kSaveErrorCaption = "Ошибка при сохра
 // The caption of a project saved or opened under the name: "Расчет Dorvant - " + name.
 std::string ProjectCaption(const std::string& project_name);
 
-// The text of the box on a file that could not be opened: the path on its own line, then the reader's message.
+// The text of the box on a file that could not be opened: the path on its own line, then the reader's message; the
+// message alone when it names the path already.
 std::string OpenErrorText(const std::string& path, const std::string& message);
 
 // The six records of a model file, read whole; throws TModelFileError (a folder included) and changes nothing.

@@ -16,6 +16,8 @@ TEST(ProjectFileTest, Captions)
     EXPECT_STREQ(kNewProjectCaption, "Расчет Dorvant - [Новый проект]");
     EXPECT_EQ(OpenErrorText("/a/b.zlvQ", "Ошибка в файле модели, строка 4 (end_beam): ..."),
               "/a/b.zlvQ\nОшибка в файле модели, строка 4 (end_beam): ...");
+    EXPECT_EQ(OpenErrorText("/a/нет.zlvQ", "Не удалось открыть файл модели /a/нет.zlvQ."),
+              "Не удалось открыть файл модели /a/нет.zlvQ.");
 }
 
 TEST(ProjectFileTest, ReadsAWholeFileAndRefusesWhatIsNotOne)

@@ -315,7 +315,11 @@ TEST_F(TFileCommandsTest, FailedOpenShowsItsBoxAndChangesNothing)
         const auto& box = messages_.Messages()[0];
         EXPECT_EQ(box.caption, "Ошибка при открытии проекта");
         EXPECT_EQ(box.icon, MessageIcon::error);
-        EXPECT_EQ(box.text.rfind(PathText(File(c.file)) + "\n", 0), 0u) << box.text;
+        // The path stands in the box once.
+        const std::string path = PathText(File(c.file));
+        const auto first = box.text.find(path);
+        EXPECT_NE(first, std::string::npos) << box.text;
+        EXPECT_EQ(box.text.find(path, first + 1), std::string::npos) << box.text;
         if (c.line != nullptr) {
             EXPECT_NE(box.text.find(c.line), std::string::npos) << box.text;
         }
