@@ -27,12 +27,11 @@ const TRebarClass& GetRebarClassRow(int i)
 }
 
 TRebar::TRebar(int class_index, double modulus, double diameter, double gamma)
-    : class_name(GetRebarClassRow(class_index).name),
-      E_s(modulus),
-      R_sn(GetRebarClassRow(class_index).R_sn),
-      d(diameter),
-      gamma_s(gamma)
+    : E_s(modulus), R_sn(0), d(diameter), gamma_s(gamma)
 {
+    const TRebarClass& row = GetRebarClassRow(class_index);
+    class_name = row.name;
+    R_sn = row.R_sn;
 }
 
 }  // namespace dorvant
