@@ -61,15 +61,15 @@ std::string FormatRoundTrip(double value)
     // "%g" with that precision: fixed or exponent form by the decimal exponent, trailing zeros dropped. Rounding
     // the exact binary value to that many digits can land one unit away from the shortest digits (at some powers
     // of two); then the full 17 digits are written.
-    for (const int precision : {std::max(6, digits), 17}) {
-        const auto general = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                           std::chars_format::general, precision);
-        std::string text(buffer.data(), general.ptr);
-        if (ParseDecimal(text) == value || precision == 17) {
-            return text;
-        }
+    const auto general = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::general, std::max(6, digits));
+    std::string text(buffer.data(), general.ptr);
+    if (ParseDecimal(text) == value) {
+        return text;
     }
-    return {};  // not reached
+    const auto full = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::general, 17);
+    return std::string(buffer.data(), full.ptr);
 }
 
 std::optional<double> ParseDecimal(std::string_view text)
