@@ -89,37 +89,38 @@ std::string WeldedSection::GetName() const
 }
 
 // Area, first and second moments of the outline about the bottom face, from the edges' cross products
-// c_i = x_i y_(i+1) - x_(i+1) y_i.
+// c_i = x_i y_(i+1) - x_(i+1) y_i, in one pass.
+WeldedSection::TOutlineSums WeldedSection::OutlineSums() const
+{
+    TOutlineSums sums;
+    for (std::size_t i = 0; i + 1 < outline_.size(); ++i) {
+        const TVertex& a = outline_[i];
+        const TVertex& b = outline_[i + 1];
+        const double c = a.x * b.y - b.x * a.y;
+        sums.sum_c += c;
+        sums.sum_y_c += (a.y + b.y) * c;
+        sums.sum_yy_c += (a.y * a.y + a.y * b.y + b.y * b.y) * c;
+    }
+    return sums;
+}
+
 double WeldedSection::GetArea() const
 {
-    double sum = 0;
-    for (std::size_t i = 0; i + 1 < outline_.size(); ++i) {
-        sum += outline_[i].x * outline_[i + 1].y - outline_[i + 1].x * outline_[i].y;
-    }
-    return 0.5 * sum;
+    return 0.5 * OutlineSums().sum_c;
 }
 
 double WeldedSection::GetCentroidY() const
 {
-    double sum = 0;
-    for (std::size_t i = 0; i + 1 < outline_.size(); ++i) {
-        const TVertex& a = outline_[i];
-        const TVertex& b = outline_[i + 1];
-        sum += (a.y + b.y) * (a.x * b.y - b.x * a.y);
-    }
-    return sum / (6 * GetArea());
+    const TOutlineSums sums = OutlineSums();
+    return sums.sum_y_c / (6 * (0.5 * sums.sum_c));
 }
 
 double WeldedSection::GetInertia() const
 {
-    double sum = 0;
-    for (std::size_t i = 0; i + 1 < outline_.size(); ++i) {
-        const TVertex& a = outline_[i];
-        const TVertex& b = outline_[i + 1];
-        sum += (a.y * a.y + a.y * b.y + b.y * b.y) * (a.x * b.y - b.x * a.y);
-    }
-    const double y_c = GetCentroidY();
-    return sum / 12 - y_c * y_c * GetArea();  // about the bottom face, shifted to the centroid
+    const TOutlineSums sums = OutlineSums();
+    const double A = 0.5 * sums.sum_c;
+    const double y_c = sums.sum_y_c / (6 * A);
+    return sums.sum_yy_c / 12 - y_c * y_c * A;  // about the bottom face, shifted to the centroid
 }
 
 double WeldedSection::GetCentroidToUpperFibre() const

@@ -53,6 +53,15 @@ private:
         double x;  // mm
         double y;  // mm
     };
+    // Sums over the outline's edges of c_i, (y_i + y_(i+1)) c_i and (y_i^2 + y_i y_(i+1) + y_(i+1)^2) c_i, with
+    // c_i = x_i y_(i+1) - x_(i+1) y_i: 2 A, 6 A y_c and 12 I about the bottom face.
+    struct TOutlineSums {
+        double sum_c = 0;     // mm2
+        double sum_y_c = 0;   // mm3
+        double sum_yy_c = 0;  // mm4
+    };
+
+    TOutlineSums OutlineSums() const;
 
     std::array<TVertex, 13> outline_;
 };
