@@ -1,6 +1,5 @@
 #include "checks/comp_sects_calculator_sp35.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
