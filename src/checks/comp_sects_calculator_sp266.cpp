@@ -1,6 +1,5 @@
 #include "checks/comp_sects_calculator_sp266.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 

@@ -1,6 +1,5 @@
 #include "checks/comp_sects_calculator_sp35.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -150,24 +149,24 @@ TCompSectOutputSP35 TCompSectsCalculatorSP35::CalcSection(const TGlobGeomNode& n
 
     // The flanges under M_total with the slab force N taken off at the lever z, weakened by omega_3 or omega_4.
     const double M = f.M_total;
-    const double R = k.gamma_c * k.R_y;  // MPa
+    const double R_yc = k.gamma_c * k.R_y;  // MPa
     r.stress_case = SlabStressCase(r.sigma_b, r.sigma_r, k.R_b * k.gamma_bi, k.R_s * k.gamma_si);
     using Id = PlastCoeffId;
     switch (r.stress_case) {
     case slab_below_limits:
-        r.uf_ratio = UpperFlangeRatio(M, N0, k.z, k.W_up, k.A, R, omega_4) / m;
-        r.lf_ratio = LowerFlangeRatio(M, N0, k.z, k.W_low, k.A, R, omega_3_0);
+        r.uf_ratio = UpperFlangeRatio(M, N0, k.z, k.W_up, k.A, R_yc, omega_4) / m;
+        r.lf_ratio = LowerFlangeRatio(M, N0, k.z, k.W_low, k.A, R_yc, omega_3_0);
         r.plast_coeff = {{Id::omega, omega}, {Id::eta_lf, eta_0}, {Id::omega_3_lf, omega_3_0}, {Id::omega_4, omega_4}};
         break;
     case concrete_at_limit:
-        r.uf_ratio = UpperFlangeRatio(M, N2, k.z, k.W_up, k.A, R, omega_3_2);
-        r.lf_ratio = LowerFlangeRatio(M, N1, k.z, k.W_low, k.A, R, omega_3_1);
+        r.uf_ratio = UpperFlangeRatio(M, N2, k.z, k.W_up, k.A, R_yc, omega_3_2);
+        r.lf_ratio = LowerFlangeRatio(M, N1, k.z, k.W_low, k.A, R_yc, omega_3_1);
         r.plast_coeff = {{Id::omega, omega}, {Id::eta_uf, eta_2}, {Id::eta_lf, eta_1}, {Id::omega_3_uf, omega_3_2},
                          {Id::omega_3_lf, omega_3_1}};
         break;
     case slab_at_limits:
-        r.uf_ratio = UpperFlangeRatio(M, N2, k.z, k.W_up, k.A, R, omega_3_2);
-        r.lf_ratio = LowerFlangeRatio(M, N2, k.z, k.W_low, k.A, R, omega_3_2);
+        r.uf_ratio = UpperFlangeRatio(M, N2, k.z, k.W_up, k.A, R_yc, omega_3_2);
+        r.lf_ratio = LowerFlangeRatio(M, N2, k.z, k.W_low, k.A, R_yc, omega_3_2);
         r.conc_ratio = ConcreteStrainRatio(f.M_2, N2, k.z, k.W_bs, k.A, k.E, k.epsilon_b_lim);
         r.plast_coeff = {{Id::omega, omega}, {Id::eta_uf, eta_2}, {Id::eta_lf, eta_2}, {Id::omega_3_uf, omega_3_2},
                          {Id::omega_3_lf, omega_3_2}};
