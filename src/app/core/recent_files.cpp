@@ -1,5 +1,7 @@
 #include "app/core/recent_files.h"
 
+#include <optional>
+
 #include "platform/settings_store.h"
 
 namespace dorvant {
@@ -36,17 +38,16 @@ std::string MRUItemText(const std::string& path)
 std::vector<std::string> LoadMRUList(TSettingsStore& settings)
 {
     bool stored = false;
+    std::vector<std::string> mru_paths;
     for (int entry = 0; entry < kMRUMax; ++entry) {
-        stored = stored || settings.Read(MRUValueName(entry)).has_value();
+        const std::optional<std::string> path = settings.Read(MRUValueName(entry));
+        stored = stored || path.has_value();
+        mru_paths.push_back(path.value_or(std::string()));
     }
     if (!stored) {
         for (int entry = 0; entry < kMRUMax; ++entry) {
             settings.Write(MRUValueName(entry), std::string());
         }
-    }
-    std::vector<std::string> mru_paths;
-    for (int entry = 0; entry < kMRUMax; ++entry) {
-        mru_paths.push_back(settings.Read(MRUValueName(entry)).value_or(std::string()));
     }
     return mru_paths;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/core/float_to_str.h"
+#include "app/core/material_dialog_texts.h"
 #include "foundations/units.h"
 #include "sections/welded_section.h"
 
@@ -25,15 +26,12 @@ std::array<std::string, 7> RolledGeometryTexts(const TParamSect& ps)
 
 int ShownProfileSeries(const TSteelSectionCntrlsState& record)
 {
-    return record.profile_type >= 0 && record.profile_type < kRolledSeriesCount ? record.profile_type : 0;
+    return ListIndexOrFirst(record.profile_type, kRolledSeriesCount);
 }
 
 int ShownProfileIndex(const TSteelSectionCntrlsState& record)
 {
-    const auto count = GetProfilNames(ShownProfileSeries(record)).size();
-    return record.profile_index >= 0 && static_cast<std::size_t>(record.profile_index) < count
-               ? record.profile_index
-               : 0;
+    return ListIndexOrFirst(record.profile_index, GetProfilNames(ShownProfileSeries(record)).size());
 }
 
 std::string SteelSectionName(const TSteelSectionCntrlsState& record)

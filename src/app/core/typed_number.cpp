@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/model_fields.h"  // kFieldPositiveMin, kFieldMax: the bounds that the range boxes name
+#include "model/model_fields.h"  // InFieldRange, FieldRangeText: the window fields' ranges and their boxes' texts
 #include "platform/message_service.h"
 #include "platform/number_conversion.h"
 
@@ -44,11 +44,10 @@ bool IsOperator(char c)
     return c == '+' || c == '-' || c == '*' || c == '/';
 }
 
-enum class Range { none, positive, non_negative };
-
-// Reads the field and checks it; shows at most the boxes of one failure.
+// Reads the field and checks it against its range (none: any finite number); shows at most the boxes of one
+// failure.
 bool ParseField(TMessageService& messages, const std::string& caption, const std::string& text, double& value,
-                Range range)
+                std::optional<TFieldRange> range)
 {
     const std::string cleaned = CleanFieldText(text);
     bool failed = false;
@@ -62,11 +61,11 @@ bool ParseField(TMessageService& messages, const std::string& caption, const std
     // A positive or non-negative field takes at most the 1e16 that its range box names. Any field refuses a value
     // beyond every double (1e999, an overflowing product).
     const char* bounds = nullptr;
-    if (range == Range::positive && !(value > kFieldPositiveMin && value <= kFieldMax)) {
-        bounds = "(+1e-6 : +1e16)";
-    } else if (range == Range::non_negative && !(value >= 0.0 && value <= kFieldMax)) {
-        bounds = "(0 : +1e16)";
-    } else if (range == Range::none && !std::isfinite(value)) {
+    if (range) {
+        if (!InFieldRange(value, *range)) {
+            bounds = FieldRangeText(*range);
+        }
+    } else if (!std::isfinite(value)) {
         bounds = "(-1e16 : +1e16)";
     }
     if (bounds != nullptr) {
@@ -181,18 +180,18 @@ double EvalExpression(std::string_view expression, bool& failed, TMessageService
 
 bool ParseNumberField(TMessageService& messages, const std::string& caption, const std::string& text, double& value)
 {
-    return ParseField(messages, caption, text, value, Range::none);
+    return ParseField(messages, caption, text, value, std::nullopt);
 }
 
 bool ParsePositiveField(TMessageService& messages, const std::string& caption, const std::string& text, double& value)
 {
-    return ParseField(messages, caption, text, value, Range::positive);
+    return ParseField(messages, caption, text, value, TFieldRange::positive);
 }
 
 bool ParseNonNegativeField(TMessageService& messages, const std::string& caption, const std::string& text,
                            double& value)
 {
-    return ParseField(messages, caption, text, value, Range::non_negative);
+    return ParseField(messages, caption, text, value, TFieldRange::non_negative);
 }
 
 }  // namespace dorvant

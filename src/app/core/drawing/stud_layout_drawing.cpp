@@ -4,12 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "app/core/float_to_str.h"
 #include "foundations/math_function.h"
-#include "foundations/units.h"
 #include "model/stud_layout.h"
 #include "platform/calculation_errors.h"
 
@@ -35,11 +33,6 @@ std::string IntegerText(int value)
     std::array<char, 16> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return {buffer.data(), result.ptr};
-}
-
-std::string NumberText(double value)
-{
-    return FloatToStr(value);
 }
 
 }  // namespace
@@ -146,11 +139,11 @@ void DrawStudLayout(TCanvas& canvas, double span, double s_e, double s_m, int n_
     // The span above, the chain below.
     const double edge_step = RoundToDecimals(p1 - p0, 2);    // mm
     const double middle_step = RoundToDecimals(q1 - q0, 2);  // mm
-    const std::string end_text = NumberText(p0);
-    const std::string edge_chain = IntegerText(rows_end - 1) + " x " + NumberText(edge_step);
-    const std::string middle_step_text = NumberText(middle_step);
-    const std::string middle_chain = IntegerText(rows_mid - 1) + " x " + NumberText(middle_step);
-    DrawArrowDimensionLine(canvas, 100, {x[0], yc}, {x[7], yc}, NumberText(span), false);
+    const std::string end_text = FloatToStr(p0);
+    const std::string edge_chain = IntegerText(rows_end - 1) + " x " + FloatToStr(edge_step);
+    const std::string middle_step_text = FloatToStr(middle_step);
+    const std::string middle_chain = IntegerText(rows_mid - 1) + " x " + middle_step_text;
+    DrawArrowDimensionLine(canvas, 100, {x[0], yc}, {x[7], yc}, FloatToStr(span), false);
     const std::array<const std::string*, 7> chain = {
         &end_text, &edge_chain, &middle_step_text, &middle_chain, &middle_step_text, &edge_chain, &end_text,
     };
