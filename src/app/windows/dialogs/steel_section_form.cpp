@@ -17,7 +17,6 @@
 #include <algorithm>
 
 #include "app/core/drawing/rolled_section_drawing.h"
-#include "app/core/float_to_str.h"
 #include "app/core/steel_section_dialog.h"
 #include "app/windows/named_widget.h"
 #include "app/windows/adapters/qt_canvas.h"
@@ -195,7 +194,7 @@ void TSteelSectionForm::ShowState()
 
     const double plates[] = {record_.b_f2, record_.t_f2, record_.b_f1, record_.t_f1, record_.h_w, record_.t_w};
     for (std::size_t i = 0; i < plate_edits_.size(); ++i) {
-        plate_edits_[i]->setText(ToQString(FloatToStr(plates[i])));
+        ShowNumber(*plate_edits_[i], plates[i]);
     }
     const int series = ShownProfileSeries(record_);
     rolled_sect_type_buttons->button(series)->setChecked(true);

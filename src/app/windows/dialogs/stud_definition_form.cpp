@@ -14,7 +14,6 @@
 #include <algorithm>
 
 #include "app/core/drawing/stud_layout_drawing.h"
-#include "app/core/float_to_str.h"
 #include "app/windows/named_widget.h"
 #include "app/windows/adapters/qt_canvas.h"
 #include "app/windows/adapters/qt_text.h"
@@ -156,12 +155,12 @@ void TStudDefinitionForm::ShowState()
 {
     SelectItem(*cmb_bx_stud_part_number, record_.stud_index);
     ShowStudDimensions();
-    edt_stud_yield_strength->setText(ToQString(FloatToStr(record_.yield_strength)));
-    edt_stud_safety_factor->setText(ToQString(FloatToStr(record_.safety_factor)));
-    edt_edge_studs_dist->setText(ToQString(FloatToStr(record_.edge_studs_dist)));
+    ShowNumber(*edt_stud_yield_strength, record_.yield_strength);
+    ShowNumber(*edt_stud_safety_factor, record_.safety_factor);
+    ShowNumber(*edt_edge_studs_dist, record_.edge_studs_dist);
     SelectItem(*cmb_bx_edge_studs_rows_num, record_.edge_studs_per_row_index);
     chck_bx_more_than_one_stud_per_corrugation_edge->setChecked(record_.edge_more_than_one_per_rib);
-    edt_middle_studs_dist->setText(ToQString(FloatToStr(record_.middle_studs_dist)));
+    ShowNumber(*edt_middle_studs_dist, record_.middle_studs_dist);
     SelectItem(*cmb_bx_middle_studs_rows_num, record_.middle_studs_per_row_index);
     chck_bx_more_than_one_stud_per_corrugation_middle->setChecked(record_.middle_more_than_one_per_rib);
     picture_->update();
@@ -173,8 +172,8 @@ void TStudDefinitionForm::ShowStudDimensions()
     if (index < 0) {
         return;
     }
-    edt_stud_diameter->setText(ToQString(FloatToStr(GetStudDiameter(index))));
-    edt_stud_height->setText(ToQString(FloatToStr(GetStudHeight(index))));
+    ShowNumber(*edt_stud_diameter, GetStudDiameter(index));
+    ShowNumber(*edt_stud_height, GetStudHeight(index));
 }
 
 void TStudDefinitionForm::StoreInput()
