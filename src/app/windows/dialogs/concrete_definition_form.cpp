@@ -168,10 +168,7 @@ void TConcreteDefinitionForm::GradeListActivated(int index)
 void TConcreteDefinitionForm::ShowState()
 {
     // An index outside the list (a hand-made record) selects the first grade.
-    const int index = record_.grade_index < static_cast<unsigned>(cmb_bx_concrete_grade_list->count())
-                          ? static_cast<int>(record_.grade_index)
-                          : -1;
-    SelectItem(*cmb_bx_concrete_grade_list, index);
+    SelectItem(*cmb_bx_concrete_grade_list, static_cast<int>(record_.grade_index));
     ShowGradeProperties(code_, cmb_bx_concrete_grade_list->currentIndex());
     ShowNumber(*edt_density, record_.density);
     ShowNumber(*edt_phi_b_cr, record_.phi_b_cr);

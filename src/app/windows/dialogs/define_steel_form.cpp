@@ -1,7 +1,6 @@
 #include "app/windows/dialogs/define_steel_form.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

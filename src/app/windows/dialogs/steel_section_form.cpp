@@ -17,7 +17,6 @@
 #include <algorithm>
 
 #include "app/core/drawing/rolled_section_drawing.h"
-#include "app/core/float_to_str.h"
 #include "app/core/steel_section_dialog.h"
 #include "app/windows/named_widget.h"
 #include "app/windows/adapters/qt_canvas.h"
@@ -150,7 +149,7 @@ QWidget* TSteelSectionForm::CreateWeldedPage()
     auto* row = new QHBoxLayout(page);
 
     auto* GroupBox1 = Named(new QGroupBox(QStringLiteral(" Геометрия сечения "), page), "GroupBox1");
-    auto* grid = new QGridLayout(GroupBox1);
+    auto* grid = MakeFieldGrid(GroupBox1);
     const struct {
         const char* label_name;
         const char* edit_name;
@@ -164,9 +163,8 @@ QWidget* TSteelSectionForm::CreateWeldedPage()
         {"lbl_t_w", "edt_t_w", QStringLiteral("Толщина стенки, мм:")},
     };
     for (std::size_t i = 0; i < plate_edits_.size(); ++i) {
-        plate_labels_[i] = Named(new QLabel(plates[i].caption, GroupBox1), plates[i].label_name);
-        plate_edits_[i] = Named(new QLineEdit(GroupBox1), plates[i].edit_name);
-        plate_edits_[i]->setFixedWidth(90);
+        plate_labels_[i] = MakeLabel(GroupBox1, plates[i].label_name, plates[i].caption);
+        plate_edits_[i] = MakeEdit(GroupBox1, plates[i].edit_name);
         plate_labels_[i]->setBuddy(plate_edits_[i]);
         grid->addWidget(plate_labels_[i], static_cast<int>(i), 0);
         grid->addWidget(plate_edits_[i], static_cast<int>(i), 1);
@@ -195,7 +193,7 @@ void TSteelSectionForm::ShowState()
 
     const double plates[] = {record_.b_f2, record_.t_f2, record_.b_f1, record_.t_f1, record_.h_w, record_.t_w};
     for (std::size_t i = 0; i < plate_edits_.size(); ++i) {
-        plate_edits_[i]->setText(ToQString(FloatToStr(plates[i])));
+        ShowNumber(*plate_edits_[i], plates[i]);
     }
     const int series = ShownProfileSeries(record_);
     rolled_sect_type_buttons->button(series)->setChecked(true);

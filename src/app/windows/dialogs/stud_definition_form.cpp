@@ -14,7 +14,6 @@
 #include <algorithm>
 
 #include "app/core/drawing/stud_layout_drawing.h"
-#include "app/core/float_to_str.h"
 #include "app/windows/named_widget.h"
 #include "app/windows/adapters/qt_canvas.h"
 #include "app/windows/adapters/qt_text.h"
@@ -30,22 +29,6 @@ namespace {
 constexpr int kPictureWidth = 737;   // px, the least width of the layout picture
 constexpr int kPictureHeight = 335;  // px
 constexpr int kSpacing = 8;          // px, between the groups, the picture and the buttons
-constexpr int kFieldWidth = 80;      // px, the edits and the per-row lists
-
-QLineEdit* MakeFieldEdit(QWidget* parent, const char* name)
-{
-    auto* edit = Named(new QLineEdit(parent), name);
-    edit->setFixedWidth(kFieldWidth);
-    return edit;
-}
-
-QComboBox* MakeChoiceList(QWidget* parent, const char* name, const QStringList& items)
-{
-    auto* list = Named(new QComboBox(parent), name);
-    list->setEditable(false);
-    list->addItems(items);
-    return list;
-}
 
 // The boxes of the picture's own reading go nowhere: a spacing that fails its check only makes the picture fall
 // back on the stored record; the user meets the box when applying.
@@ -68,55 +51,54 @@ TStudDefinitionForm::TStudDefinitionForm(TServices& services) : TInputDialog(ser
 
     // The stud and its steel.
     auto* properties = Named(new QGroupBox(QStringLiteral(" Характеристики "), this), "grp_bx_stud_properties");
-    auto* properties_grid = new QGridLayout(properties);
+    auto* properties_grid = MakeFieldGrid(properties);
     auto* panel = Named(new QFrame(properties), "pnl_stud_part_number");
     panel->setFrameShape(QFrame::StyledPanel);
     auto* panel_layout = new QHBoxLayout(panel);
-    panel_layout->addWidget(Named(new QLabel(QStringLiteral("Обозначение гибкого упора ГОСТ Р 55738-2013"), panel),
-                                  "lbl_stud_part_number"),
-                            1);
+    panel_layout->addWidget(
+        MakeLabel(panel, "lbl_stud_part_number", QStringLiteral("Обозначение гибкого упора ГОСТ Р 55738-2013")), 1);
     QStringList stud_names;
     for (const auto& name : GetStudNames()) {
         stud_names << ToQString(name);
     }
-    cmb_bx_stud_part_number = MakeChoiceList(panel, "cmb_bx_stud_part_number", stud_names);
+    cmb_bx_stud_part_number = MakeList(panel, "cmb_bx_stud_part_number");
+    cmb_bx_stud_part_number->addItems(stud_names);
     panel_layout->addWidget(cmb_bx_stud_part_number);
     properties_grid->addWidget(panel, 0, 0, 1, 2);
-    edt_stud_diameter = MakeFieldEdit(properties, "edt_stud_diameter");
-    edt_stud_height = MakeFieldEdit(properties, "edt_stud_height");
-    MakeReadOnly(*edt_stud_diameter);
-    MakeReadOnly(*edt_stud_height);
+    edt_stud_diameter = MakeEdit(properties, "edt_stud_diameter", true);
+    edt_stud_height = MakeEdit(properties, "edt_stud_height", true);
     lbl_stud_yield_strength =
-        Named(new QLabel(QStringLiteral("Предел текучести, [МПа]"), properties), "lbl_stud_yield_strength");
-    edt_stud_yield_strength = MakeFieldEdit(properties, "edt_stud_yield_strength");
+        MakeLabel(properties, "lbl_stud_yield_strength", QStringLiteral("Предел текучести, [МПа]"));
+    edt_stud_yield_strength = MakeEdit(properties, "edt_stud_yield_strength");
     lbl_stud_safety_factor =
-        Named(new QLabel(QStringLiteral("Коэффициент условий работы"), properties), "lbl_stud_safety_factor");
-    edt_stud_safety_factor = MakeFieldEdit(properties, "edt_stud_safety_factor");
-    properties_grid->addWidget(Named(new QLabel(QStringLiteral("Диаметр, мм"), properties), "lbl_stud_diameter"), 1, 0);
+        MakeLabel(properties, "lbl_stud_safety_factor", QStringLiteral("Коэффициент условий работы"));
+    edt_stud_safety_factor = MakeEdit(properties, "edt_stud_safety_factor");
+    properties_grid->addWidget(MakeLabel(properties, "lbl_stud_diameter", QStringLiteral("Диаметр, мм")), 1, 0);
     properties_grid->addWidget(edt_stud_diameter, 1, 1);
-    properties_grid->addWidget(Named(new QLabel(QStringLiteral("Высота, мм"), properties), "lbl_stud_height"), 2, 0);
+    properties_grid->addWidget(MakeLabel(properties, "lbl_stud_height", QStringLiteral("Высота, мм")), 2, 0);
     properties_grid->addWidget(edt_stud_height, 2, 1);
     properties_grid->addWidget(lbl_stud_yield_strength, 3, 0);
     properties_grid->addWidget(edt_stud_yield_strength, 3, 1);
     properties_grid->addWidget(lbl_stud_safety_factor, 4, 0);
     properties_grid->addWidget(edt_stud_safety_factor, 4, 1);
-    properties_grid->setColumnStretch(0, 1);
     properties_grid->setRowStretch(5, 1);
 
     // The rows along the span.
     auto* arrangement = Named(new QGroupBox(QStringLiteral("  Расположение "), this), "grp_bx_stud_layout");
-    auto* arrangement_grid = new QGridLayout(arrangement);
-    const QStringList per_row = {QStringLiteral("1"), QStringLiteral("2")};
+    auto* arrangement_grid = MakeFieldGrid(arrangement);
     lbl_edge_studs_dist =
-        Named(new QLabel(QStringLiteral("Шаг упоров в крайних третях, мм"), arrangement), "lbl_edge_studs_dist");
-    edt_edge_studs_dist = MakeFieldEdit(arrangement, "edt_edge_studs_dist");
-    cmb_bx_edge_studs_rows_num = MakeChoiceList(arrangement, "cmb_bx_edge_studs_rows_num", per_row);
-    cmb_bx_edge_studs_rows_num->setFixedWidth(kFieldWidth);
+        MakeLabel(arrangement, "lbl_edge_studs_dist", QStringLiteral("Шаг упоров в крайних третях, мм"));
+    edt_edge_studs_dist = MakeEdit(arrangement, "edt_edge_studs_dist");
+    cmb_bx_edge_studs_rows_num = MakeList(arrangement, "cmb_bx_edge_studs_rows_num");
     lbl_middle_studs_dist =
-        Named(new QLabel(QStringLiteral("Шаг упоров в средней трети, мм"), arrangement), "lbl_middle_studs_dist");
-    edt_middle_studs_dist = MakeFieldEdit(arrangement, "edt_middle_studs_dist");
-    cmb_bx_middle_studs_rows_num = MakeChoiceList(arrangement, "cmb_bx_middle_studs_rows_num", per_row);
-    cmb_bx_middle_studs_rows_num->setFixedWidth(kFieldWidth);
+        MakeLabel(arrangement, "lbl_middle_studs_dist", QStringLiteral("Шаг упоров в средней трети, мм"));
+    edt_middle_studs_dist = MakeEdit(arrangement, "edt_middle_studs_dist");
+    cmb_bx_middle_studs_rows_num = MakeList(arrangement, "cmb_bx_middle_studs_rows_num");
+    // The per-row lists line up with the edits above them.
+    for (QComboBox* list : {cmb_bx_edge_studs_rows_num, cmb_bx_middle_studs_rows_num}) {
+        list->addItems({QStringLiteral("1"), QStringLiteral("2")});
+        list->setFixedWidth(edt_edge_studs_dist->minimumWidth());
+    }
     chck_bx_more_than_one_stud_per_corrugation_middle =
         Named(new QCheckBox(QStringLiteral(" Более одного упора в одной гофре в средней трети"), arrangement),
               "chck_bx_more_than_one_stud_per_corrugation_middle");
@@ -132,21 +114,18 @@ TStudDefinitionForm::TStudDefinitionForm(TServices& services) : TInputDialog(ser
     }
     arrangement_grid->addWidget(lbl_edge_studs_dist, 0, 0);
     arrangement_grid->addWidget(edt_edge_studs_dist, 0, 1);
-    arrangement_grid->addWidget(
-        Named(new QLabel(QStringLiteral("Количество упоров в рядах в крайних третях"), arrangement),
-              "lbl_edge_studs_rows_num"),
-        1, 0);
+    arrangement_grid->addWidget(MakeLabel(arrangement, "lbl_edge_studs_rows_num",
+                                          QStringLiteral("Количество упоров в рядах в крайних третях")),
+                                1, 0);
     arrangement_grid->addWidget(cmb_bx_edge_studs_rows_num, 1, 1);
     arrangement_grid->addWidget(lbl_middle_studs_dist, 2, 0);
     arrangement_grid->addWidget(edt_middle_studs_dist, 2, 1);
-    arrangement_grid->addWidget(
-        Named(new QLabel(QStringLiteral("Количество упоров в рядах в средней трети"), arrangement),
-              "lbl_middle_studs_rows_num"),
-        3, 0);
+    arrangement_grid->addWidget(MakeLabel(arrangement, "lbl_middle_studs_rows_num",
+                                          QStringLiteral("Количество упоров в рядах в средней трети")),
+                                3, 0);
     arrangement_grid->addWidget(cmb_bx_middle_studs_rows_num, 3, 1);
     arrangement_grid->addWidget(chck_bx_more_than_one_stud_per_corrugation_middle, 4, 0, 1, 2);
     arrangement_grid->addWidget(chck_bx_more_than_one_stud_per_corrugation_edge, 5, 0, 1, 2);
-    arrangement_grid->setColumnStretch(0, 1);
     arrangement_grid->setRowStretch(6, 1);
 
     auto* groups = new QHBoxLayout;
@@ -176,12 +155,12 @@ void TStudDefinitionForm::ShowState()
 {
     SelectItem(*cmb_bx_stud_part_number, record_.stud_index);
     ShowStudDimensions();
-    edt_stud_yield_strength->setText(ToQString(FloatToStr(record_.yield_strength)));
-    edt_stud_safety_factor->setText(ToQString(FloatToStr(record_.safety_factor)));
-    edt_edge_studs_dist->setText(ToQString(FloatToStr(record_.edge_studs_dist)));
+    ShowNumber(*edt_stud_yield_strength, record_.yield_strength);
+    ShowNumber(*edt_stud_safety_factor, record_.safety_factor);
+    ShowNumber(*edt_edge_studs_dist, record_.edge_studs_dist);
     SelectItem(*cmb_bx_edge_studs_rows_num, record_.edge_studs_per_row_index);
     chck_bx_more_than_one_stud_per_corrugation_edge->setChecked(record_.edge_more_than_one_per_rib);
-    edt_middle_studs_dist->setText(ToQString(FloatToStr(record_.middle_studs_dist)));
+    ShowNumber(*edt_middle_studs_dist, record_.middle_studs_dist);
     SelectItem(*cmb_bx_middle_studs_rows_num, record_.middle_studs_per_row_index);
     chck_bx_more_than_one_stud_per_corrugation_middle->setChecked(record_.middle_more_than_one_per_rib);
     picture_->update();
@@ -193,8 +172,8 @@ void TStudDefinitionForm::ShowStudDimensions()
     if (index < 0) {
         return;
     }
-    edt_stud_diameter->setText(ToQString(FloatToStr(GetStudDiameter(index))));
-    edt_stud_height->setText(ToQString(FloatToStr(GetStudHeight(index))));
+    ShowNumber(*edt_stud_diameter, GetStudDiameter(index));
+    ShowNumber(*edt_stud_height, GetStudHeight(index));
 }
 
 void TStudDefinitionForm::StoreInput()
