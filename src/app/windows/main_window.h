@@ -100,7 +100,8 @@ private:
     // the dialogs' ShowState, SetControlsFromModel, ReadControlsToModel, StoreDialogInputs, RunCalculation,
     // ShowResults. Throws what they throw.
     void LoadingSequence();
-    // Runs a command of the window; what it throws ends in its box (RunGuarded).
+    // Runs a command of the window; what it throws ends in its box (RunGuarded). Every handler below is connected
+    // through it, so a handler itself lets what it throws pass.
     void Guarded(const std::function<void()>& command);
 
     // Code switch: the main window's part of each code, and the user's switch with its warning.

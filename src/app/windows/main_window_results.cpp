@@ -19,7 +19,6 @@
 #include "app/core/results_display.h"
 #include "app/windows/adapters/qt_canvas.h"
 #include "app/windows/adapters/qt_text.h"
-#include "app/windows/guarded_command.h"
 #include "app/windows/services.h"
 #include "app/windows/views/picture_view.h"
 
@@ -156,11 +155,10 @@ void TDorvantMainForm::InitResultsGridSP35()
 void TDorvantMainForm::ConnectResultsEvents()
 {
     // Picking another impact or quantity redraws the diagram; it reads no input and clears nothing.
-    connect(cmb_bx_impact, &QComboBox::activated, this,
-            [this] { RunGuarded(services_.messages, [this] { DrawStaticScheme(); }); });
+    connect(cmb_bx_impact, &QComboBox::activated, this, [this] { Guarded([this] { DrawStaticScheme(); }); });
     connect(internal_forces_type_buttons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) {
-            RunGuarded(services_.messages, [this] { DrawStaticScheme(); });
+            Guarded([this] { DrawStaticScheme(); });
         }
     });
     // The heading rows of the results grid are those of the code the group shows.
@@ -173,18 +171,16 @@ void TDorvantMainForm::ConnectResultsEvents()
 
 void TDorvantMainForm::BtnCalculateClick()
 {
-    RunGuarded(services_.messages, [this] {
-        try {
-            ReadControlsToModel();
-            StoreDialogInputs();
-            RunCalculation();
-            ShowResults();
-        } catch (...) {
-            // Whatever stopped the command, no results of other inputs stay on screen.
-            ClearResultsDisplay();
-            throw;
-        }
-    });
+    try {
+        ReadControlsToModel();
+        StoreDialogInputs();
+        RunCalculation();
+        ShowResults();
+    } catch (...) {
+        // Whatever stopped the command, no results of other inputs stay on screen.
+        ClearResultsDisplay();
+        throw;
+    }
 }
 
 void TDorvantMainForm::RunCalculation()
@@ -303,15 +299,13 @@ void TDorvantMainForm::DrawStaticScheme()
 
 void TDorvantMainForm::ReportClick()
 {
-    RunGuarded(services_.messages, [this] {
-        // The report is of the results on screen, never of results held for other inputs.
-        if (!ResultsShown()) {
-            return;
-        }
-        const TBusyCursor busy;
-        OutputReport(results_sp266_, results_sp35_, state_.code, services_.folders.program,
-                     services_.folders.reports, services_.opener, services_.messages);
-    });
+    // The report is of the results on screen, never of results held for other inputs.
+    if (!ResultsShown()) {
+        return;
+    }
+    const TBusyCursor busy;
+    OutputReport(results_sp266_, results_sp35_, state_.code, services_.folders.program, services_.folders.reports,
+                 services_.opener, services_.messages);
 }
 
 }  // namespace dorvant
