@@ -108,6 +108,9 @@ private:
     void SetCodeSP266Controls();
     void SetCodeSP35Controls();
     void SwitchCode(int code);
+    // The main window and the concrete and stud dialogs set up for the code, which becomes the current one; false
+    // (nothing set up) for a value that names no code.
+    bool SetUpCode(int code);
 
     // Handlers of the inputs.
     void chck_bx_end_beamClick();
