@@ -170,7 +170,6 @@ private:
     int current_code_ = 0;
     TMainCntrlsState state_;
     std::vector<std::string> mru_paths_;  // entry 0 the oldest
-    int mru_max_ = 5;
     bool modified_ = false;
     std::string project_name_;
     std::string model_path_;
