@@ -364,15 +364,15 @@ QWidget* TDorvantMainForm::CreateStaticSchemePage()
         MakeLabel(topology, "lbl_trib_width_right", QStringLiteral("Расстояние до балки справа, мм"));
     edt_width_right = MakeEdit(topology, "edt_width_right");
     // Room for the captions the end-beam box gives them, so that the window keeps its size.
+    int caption_width = 0;
+    for (const QString& caption :
+         {QStringLiteral("Свес плиты, мм:"), QStringLiteral("Расстояние до балки слева, мм:"),
+          QStringLiteral("Расстояние до балки справа, мм:")}) {
+        const QLabel probe(caption);
+        caption_width = std::max(caption_width, probe.sizeHint().width());
+    }
     for (QLabel* label : {lbl_trib_width_left, lbl_trib_width_right}) {
-        int width = 0;
-        for (const QString& caption :
-             {QStringLiteral("Свес плиты, мм:"), QStringLiteral("Расстояние до балки слева, мм:"),
-              QStringLiteral("Расстояние до балки справа, мм:")}) {
-            const QLabel probe(caption);
-            width = std::max(width, probe.sizeHint().width());
-        }
-        label->setMinimumWidth(width);
+        label->setMinimumWidth(caption_width);
     }
     chck_bx_end_beam = Named(new QCheckBox(QStringLiteral("Крайняя балка"), topology), "chck_bx_end_beam");
     auto* lbl_props = MakeLabel(topology, "lbl_number_propping_supports", QStringLiteral("Монтажные опоры"));
