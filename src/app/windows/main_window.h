@@ -131,8 +131,6 @@ private:
 
     // Calculation, results, diagram and report.
     void BtnCalculateClick();
-    void ShowSelfWeightsSP266();
-    void ShowSelfWeightsSP35();
     void DrawStaticScheme();
     void ReportClick();
     // The redraw of the diagram on the impact list and the quantity group, the heading rows on the code group.

@@ -224,11 +224,8 @@ void TDorvantMainForm::ShowResults()
     }
     // The self weights first: their fields' change event throws the display away (and marks the inputs modified
     // when a value changed) before it is filled below.
-    if (state_.code == 0) {
-        ShowSelfWeightsSP266();
-    } else {
-        ShowSelfWeightsSP35();
-    }
+    edt_SW_steel_beam->setText(ToQString(display->self_weights.SW_steel_beam));
+    edt_SW_conc->setText(ToQString(display->self_weights.SW_concrete));
     shown_records_ = CurrentRecords();
     DrawStaticScheme();
     CopyTableToGrid(display->steel_grid, *strng_grd_steel_sect_geom_character);
@@ -257,20 +254,6 @@ void TDorvantMainForm::ClearResultsDisplay()
                                strng_grd_steel_sect_geom_character, strng_grd_results}) {
         ClearValueColumn(*grid);
     }
-}
-
-void TDorvantMainForm::ShowSelfWeightsSP266()
-{
-    const TSelfWeightTexts texts = SelfWeightTexts(results_sp266_.sections.loads);
-    edt_SW_steel_beam->setText(ToQString(texts.SW_steel_beam));
-    edt_SW_conc->setText(ToQString(texts.SW_concrete));
-}
-
-void TDorvantMainForm::ShowSelfWeightsSP35()
-{
-    const TSelfWeightTexts texts = SelfWeightTexts(results_sp35_.sections.loads);
-    edt_SW_steel_beam->setText(ToQString(texts.SW_steel_beam));
-    edt_SW_conc->setText(ToQString(texts.SW_concrete));
 }
 
 void TDorvantMainForm::DrawStaticScheme()
