@@ -68,7 +68,6 @@ bool TDorvantMainForm::OpenModelFile(const std::string& path)
     // The file is the project's from here on, also when the window then refuses one of its values: a save writes
     // the corrected values back into it.
     model_path_ = path;
-    project_name_ = kUntitledProjectName;
     SetProjectNameFromPath(path);
     project_has_file_ = true;
     setWindowTitle(ToQString(ProjectCaption(project_name_)));
@@ -146,7 +145,6 @@ bool TDorvantMainForm::SaveModel(bool ask_path)
 
     if (asked) {
         model_path_ = target;
-        project_name_ = kUntitledProjectName;
         SetProjectNameFromPath(target);
         project_has_file_ = true;
     }
@@ -234,9 +232,6 @@ void TDorvantMainForm::SaveMRUToRegistry()
 
 void TDorvantMainForm::SetProjectNameFromPath(const std::string& path)
 {
-    if (project_name_ != kUntitledProjectName) {
-        return;
-    }
     project_name_ = ProjectNameFromPath(path);
 }
 
