@@ -146,10 +146,10 @@ private:
     void LoadMRUFromRegistry();
     void SaveMRUToRegistry();
     void SetProjectNameFromPath(const std::string& path);
-    // Open and a recent file: the file read whole (OpenModelFile), then the loading sequence; `add_to_recent` puts
-    // a file that was read into the recent-files list.
     // The loading sequence after a model file was read whole; `modified` cleared when it completes.
     void LoadOpenedModel();
+    // Open and a recent file: the file read whole (OpenModelFile), then the loading sequence; `add_to_recent` puts
+    // a file that was read into the recent-files list.
     void OpenProject(const std::string& path, bool add_to_recent);
     // Reads and stores the inputs, asks for a file when `ask_path` (or when the project has none), calculates and
     // writes the file. True when the file was written; a refused field or the flat-slab condition throw.
