@@ -112,6 +112,13 @@ void ShowTable(QTableWidget& grid, const TTextTable& table, const std::vector<in
     StyleGridCells(grid, heading_rows);
 }
 
+// The results grid with a code's captions and empty values, its heading rows those of the code the group shows.
+void ShowResultsCaptions(QTableWidget& grid, const TTextTable& captions, int shown_code)
+{
+    ShowTable(grid, captions, ResultsHeadingRows(shown_code));
+    FitGrid(grid, {513, 349});
+}
+
 }  // namespace
 
 void TDorvantMainForm::InitCompositeGeomGrid()
@@ -138,8 +145,7 @@ void TDorvantMainForm::InitResultsGridSP266()
     if (ResultsShown()) {
         ClearResultsDisplay();
     }
-    ShowTable(*strng_grd_results, ResultsGridCaptionsSP266(), ResultsHeadingRows(code_buttons->checkedId()));
-    FitGrid(*strng_grd_results, {513, 349});
+    ShowResultsCaptions(*strng_grd_results, ResultsGridCaptionsSP266(), code_buttons->checkedId());
 }
 
 void TDorvantMainForm::InitResultsGridSP35()
@@ -148,8 +154,7 @@ void TDorvantMainForm::InitResultsGridSP35()
     if (ResultsShown()) {
         ClearResultsDisplay();
     }
-    ShowTable(*strng_grd_results, ResultsGridCaptionsSP35(), ResultsHeadingRows(code_buttons->checkedId()));
-    FitGrid(*strng_grd_results, {513, 349});
+    ShowResultsCaptions(*strng_grd_results, ResultsGridCaptionsSP35(), code_buttons->checkedId());
 }
 
 void TDorvantMainForm::ConnectResultsEvents()
