@@ -364,15 +364,15 @@ QWidget* TDorvantMainForm::CreateStaticSchemePage()
         MakeLabel(topology, "lbl_trib_width_right", QStringLiteral("Расстояние до балки справа, мм"));
     edt_width_right = MakeEdit(topology, "edt_width_right");
     // Room for the captions the end-beam box gives them, so that the window keeps its size.
+    int caption_width = 0;
+    for (const QString& caption :
+         {QStringLiteral("Свес плиты, мм:"), QStringLiteral("Расстояние до балки слева, мм:"),
+          QStringLiteral("Расстояние до балки справа, мм:")}) {
+        const QLabel probe(caption);
+        caption_width = std::max(caption_width, probe.sizeHint().width());
+    }
     for (QLabel* label : {lbl_trib_width_left, lbl_trib_width_right}) {
-        int width = 0;
-        for (const QString& caption :
-             {QStringLiteral("Свес плиты, мм:"), QStringLiteral("Расстояние до балки слева, мм:"),
-              QStringLiteral("Расстояние до балки справа, мм:")}) {
-            const QLabel probe(caption);
-            width = std::max(width, probe.sizeHint().width());
-        }
-        label->setMinimumWidth(width);
+        label->setMinimumWidth(caption_width);
     }
     chck_bx_end_beam = Named(new QCheckBox(QStringLiteral("Крайняя балка"), topology), "chck_bx_end_beam");
     auto* lbl_props = MakeLabel(topology, "lbl_number_propping_supports", QStringLiteral("Монтажные опоры"));
@@ -863,9 +863,9 @@ void TDorvantMainForm::SetCodeSP35Controls()
     other_coeff_layout->setRowVisible(edt_sheeting_continuity_coefficient, false);
 }
 
-void TDorvantMainForm::ApplyCode()
+bool TDorvantMainForm::SetUpCode(int code)
 {
-    const int code = state_.code;
+    const bool known = code == 0 || code == 1;
     if (code == 0) {
         SetCodeSP266Controls();
         windows_.ConcreteForm().SetCodeSP266();
@@ -876,6 +876,12 @@ void TDorvantMainForm::ApplyCode()
         windows_.StudForm().HideCorrugationOptions();
     }
     current_code_ = code;
+    return known;
+}
+
+void TDorvantMainForm::ApplyCode()
+{
+    SetUpCode(state_.code);
 }
 
 void TDorvantMainForm::rd_grp_codeClick()
@@ -889,24 +895,12 @@ void TDorvantMainForm::SwitchCode(int code)
     if (code == current_code_) {
         return;
     }
-    const char* text = nullptr;
-    if (code == 0) {
-        SetCodeSP266Controls();
-        windows_.ConcreteForm().SetCodeSP266();
-        windows_.StudForm().ShowCorrugationOptions();
-        text = kCodeSwitchTextSP266;
-    } else if (code == 1) {
-        SetCodeSP35Controls();
-        windows_.ConcreteForm().SetCodeSP35();
-        windows_.StudForm().HideCorrugationOptions();
-        text = kCodeSwitchTextSP35;
-    }
-    current_code_ = code;
-    if (text != nullptr) {
+    if (SetUpCode(code)) {
         // The grade list now holds the other code's grades: the first of them, as the box says.
         windows_.ConcreteForm().ResetGradeIndex();
         UpdateChoicePanels();
-        services_.messages.Show(kCodeSwitchCaption, text, MessageIcon::warning);
+        services_.messages.Show(kCodeSwitchCaption, code == 0 ? kCodeSwitchTextSP266 : kCodeSwitchTextSP35,
+                                MessageIcon::warning);
     }
 }
 

@@ -100,13 +100,17 @@ private:
     // the dialogs' ShowState, SetControlsFromModel, ReadControlsToModel, StoreDialogInputs, RunCalculation,
     // ShowResults. Throws what they throw.
     void LoadingSequence();
-    // Runs a command of the window; what it throws ends in its box (RunGuarded).
+    // Runs a command of the window; what it throws ends in its box (RunGuarded). Every handler below is connected
+    // through it, so a handler itself lets what it throws pass.
     void Guarded(const std::function<void()>& command);
 
     // Code switch: the main window's part of each code, and the user's switch with its warning.
     void SetCodeSP266Controls();
     void SetCodeSP35Controls();
     void SwitchCode(int code);
+    // The main window and the concrete and stud dialogs set up for the code, which becomes the current one; false
+    // (nothing set up) for a value that names no code.
+    bool SetUpCode(int code);
 
     // Handlers of the inputs.
     void chck_bx_end_beamClick();
@@ -127,8 +131,6 @@ private:
 
     // Calculation, results, diagram and report.
     void BtnCalculateClick();
-    void ShowSelfWeightsSP266();
-    void ShowSelfWeightsSP35();
     void DrawStaticScheme();
     void ReportClick();
     // The redraw of the diagram on the impact list and the quantity group, the heading rows on the code group.
@@ -144,10 +146,10 @@ private:
     void LoadMRUFromRegistry();
     void SaveMRUToRegistry();
     void SetProjectNameFromPath(const std::string& path);
-    // Open and a recent file: the file read whole (OpenModelFile), then the loading sequence; `add_to_recent` puts
-    // a file that was read into the recent-files list.
     // The loading sequence after a model file was read whole; `modified` cleared when it completes.
     void LoadOpenedModel();
+    // Open and a recent file: the file read whole (OpenModelFile), then the loading sequence; `add_to_recent` puts
+    // a file that was read into the recent-files list.
     void OpenProject(const std::string& path, bool add_to_recent);
     // Reads and stores the inputs, asks for a file when `ask_path` (or when the project has none), calculates and
     // writes the file. True when the file was written; a refused field or the flat-slab condition throw.
@@ -166,7 +168,6 @@ private:
     int current_code_ = 0;
     TMainCntrlsState state_;
     std::vector<std::string> mru_paths_;  // entry 0 the oldest
-    int mru_max_ = 5;
     bool modified_ = false;
     std::string project_name_;
     std::string model_path_;

@@ -68,7 +68,6 @@ bool TDorvantMainForm::OpenModelFile(const std::string& path)
     // The file is the project's from here on, also when the window then refuses one of its values: a save writes
     // the corrected values back into it.
     model_path_ = path;
-    project_name_ = kUntitledProjectName;
     SetProjectNameFromPath(path);
     project_has_file_ = true;
     setWindowTitle(ToQString(ProjectCaption(project_name_)));
@@ -146,7 +145,6 @@ bool TDorvantMainForm::SaveModel(bool ask_path)
 
     if (asked) {
         model_path_ = target;
-        project_name_ = kUntitledProjectName;
         SetProjectNameFromPath(target);
         project_has_file_ = true;
     }
@@ -157,59 +155,53 @@ bool TDorvantMainForm::SaveModel(bool ask_path)
 
 void TDorvantMainForm::NNewClick()
 {
-    RunGuarded(services_.messages, [this] {
-        if (modified_) {
-            const MessageAnswer answer = services_.messages.Show(kSaveQuestionCaption, kSaveQuestionText,
-                                                                 MessageIcon::question, MessageButtons::yes_no);
-            if (answer == MessageAnswer::yes) {
-                bool saved = false;
-                RunGuarded(services_.messages, [this, &saved] { saved = SaveModel(false); });
-                // A save that did not complete keeps the project as it was.
-                if (!saved) {
-                    return;
-                }
+    if (modified_) {
+        const MessageAnswer answer = services_.messages.Show(kSaveQuestionCaption, kSaveQuestionText,
+                                                             MessageIcon::question, MessageButtons::yes_no);
+        if (answer == MessageAnswer::yes) {
+            bool saved = false;
+            RunGuarded(services_.messages, [this, &saved] { saved = SaveModel(false); });
+            // A save that did not complete keeps the project as it was.
+            if (!saved) {
+                return;
             }
         }
-        // The inputs, the dialogs' records, the path and the shown results stay: a new project starts from them.
-        project_name_ = kUntitledProjectName;
-        project_has_file_ = false;
-        modified_ = false;
-        setWindowTitle(ToQString(kNewProjectCaption));
-    });
+    }
+    // The inputs, the dialogs' records, the path and the shown results stay: a new project starts from them.
+    project_name_ = kUntitledProjectName;
+    project_has_file_ = false;
+    modified_ = false;
+    setWindowTitle(ToQString(kNewProjectCaption));
 }
 
 void TDorvantMainForm::NOpenClick()
 {
-    RunGuarded(services_.messages, [this] {
-        const auto chosen = services_.file_dialogs.AskOpenPath();
-        if (!chosen) {
-            return;
-        }
-        OpenProject(PathText(*chosen), true);
-    });
+    const auto chosen = services_.file_dialogs.AskOpenPath();
+    if (!chosen) {
+        return;
+    }
+    OpenProject(PathText(*chosen), true);
 }
 
 void TDorvantMainForm::NSaveClick()
 {
-    RunGuarded(services_.messages, [this] { SaveModel(false); });
+    SaveModel(false);
 }
 
 void TDorvantMainForm::NSaveAsClick()
 {
-    RunGuarded(services_.messages, [this] { SaveModel(true); });
+    SaveModel(true);
 }
 
 void TDorvantMainForm::MRUClick(int index)
 {
-    RunGuarded(services_.messages, [this, index] {
-        if (index < 0 || static_cast<std::size_t>(index) >= mru_paths_.size() ||
-            mru_paths_[static_cast<std::size_t>(index)].empty()) {
-            return;
-        }
-        // A copy: the list may change while the file is being loaded.
-        const std::string path = mru_paths_[static_cast<std::size_t>(index)];
-        OpenProject(path, false);
-    });
+    if (index < 0 || static_cast<std::size_t>(index) >= mru_paths_.size() ||
+        mru_paths_[static_cast<std::size_t>(index)].empty()) {
+        return;
+    }
+    // A copy: the list may change while the file is being loaded.
+    const std::string path = mru_paths_[static_cast<std::size_t>(index)];
+    OpenProject(path, false);
 }
 
 void TDorvantMainForm::UpdateMRUMenu()
@@ -240,9 +232,6 @@ void TDorvantMainForm::SaveMRUToRegistry()
 
 void TDorvantMainForm::SetProjectNameFromPath(const std::string& path)
 {
-    if (project_name_ != kUntitledProjectName) {
-        return;
-    }
     project_name_ = ProjectNameFromPath(path);
 }
 

@@ -19,7 +19,6 @@
 #include "app/core/results_display.h"
 #include "app/windows/adapters/qt_canvas.h"
 #include "app/windows/adapters/qt_text.h"
-#include "app/windows/guarded_command.h"
 #include "app/windows/services.h"
 #include "app/windows/views/picture_view.h"
 
@@ -113,6 +112,13 @@ void ShowTable(QTableWidget& grid, const TTextTable& table, const std::vector<in
     StyleGridCells(grid, heading_rows);
 }
 
+// The results grid with a code's captions and empty values, its heading rows those of the code the group shows.
+void ShowResultsCaptions(QTableWidget& grid, const TTextTable& captions, int shown_code)
+{
+    ShowTable(grid, captions, ResultsHeadingRows(shown_code));
+    FitGrid(grid, {513, 349});
+}
+
 }  // namespace
 
 void TDorvantMainForm::InitCompositeGeomGrid()
@@ -139,8 +145,7 @@ void TDorvantMainForm::InitResultsGridSP266()
     if (ResultsShown()) {
         ClearResultsDisplay();
     }
-    ShowTable(*strng_grd_results, ResultsGridCaptionsSP266(), ResultsHeadingRows(code_buttons->checkedId()));
-    FitGrid(*strng_grd_results, {513, 349});
+    ShowResultsCaptions(*strng_grd_results, ResultsGridCaptionsSP266(), code_buttons->checkedId());
 }
 
 void TDorvantMainForm::InitResultsGridSP35()
@@ -149,18 +154,16 @@ void TDorvantMainForm::InitResultsGridSP35()
     if (ResultsShown()) {
         ClearResultsDisplay();
     }
-    ShowTable(*strng_grd_results, ResultsGridCaptionsSP35(), ResultsHeadingRows(code_buttons->checkedId()));
-    FitGrid(*strng_grd_results, {513, 349});
+    ShowResultsCaptions(*strng_grd_results, ResultsGridCaptionsSP35(), code_buttons->checkedId());
 }
 
 void TDorvantMainForm::ConnectResultsEvents()
 {
     // Picking another impact or quantity redraws the diagram; it reads no input and clears nothing.
-    connect(cmb_bx_impact, &QComboBox::activated, this,
-            [this] { RunGuarded(services_.messages, [this] { DrawStaticScheme(); }); });
+    connect(cmb_bx_impact, &QComboBox::activated, this, [this] { Guarded([this] { DrawStaticScheme(); }); });
     connect(internal_forces_type_buttons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) {
-            RunGuarded(services_.messages, [this] { DrawStaticScheme(); });
+            Guarded([this] { DrawStaticScheme(); });
         }
     });
     // The heading rows of the results grid are those of the code the group shows.
@@ -173,18 +176,16 @@ void TDorvantMainForm::ConnectResultsEvents()
 
 void TDorvantMainForm::BtnCalculateClick()
 {
-    RunGuarded(services_.messages, [this] {
-        try {
-            ReadControlsToModel();
-            StoreDialogInputs();
-            RunCalculation();
-            ShowResults();
-        } catch (...) {
-            // Whatever stopped the command, no results of other inputs stay on screen.
-            ClearResultsDisplay();
-            throw;
-        }
-    });
+    try {
+        ReadControlsToModel();
+        StoreDialogInputs();
+        RunCalculation();
+        ShowResults();
+    } catch (...) {
+        // Whatever stopped the command, no results of other inputs stay on screen.
+        ClearResultsDisplay();
+        throw;
+    }
 }
 
 void TDorvantMainForm::RunCalculation()
@@ -228,11 +229,8 @@ void TDorvantMainForm::ShowResults()
     }
     // The self weights first: their fields' change event throws the display away (and marks the inputs modified
     // when a value changed) before it is filled below.
-    if (state_.code == 0) {
-        ShowSelfWeightsSP266();
-    } else {
-        ShowSelfWeightsSP35();
-    }
+    edt_SW_steel_beam->setText(ToQString(display->self_weights.SW_steel_beam));
+    edt_SW_conc->setText(ToQString(display->self_weights.SW_concrete));
     shown_records_ = CurrentRecords();
     DrawStaticScheme();
     CopyTableToGrid(display->steel_grid, *strng_grd_steel_sect_geom_character);
@@ -263,20 +261,6 @@ void TDorvantMainForm::ClearResultsDisplay()
     }
 }
 
-void TDorvantMainForm::ShowSelfWeightsSP266()
-{
-    const TSelfWeightTexts texts = SelfWeightTexts(results_sp266_.sections.loads);
-    edt_SW_steel_beam->setText(ToQString(texts.SW_steel_beam));
-    edt_SW_conc->setText(ToQString(texts.SW_concrete));
-}
-
-void TDorvantMainForm::ShowSelfWeightsSP35()
-{
-    const TSelfWeightTexts texts = SelfWeightTexts(results_sp35_.sections.loads);
-    edt_SW_steel_beam->setText(ToQString(texts.SW_steel_beam));
-    edt_SW_conc->setText(ToQString(texts.SW_concrete));
-}
-
 void TDorvantMainForm::DrawStaticScheme()
 {
     // Only the shown results are drawn: after a change of the inputs the picture stays as clearing left it, white.
@@ -303,15 +287,13 @@ void TDorvantMainForm::DrawStaticScheme()
 
 void TDorvantMainForm::ReportClick()
 {
-    RunGuarded(services_.messages, [this] {
-        // The report is of the results on screen, never of results held for other inputs.
-        if (!ResultsShown()) {
-            return;
-        }
-        const TBusyCursor busy;
-        OutputReport(results_sp266_, results_sp35_, state_.code, services_.folders.program,
-                     services_.folders.reports, services_.opener, services_.messages);
-    });
+    // The report is of the results on screen, never of results held for other inputs.
+    if (!ResultsShown()) {
+        return;
+    }
+    const TBusyCursor busy;
+    OutputReport(results_sp266_, results_sp35_, state_.code, services_.folders.program, services_.folders.reports,
+                 services_.opener, services_.messages);
 }
 
 }  // namespace dorvant
