@@ -525,6 +525,7 @@ QWidget* TDorvantMainForm::CreateSectionMaterialsPage()
     auto* left = new QVBoxLayout;
     left->setSpacing(4);
 
+    std::vector<QPushButton*> choice_buttons;
     const auto choice = [&](const char* group_name, const QString& group_caption, const char* button_name,
                             const QString& button_caption, const char* panel_name, QLabel*& panel,
                             void (TDorvantMainForm::*handler)()) {
@@ -542,6 +543,7 @@ QWidget* TDorvantMainForm::CreateSectionMaterialsPage()
         connect(button, &QPushButton::clicked, this,
                 [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
         left->addWidget(group);
+        choice_buttons.push_back(button);
     };
     choice("GrpBxSteelSection", QStringLiteral("  Стальное сечение  "), "BtnSteelSectionChoice",
            QStringLiteral("Выбрать/изменить сечение"), "pnl_steel_section_viewer", pnl_steel_section_viewer,
@@ -557,6 +559,14 @@ QWidget* TDorvantMainForm::CreateSectionMaterialsPage()
     choice("GrpBxShearStuds", QStringLiteral("  Гибкие упоры  "), "BtBtnShearStudsChoice",
            QStringLiteral("Выбрать/изменить упоры"), "pnl_shear_stud_viewer", pnl_shear_stud_viewer,
            &TDorvantMainForm::BtBtnShearStudsChoiceClick);
+    // The five buttons as wide as the widest, so that the panels beside them line up.
+    int button_width = 0;
+    for (const QPushButton* button : choice_buttons) {
+        button_width = std::max(button_width, button->sizeHint().width());
+    }
+    for (QPushButton* button : choice_buttons) {
+        button->setMinimumWidth(button_width);
+    }
 
     rdgrp_slab_type = MakeRadioGroup(page, "rdgrp_slab_type", QStringLiteral("  Тип ж.б. сечения  "),
                                      {QStringLiteral("Плоская плита"), QStringLiteral("Плита по настилу")}, 2,
