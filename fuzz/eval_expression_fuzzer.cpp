@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/core/typed_number.h"
+#include "model/model_fields.h"
 #include "platform/message_service.h"
 
 namespace {
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double value = 0;
     const bool refused = dorvant::ParsePositiveField(messages, "Поле", text, value);
     // A refused value shows a box; an accepted one lies within the bounds that the range box names.
-    if (refused ? messages.count == 0 : (messages.count != 0 || !(value > 1e-6 && value <= 1e16))) {
+    const bool in_range = dorvant::InFieldRange(value, dorvant::TFieldRange::positive);
+    if (refused ? messages.count == 0 : (messages.count != 0 || !in_range)) {
         __builtin_trap();
     }
     return 0;
