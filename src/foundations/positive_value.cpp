@@ -14,4 +14,19 @@ double PositiveOrThrow(double value, const std::string& message)
     return value;
 }
 
+std::string NonFiniteQuantityText(const std::string& quantity)
+{
+    return "Расчёт невозможен: величина «" + quantity +
+           "» получается бесконечной или неопределённой (деление на нуль или переполнение). Проверьте исходные "
+           "данные.";
+}
+
+double FiniteOrThrow(double value, const std::string& quantity)
+{
+    if (!std::isfinite(value)) {
+        throw CalculationError(NonFiniteQuantityText(quantity));
+    }
+    return value;
+}
+
 }  // namespace dorvant

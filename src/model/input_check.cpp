@@ -90,8 +90,35 @@ void CheckRecordsStructure(const TModelRecords& records, int code)
 
 void CheckRecordsRanges(const TModelRecords& records)
 {
+    // A field that the windows do not show for this code, slab type or kind of section takes no part in the
+    // calculation and is not checked: its place is taken by its default, which is in range.
+    TModelRecords shown = records;
+    const TModelRecords defaults;
+    if (!SheetingCoefficientShown(records.main.code)) {
+        shown.main.sheeting_continuity_coefficient = defaults.main.sheeting_continuity_coefficient;
+    }
+    if (!DeckingSlabShown(records.main.slab_type)) {
+        shown.main.h_f = defaults.main.h_f;
+    }
+    if (!FlatSlabShown(records.main.slab_type)) {
+        shown.main.h_f_flat = defaults.main.h_f_flat;
+        shown.main.h_n = defaults.main.h_n;
+    }
+    if (!CreepCoefficientShown(records.main.code)) {
+        shown.concrete.phi_b_cr = defaults.concrete.phi_b_cr;
+    }
+    if (!WeldedPlatesShown(records.steel_section.page)) {
+        const TSteelSectionCntrlsState& plates = defaults.steel_section;
+        TSteelSectionCntrlsState& s = shown.steel_section;
+        s.b_f2 = plates.b_f2;
+        s.t_f2 = plates.t_f2;
+        s.b_f1 = plates.b_f1;
+        s.t_f1 = plates.t_f1;
+        s.h_w = plates.h_w;
+        s.t_w = plates.t_w;
+    }
     TRangeCheck check;
-    VisitModelFields(records, check);
+    VisitModelFields(shown, check);
 }
 
 void CheckRecordsForCalculation(const TModelRecords& records, int code)

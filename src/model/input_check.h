@@ -13,7 +13,8 @@ void CheckRecordsStructure(const TModelRecords& records, int code);
 
 // Every typed number within the range that its window field accepts (positive fields above 1e-6, non-negative ones
 // from 0, both at most 1e16). Throws CalculationError naming the field by its window caption, as the field's own
-// box does. Expects records that passed CheckRecordsStructure.
+// box does. A field that the windows hide for the code, the slab type or the kind of steel section (model_fields.h)
+// is not checked: it takes no part in the calculation. Expects records that passed CheckRecordsStructure.
 void CheckRecordsRanges(const TModelRecords& records);
 
 // Both, in that order: what CalculateSP266 and CalculateSP35 run before anything else.

@@ -43,6 +43,19 @@ inline std::string SlabTypeProblem(int code, int slab_type)
     return code == 1 && slab_type == 1 ? "плита по профнастилу не рассчитывается по СП 35.13330.2011" : "";
 }
 
+// The typed fields that the windows show only for some codes, slab types or kinds of steel section. A field that is
+// not shown does not enter the calculation: it is neither read from its window nor range-checked, and keeps its
+// stored value (in the record and the model file) until it is shown again.
+// The decking's continuity coefficient is an input of SP 266 only (code 0; it acts on a slab on decking).
+inline bool SheetingCoefficientShown(int code) { return code != 1; }
+// The creep coefficient of the concrete is an input of SP 266 only (SP 35 takes its creep from the grade table).
+inline bool CreepCoefficientShown(int code) { return code != 1; }
+// The slab above the decking (slab type 1), and the flat slab with its gap (slab type 0).
+inline bool DeckingSlabShown(int slab_type) { return slab_type == 1; }
+inline bool FlatSlabShown(int slab_type) { return slab_type != 1; }
+// The six plates of a welded section (page 1); a rolled profile (page 0) takes its sizes from the catalogue.
+inline bool WeldedPlatesShown(int page) { return page == 1; }
+
 template <class State, class Visitor>
 void VisitMainFields(State& s, Visitor& v)
 {
@@ -66,15 +79,16 @@ void VisitMainFields(State& s, Visitor& v)
     v.Number("gamma_f_DL_I", s.gamma_f_DL_I, N, "Монтажная нагрузка");
     v.Number("gamma_f_DL_II", s.gamma_f_DL_II, N, "Постоянная  нагрузка");
     v.Number("gamma_f_LL", s.gamma_f_LL, N, "Временная  нагрузка");
-    v.Number("gamma_c", s.gamma_c, N, "Композитная балка");
-    v.Number("gamma_bi", s.gamma_bi, N, "Бетон");
-    v.Number("gamma_si", s.gamma_si, N, "Арматура");
+    // The working-condition factors and the section distance divide results: each must be positive.
+    v.Number("gamma_c", s.gamma_c, P, "Композитная балка");
+    v.Number("gamma_bi", s.gamma_bi, P, "Бетон");
+    v.Number("gamma_si", s.gamma_si, P, "Арматура");
     v.Number("sheeting_continuity_coefficient", s.sheeting_continuity_coefficient, N, "Учёт неразрезности настила");
     v.Number("fact_quasi_perm_load", s.fact_quasi_perm_load, N, "Учёт длит. части врем. нагрузки 2 стадии");
     v.Index("impact", s.impact, [] { return 5; });
     v.Index("internal_forces_type", s.internal_forces_type, [] { return 4; });
     v.Index("code", s.code, [] { return 2; });
-    v.Number("max_elem_length", s.max_elem_length, N, "Максимальное расстояние между расчётными сечениями:");
+    v.Number("max_elem_length", s.max_elem_length, P, "Максимальное расстояние между расчётными сечениями:");
     v.Index("slab_type", s.slab_type, [] { return 2; });
     v.Require("slab_type", [&s] { return SlabTypeProblem(s.code, s.slab_type); });
     v.Index("corrugated_sheet", s.corrugated_sheet, [] { return CorrugatedSheetCount(); });
@@ -137,14 +151,14 @@ void VisitRebarFields(State& s, Visitor& v)
     v.Number("a_l", s.a_l, N, "Защитный слой нижней арматуры, мм:");
 }
 
-// Both row spacings must be positive (rows at 0 mm never end).
+// Both row spacings must be positive (rows at 0 mm never end), and so must the stud steel's yield strength (the
+// stud resistance and its ratio divide by it).
 template <class State, class Visitor>
 void VisitStudFields(State& s, Visitor& v)
 {
     constexpr auto P = TFieldRange::positive;
-    constexpr auto N = TFieldRange::non_negative;
     v.Index("stud_index", s.stud_index, [] { return StudCount(); });
-    v.Number("yield_strength", s.yield_strength, N, "Предел текучести, [МПа]");
+    v.Number("yield_strength", s.yield_strength, P, "Предел текучести, [МПа]");
     v.Number("safety_factor", s.safety_factor, P, "Коэффициент условий работы");
     v.Number("edge_studs_dist", s.edge_studs_dist, P, "Шаг упоров в крайних третях, мм");
     v.Index("edge_studs_per_row_index", s.edge_studs_per_row_index, [] { return 2; });

@@ -70,6 +70,12 @@ TTransformedSection CalcTransformedSection(const GeneralSteelSection& steel_sect
               A_r_up * s.z_r_up_com * s.z_r_up_com + A_r_low * s.z_r_low_com * s.z_r_low_com;
     s.W_b = s.I_red / s.z_b_com;
     s.W_bs = I / s.z_b_st;
+    // A centroid that falls on the slab's centroid makes a modulus infinite; huge inputs overflow.
+    FiniteOrThrow(s.A_red, "площадь приведённого сечения");
+    FiniteOrThrow(s.z_st_com, "расстояние от центра тяжести стали до центра тяжести приведённого сечения");
+    FiniteOrThrow(s.I_red, "момент инерции приведённого сечения");
+    FiniteOrThrow(s.W_b, "момент сопротивления приведённого сечения на уровне центра тяжести плиты");
+    FiniteOrThrow(s.W_bs, "момент сопротивления стального сечения на уровне центра тяжести плиты");
     return s;
 }
 

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "foundations/word_report.h"
+#include "model/model_fields.h"
 #include "model/model_file.h"
 #include "platform/calculation_errors.h"
 #include "platform/program_path.h"
@@ -506,10 +507,28 @@ TEST(Calculation, RefusesRecordsOutsideTheirFieldsNamingTheField)
          {in_field("Свес плиты, мм:")}},
         {"distance to the left beam 0", [](TModelRecords& r) { r.main.trib_width_left = 0; },
          {in_field("Расстояние до балки слева, мм")}},
-        {"decking thickness under a flat slab -5", [](TModelRecords& r) { r.main.h_f = -5; },
-         {in_field("Толщина плиты над настилом, мм:")}},
-        {"lower flange width 0 of a rolled section", [](TModelRecords& r) { r.steel_section.b_f1 = 0; },
+        {"decking thickness -5 under a slab on decking",
+         [](TModelRecords& r) {
+             r.main.slab_type = 1;
+             r.main.h_f = -5;
+         },
+         {in_field("Толщина плиты над настилом, мм:")}, true, false},
+        {"lower flange width 0 of a welded section",
+         [](TModelRecords& r) {
+             r.steel_section.page = 1;
+             r.steel_section.b_f1 = 0;
+         },
          {in_field("Ширина нижней полки, мм: ")}},
+        // Each of these divides the calculation: at 0 or 1e-300 the ratios came out with 300 digits or infinite.
+        {"gamma_c 0", [](TModelRecords& r) { r.main.gamma_c = 0; }, {in_field("Композитная балка"), positive}},
+        {"gamma_c 1e-310", [](TModelRecords& r) { r.main.gamma_c = 1e-310; },
+         {in_field("Композитная балка"), positive}},
+        {"gamma_bi 1e-300", [](TModelRecords& r) { r.main.gamma_bi = 1e-300; }, {in_field("Бетон"), positive}},
+        {"gamma_si 0", [](TModelRecords& r) { r.main.gamma_si = 0; }, {in_field("Арматура"), positive}},
+        {"stud yield strength 1e-300", [](TModelRecords& r) { r.studs.yield_strength = 1e-300; },
+         {in_field("Предел текучести, [МПа]"), positive}},
+        {"section distance 0", [](TModelRecords& r) { r.main.max_elem_length = 0; },
+         {in_field("Максимальное расстояние между расчётными сечениями:"), positive}},
         {"rebar spacing 0", [](TModelRecords& r) { r.rebar.spacing = 0; }, {in_field("Шаг арматуры, мм:")}},
         {"middle stud spacing 0", [](TModelRecords& r) { r.studs.middle_studs_dist = 0; },
          {in_field("Шаг упоров в средней трети, мм")}},
@@ -546,22 +565,155 @@ TEST(Calculation, RefusesRecordsOutsideTheirFieldsNamingTheField)
     }
 }
 
-// A value inside its field's range can still make a ratio infinite; it stops the calculation as a ratio that is
-// not a number does, instead of printing "INF" and governing.
-TEST(Calculation, InfiniteRatioIsACalculationError)
+// A field that the windows hide for the code, the slab type or the kind of section takes no part in the
+// calculation: a value out of its range there neither stops the calculation nor changes a result.
+TEST(Calculation, HiddenFieldsAreNotChecked)
 {
-    const std::function<void(TModelRecords&)> changes[] = {
-        [](TModelRecords& r) { r.main.gamma_c = 1e-310; },
-        [](TModelRecords& r) { r.studs.yield_strength = 1e-310; },
+    using Change = std::function<void(TModelRecords&)>;
+    struct Case {
+        const char* what;
+        int code;
+        Change hide;  // the beam on which the field is hidden
+        Change bad;   // a value out of the field's range
+        Change show;  // the field shown again
     };
-    for (const auto& change : changes) {
-        TModelRecords r;
-        change(r);
-        EXPECT_THAT(CalculationErrorText([&] { CalculateSP266(r); }), ::testing::HasSubstr("бесконечен"));
-        TModelRecords sp35 = SwitchedToSP35(TModelRecords());
-        change(sp35);
-        EXPECT_THAT(CalculationErrorText([&] { CalculateSP35(sp35); }), ::testing::HasSubstr("бесконечен"));
+    const Change none = [](TModelRecords&) {};
+    // Studs that stand above the decking's ribs.
+    const Change on_decking = [](TModelRecords& r) {
+        r.main.code = 0;
+        r.main.slab_type = 1;
+        r.concrete.grade_index = 4;
+        r.studs.stud_index = 56;  // SDx22x125
+    };
+    const Case cases[] = {
+        {"decking thickness -5 under a flat slab", 0, none, [](TModelRecords& r) { r.main.h_f = -5; }, on_decking},
+        {"decking thickness -5 under SP 35", 1, none, [](TModelRecords& r) { r.main.h_f = -5; }, on_decking},
+        {"flat slab thickness and gap -1 under a slab on decking", 0, on_decking,
+         [](TModelRecords& r) {
+             r.main.h_f_flat = -1;
+             r.main.h_n = -1;
+         },
+         [](TModelRecords& r) { r.main.slab_type = 0; }},
+        {"sheeting coefficient -1 under SP 35", 1, none,
+         [](TModelRecords& r) { r.main.sheeting_continuity_coefficient = -1; }, {}},
+        {"creep coefficient -1 under SP 35", 1, none, [](TModelRecords& r) { r.concrete.phi_b_cr = -1; }, {}},
+        {"plates 0 and -3 of a rolled section", 0, none,
+         [](TModelRecords& r) {
+             r.steel_section.b_f1 = 0;
+             r.steel_section.t_w = -3;
+         },
+         [](TModelRecords& r) { r.steel_section.page = 1; }},
+    };
+    for (const auto& c : cases) {
+        TModelRecords beam = c.code == 1 ? SwitchedToSP35(TModelRecords()) : TModelRecords();
+        c.hide(beam);
+        TModelRecords with_bad = beam;
+        c.bad(with_bad);
+        if (c.code == 0) {
+            EXPECT_EQ(ResultsColumn(CalculateSP266(with_bad), 18), ResultsColumn(CalculateSP266(beam), 18)) << c.what;
+        } else {
+            EXPECT_EQ(ResultsColumn(CalculateSP35(with_bad), 15), ResultsColumn(CalculateSP35(beam), 15)) << c.what;
+        }
+        // Shown again (under SP 266 for the fields of SP 266 only), the same value is refused.
+        TModelRecords shown = with_bad;
+        if (c.show) {
+            c.show(shown);
+        } else {
+            shown.main.code = 0;
+            shown.concrete.grade_index = 4;
+        }
+        EXPECT_THROW(CalculateSP266(shown), CalculationError) << c.what;
     }
+}
+
+// Sets the typed number at position `target` of the model's field list to `value` (a positive field takes 2e-6
+// for 0, the least value it accepts) and keeps the field's name.
+struct TFieldSetter {
+    TFieldSetter(int target_position, double new_value) : target(target_position), value(new_value) {}
+    void Begin(const char*) {}
+    void Number(const char* field, double& v, TFieldRange range, const char*)
+    {
+        if (index++ == target) {
+            v = range == TFieldRange::positive && value == 0 ? 2e-6 : value;
+            name = field;
+        }
+    }
+    void Flag(const char*, bool&) {}
+    template <class T, class Count>
+    void Index(const char*, T&, Count)
+    {
+    }
+    template <class Problem>
+    void Require(const char*, Problem)
+    {
+    }
+
+    int target;
+    double value;
+    int index = 0;
+    std::string name;
+};
+
+// Every typed number at the ends of its field's range, one at a time, under both codes, on a flat slab, on decking
+// and with a welded section: the calculation either stops with a message or prints only finite numbers. An infinite
+// or undefined intermediate value (a modulus over a vanishing distance, a 1e16 mm rebar) is refused by name
+// instead of printing "INF" in a grid or the report.
+TEST(Calculation, NoResultTextIsInfiniteOrNotANumber)
+{
+    const auto finite_texts = [](const auto& results, std::size_t rows) {
+        std::vector<std::string> texts = ResultsColumn(results, rows);
+        TRecordingReport report;
+        results.FillReport(report);
+        for (const auto& [placeholder, value] : report.Values()) {
+            texts.push_back(placeholder + " " + value);
+        }
+        std::string bad;
+        for (const std::string& text : texts) {
+            for (const char* word : {"INF", "NAN", "inf", "nan"}) {
+                if (text.find(word) != std::string::npos) {
+                    bad += text + "; ";
+                }
+            }
+        }
+        return bad;
+    };
+    int calculated = 0;
+    int refused = 0;
+    for (const double value : {0.0, 1e16}) {
+        for (int target = 0;; ++target) {
+            TFieldSetter probe{target, value};
+            TModelRecords unchanged;
+            VisitModelFields(unchanged, probe);
+            if (probe.name.empty()) {
+                break;
+            }
+            for (int variant = 0; variant < 4; ++variant) {
+                TModelRecords r = variant == 3 ? SwitchedToSP35(TModelRecords()) : TModelRecords();
+                r.main.slab_type = variant == 1 ? 1 : 0;
+                r.steel_section.page = variant == 2 ? 1 : 0;
+                TFieldSetter setter{target, value};
+                VisitModelFields(r, setter);
+                const std::string what = setter.name + " = " + std::to_string(value) + ", variant " +
+                                         std::to_string(variant);
+                try {
+                    const std::string bad =
+                        variant == 3 ? finite_texts(CalculateSP35(r), 15) : finite_texts(CalculateSP266(r), 18);
+                    EXPECT_EQ(bad, "") << what;
+                    ++calculated;
+                } catch (const CalculationError&) {
+                    ++refused;
+                } catch (const FlatSlabConditionFailed&) {
+                    ++refused;
+                }
+            }
+        }
+    }
+    EXPECT_GT(calculated, 100);  // the sweep calculated beams, not only refusals
+    // The case that printed "INF" in the report's %modulus_b_com_bm%: named as the quantity that came out infinite.
+    TModelRecords thick_bars;
+    thick_bars.rebar.diameter = 1e16;
+    EXPECT_THAT(CalculationErrorText([&] { CalculateSP266(thick_bars); }),
+                ::testing::HasSubstr("момент сопротивления приведённого сечения"));
 }
 
 // The model file still opens a value that no window field accepts, so that the user can correct it in its window;
