@@ -124,7 +124,10 @@ void CheckRecordsRanges(const TModelRecords& records)
 void CheckRecordsForCalculation(const TModelRecords& records, int code)
 {
     CheckRecordsStructure(records, code);
-    CheckRecordsRanges(records);
+    // The fields that the calculated code shows are those checked.
+    TModelRecords as_calculated = records;
+    as_calculated.main.code = code;
+    CheckRecordsRanges(as_calculated);
 }
 
 }  // namespace dorvant

@@ -17,7 +17,8 @@ void CheckRecordsStructure(const TModelRecords& records, int code);
 // is not checked: it takes no part in the calculation. Expects records that passed CheckRecordsStructure.
 void CheckRecordsRanges(const TModelRecords& records);
 
-// Both, in that order: what CalculateSP266 and CalculateSP35 run before anything else.
+// Both, in that order, for the code `code` (the record's own `code` field is not read): what CalculateSP266 and
+// CalculateSP35 run before anything else.
 void CheckRecordsForCalculation(const TModelRecords& records, int code);
 
 }  // namespace dorvant

@@ -1,5 +1,6 @@
 #pragma once
 // A message service for tests: keeps every box it is asked to show and answers questions from a script.
+#include <cstddef>
 #include <deque>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ public:
     void ScriptAnswer(MessageAnswer answer) { answers_.push_back(answer); }
     const std::vector<Message>& Messages() const { return messages_; }
     void Clear() { messages_.clear(); }
+    // Drops the box at the position (from 0) from the record.
+    void Forget(std::size_t index) { messages_.erase(messages_.begin() + static_cast<std::ptrdiff_t>(index)); }
 
 private:
     std::vector<Message> messages_;

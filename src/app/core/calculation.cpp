@@ -38,4 +38,12 @@ TResultsSP35 CalculateSP35(const TModelRecords& records)
     return Calculate<TResultsSP35, TObjsCreatorSP35, TCompSectsCalculatorSP35, TStudsSP35Calculator>(records, 1);
 }
 
+bool SameCalculationInput(const TModelRecords& a, const TModelRecords& b)
+{
+    TModelRecords b_shown_as_a = b;
+    b_shown_as_a.main.impact = a.main.impact;
+    b_shown_as_a.main.internal_forces_type = a.main.internal_forces_type;
+    return a == b_shown_as_a;
+}
+
 }  // namespace dorvant

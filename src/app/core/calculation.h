@@ -51,4 +51,8 @@ using TResultsSP35 = TCalculationResults<TCompSectsOutputSP35, TStudsSP35Calcula
 TResultsSP266 CalculateSP266(const TModelRecords& records);
 TResultsSP35 CalculateSP35(const TModelRecords& records);
 
+// Whether two inputs make the same calculation: every field of the six records but the diagram's impact and
+// quantity, which only choose what the main window draws.
+bool SameCalculationInput(const TModelRecords& a, const TModelRecords& b);
+
 }  // namespace dorvant

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <exception>
+#include <string>
 
 #include "app/windows/guarded_command.h"
 #include "foundations/units.h"
@@ -19,6 +20,18 @@ bool TDorvantApplication::notify(QObject* receiver, QEvent* event)
                          ? (handled = QApplication::notify(receiver, event), true)
                          : RunGuarded(*messages_, [&] { handled = QApplication::notify(receiver, event); });
     return ran && handled;
+}
+
+int RunProgram(TMessageService& messages, const std::function<int()>& body)
+{
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        ShowException(messages, error.what());
+    } catch (...) {
+        ShowException(messages, std::string());
+    }
+    return 0;
 }
 
 void InstallRussianTranslation(QApplication& application)

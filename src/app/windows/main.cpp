@@ -1,6 +1,5 @@
 // The program: the application object, the ten windows, the message loop.
 #include <QStandardPaths>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -20,10 +19,11 @@
 int main(int argc, char** argv)
 {
     using namespace dorvant;
+    // The application object outlives everything below, so that an exception's box can still be shown.
+    TDorvantApplication application(argc, argv);
     TQtMessageService messages;
-    try {
-        TDorvantApplication application(argc, argv);
-        application.SetMessageService(&messages);
+    application.SetMessageService(&messages);
+    return RunProgram(messages, [&] {
         InstallRussianTranslation(application);
         UseSystemDecimalSeparator();
 
@@ -43,10 +43,5 @@ int main(int argc, char** argv)
         TWindowSet windows(services, CommandLineText(arguments));
         windows.MainForm().show();
         return QApplication::exec();
-    } catch (const std::exception& error) {
-        ShowException(messages, error.what());
-    } catch (...) {
-        ShowException(messages, std::string());
-    }
-    return 0;
+    });
 }

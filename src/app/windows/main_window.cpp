@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -48,6 +49,7 @@
 #include "app/windows/views/picture_view.h"
 #include "app/windows/window_set.h"
 #include "foundations/corrugated_sheet.h"
+#include "model/model_fields.h"
 #include "platform/calculation_errors.h"
 #include "platform/message_service.h"
 
@@ -256,7 +258,9 @@ TDorvantMainForm::TDorvantMainForm(TWindowSet& windows, TServices& services, std
     ConnectResultsEvents();
     ClearResultsDisplay();
 
-    // No results before the first calculation.
+    // No results before the first calculation; the self weights read 0 until one fills them.
+    edt_SW_steel_beam->setText(QStringLiteral("0"));
+    edt_SW_conc->setText(QStringLiteral("0"));
     btn_report->setEnabled(false);
     pg_cntrl_main->setTabVisible(pg_cntrl_main->indexOf(tb_results), false);
     pg_cntrl_main->setCurrentWidget(TbShtSectionMaterials);
@@ -397,7 +401,6 @@ QWidget* TDorvantMainForm::CreateStaticSchemePage()
         output->setEnabled(false);
         // Disabled, so that it takes no focus, but written in the normal text colour: the self weights are read.
         output->setStyleSheet(QString::fromLatin1(kReadOnlyFieldStyle) + QStringLiteral(" color: black;"));
-        output->setText(QStringLiteral("0"));
     }
     lbl_SW_add_concrete =
         MakeLabel(loads, "lbl_SW_add_concrete", QStringLiteral("Доп. нагр. от веса бетона,  кН/м2"));
@@ -602,6 +605,12 @@ QWidget* TDorvantMainForm::CreateSectionMaterialsPage()
     corrugated_layout->addRow(chck_bx_sheet_orient_along);
     grp_bx_corrugated_slab->hide();
     left->addWidget(grp_bx_corrugated_slab);
+    // The two slab groups share one place and one width, so that the column beside them stays put when the slab
+    // type changes.
+    const int slab_group_width =
+        std::max(grp_bx_flat_slab->sizeHint().width(), grp_bx_corrugated_slab->sizeHint().width());
+    grp_bx_flat_slab->setMinimumWidth(slab_group_width);
+    grp_bx_corrugated_slab->setMinimumWidth(slab_group_width);
     left->addStretch(1);
 
     auto* combined = Named(new QGroupBox(QStringLiteral("  Комбинированное сечение  "), page), "GroupBox6");
@@ -710,7 +719,7 @@ void TDorvantMainForm::ConnectInputEvents()
           edt_dead_load_second_stage, edt_live_load, edt_gamma_f_st_SW, edt_gamma_f_concrete_SW,
           edt_gamma_f_add_concrete_SW, edt_gamma_f_DL_I, edt_gamma_f_DL_II, edt_gamma_f_LL, edt_gamma_c, edt_gamma_bi,
           edt_gamma_si, edt_sheeting_continuity_coefficient, edt_fact_quasi_perm_load, edt_h_f_flat, edt_h_f,
-          edt_SW_conc, edt_SW_steel_beam,
+          // The self weights are outputs: the results write them, and the display's clearing empties them.
           // The gap and the section distance count as inputs too: a typed value clears results that ignore it.
           edt_h_n, edt_max_elem_length}) {
         connect(edit, &QLineEdit::textChanged, this, on_change);
@@ -802,6 +811,9 @@ void TDorvantMainForm::ReadControlsToModel()
     };
     constexpr FieldCheck positive = FieldCheck::positive;
     constexpr FieldCheck non_negative = FieldCheck::non_negative;
+    // A field that the chosen code or slab type hides is neither read nor checked: the record keeps its value.
+    const int code = code_buttons->checkedId();
+    const int slab_type = slab_type_buttons->checkedId();
     TMainCntrlsState& s = state_;
     s.span = read(*lbl_span, *edt_span, positive);
     s.trib_width_left = read(*lbl_trib_width_left, *edt_width_left, positive);
@@ -818,23 +830,30 @@ void TDorvantMainForm::ReadControlsToModel()
     s.gamma_f_DL_I = read(*lbl_gamma_f_DL_I, *edt_gamma_f_DL_I, non_negative);
     s.gamma_f_DL_II = read(*lbl_gamma_f_DL_II, *edt_gamma_f_DL_II, non_negative);
     s.gamma_f_LL = read(*lbl_gamma_f_LL, *edt_gamma_f_LL, non_negative);
-    s.gamma_c = read(*lbl_gamma_c, *edt_gamma_c, non_negative);
-    s.gamma_bi = read(*lbl_gamma_bi, *edt_gamma_bi, non_negative);
-    s.gamma_si = read(*lbl_gamma_si, *edt_gamma_si, non_negative);
-    s.sheeting_continuity_coefficient =
-        read(*lbl_sheeting_continuity_coefficient, *edt_sheeting_continuity_coefficient, non_negative);
+    // The working-condition factors divide the results: each must be positive.
+    s.gamma_c = read(*lbl_gamma_c, *edt_gamma_c, positive);
+    s.gamma_bi = read(*lbl_gamma_bi, *edt_gamma_bi, positive);
+    s.gamma_si = read(*lbl_gamma_si, *edt_gamma_si, positive);
+    if (SheetingCoefficientShown(code)) {
+        s.sheeting_continuity_coefficient =
+            read(*lbl_sheeting_continuity_coefficient, *edt_sheeting_continuity_coefficient, non_negative);
+    }
     s.fact_quasi_perm_load = read(*lbl_fact_quasi_perm_load, *edt_fact_quasi_perm_load, non_negative);
     s.impact = cmb_bx_impact->currentIndex();
     s.internal_forces_type = internal_forces_type_buttons->checkedId();
     s.code = code_buttons->checkedId();
-    s.max_elem_length = read(*lbl_max_elem_length, *edt_max_elem_length, non_negative);
+    s.max_elem_length = read(*lbl_max_elem_length, *edt_max_elem_length, positive);
     s.slab_type = slab_type_buttons->checkedId();
-    s.h_f = read(*lbl_h_f, *edt_h_f, non_negative);
+    if (DeckingSlabShown(slab_type)) {
+        s.h_f = read(*lbl_h_f, *edt_h_f, non_negative);
+    }
     s.corrugated_sheet = cmb_bx_corrugated_sheeting_part_number->currentIndex();
     s.wider_flange_up = chck_bx_wider_flange_up->isChecked();
     s.sheet_orient_along = chck_bx_sheet_orient_along->isChecked();
-    s.h_f_flat = read(*lbl_h_f_flat, *edt_h_f_flat, non_negative);
-    s.h_n = read(*lbl_h_n, *edt_h_n, non_negative);
+    if (FlatSlabShown(slab_type)) {
+        s.h_f_flat = read(*lbl_h_f_flat, *edt_h_f_flat, non_negative);
+        s.h_n = read(*lbl_h_n, *edt_h_n, non_negative);
+    }
 }
 
 void TDorvantMainForm::OnControlsChange()
@@ -924,6 +943,17 @@ void TDorvantMainForm::showEvent(QShowEvent* event)
     }
 }
 
+void TDorvantMainForm::closeEvent(QCloseEvent* event)
+{
+    bool go_on = false;
+    Guarded([this, &go_on] { go_on = ConfirmDiscard(); });
+    if (go_on) {
+        QMainWindow::closeEvent(event);
+    } else {
+        event->ignore();
+    }
+}
+
 void TDorvantMainForm::FormShow()
 {
     const std::string path = command_line_;
@@ -987,35 +1017,64 @@ void TDorvantMainForm::cmb_bx_corrugated_sheeting_part_numberChange()
     OnControlsChange();
 }
 
-// A choice dialog, modal; its panel then shows what it holds. A record or panel text changed while it was open
-// throws the shown results away (they were calculated for the old choice); opening and cancelling keeps them.
-template <class Dialog, class NameOf>
-void TDorvantMainForm::RunChoiceDialog(Dialog& dialog, QLabel& panel, NameOf name_of)
+// A choice dialog, modal; ChoiceDialogClosed writes the panels when it is closed, however it is closed.
+void TDorvantMainForm::RunChoiceDialog(QDialog& dialog)
 {
-    const auto record_before = dialog.State();
-    const QString panel_before = panel.text();
     dialog.exec();
-    panel.setText(ToQString(name_of(dialog)));
-    if (!(dialog.State() == record_before) || panel.text() != panel_before) {
+}
+
+void TDorvantMainForm::ConnectDialogs()
+{
+    const auto connect_dialog = [this](TInputDialog& dialog) {
+        connect(&dialog, &TInputDialog::Shown, this, [this] { Guarded([this] { ChoiceDialogShown(); }); });
+        connect(&dialog, &QDialog::finished, this, [this] { Guarded([this] { ChoiceDialogClosed(); }); });
+    };
+    connect_dialog(windows_.SteelSectionForm());
+    connect_dialog(windows_.RebarForm());
+    connect_dialog(windows_.ConcreteForm());
+    connect_dialog(windows_.SteelForm());
+    connect_dialog(windows_.StudForm());
+}
+
+void TDorvantMainForm::ChoiceDialogShown()
+{
+    dialog_snapshot_ = TDialogSnapshot{CurrentRecords(), PanelTexts()};
+}
+
+void TDorvantMainForm::ChoiceDialogClosed()
+{
+    UpdateChoicePanels();
+    if (!dialog_snapshot_) {
+        return;
+    }
+    // Results shown beside another choice than the one now stored or named would not be of this beam; opening and
+    // closing a dialog without a change keeps them.
+    const bool changed = CurrentRecords() != dialog_snapshot_->records || PanelTexts() != dialog_snapshot_->panels;
+    dialog_snapshot_.reset();
+    if (changed) {
         OnControlsChange();
     }
 }
 
+std::vector<QString> TDorvantMainForm::PanelTexts() const
+{
+    return {pnl_steel_section_viewer->text(), pnl_rebar_viewer->text(), pnl_concrete_grade->text(),
+            pnl_steel->text(), pnl_shear_stud_viewer->text()};
+}
+
 void TDorvantMainForm::BtBtnSteelChoiceClick()
 {
-    RunChoiceDialog(windows_.SteelForm(), *pnl_steel, [](const TDefineSteelForm& d) { return d.GetGradeName(); });
+    RunChoiceDialog(windows_.SteelForm());
 }
 
 void TDorvantMainForm::BtnConcreteChoiceClick()
 {
-    RunChoiceDialog(windows_.ConcreteForm(), *pnl_concrete_grade,
-                    [](const TConcreteDefinitionForm& d) { return d.GetGradeName(); });
+    RunChoiceDialog(windows_.ConcreteForm());
 }
 
 void TDorvantMainForm::BtBtnRebarsChoiceClick()
 {
-    RunChoiceDialog(windows_.RebarForm(), *pnl_rebar_viewer,
-                    [](const TRebarDefinitionForm& d) { return d.GetGradeName(); });
+    RunChoiceDialog(windows_.RebarForm());
 }
 
 void TDorvantMainForm::BtBtnShearStudsChoiceClick()
@@ -1029,14 +1088,12 @@ void TDorvantMainForm::BtBtnShearStudsChoiceClick()
         return;
     }
     windows_.StudForm().SetLayoutSpan(span);
-    RunChoiceDialog(windows_.StudForm(), *pnl_shear_stud_viewer,
-                    [](const TStudDefinitionForm& d) { return d.GetStudName(); });
+    RunChoiceDialog(windows_.StudForm());
 }
 
 void TDorvantMainForm::BtnSteelSectionChoiceClick()
 {
-    RunChoiceDialog(windows_.SteelSectionForm(), *pnl_steel_section_viewer,
-                    [](const TSteelSectionForm& d) { return d.GetSectionName(); });
+    RunChoiceDialog(windows_.SteelSectionForm());
 }
 
 void TDorvantMainForm::btn_add_impactsClick()
@@ -1059,11 +1116,26 @@ void TDorvantMainForm::HelpClick()
 
 void TDorvantMainForm::StoreDialogInputs()
 {
-    windows_.SteelSectionForm().StoreInput();
-    windows_.RebarForm().StoreInput();
-    windows_.ConcreteForm().StoreInput();
-    windows_.SteelForm().StoreInput();
-    windows_.StudForm().StoreInput();
+    // A stud dialog shown again over a refused text draws the rows of the span just read.
+    windows_.StudForm().SetLayoutSpan(state_.span);
+    windows_.SteelSectionForm().TakeOver();
+    windows_.RebarForm().TakeOver();
+    windows_.ConcreteForm().TakeOver();
+    windows_.SteelForm().TakeOver();
+    windows_.StudForm().TakeOver();
+    // The panels name what the calculation and the file now take.
+    UpdateChoicePanels();
+}
+
+void TDorvantMainForm::RestoreRecords(const TModelRecords& records)
+{
+    state_ = records.main;
+    windows_.SteelSectionForm().LoadState(records.steel_section);
+    windows_.ConcreteForm().LoadState(records.concrete);
+    windows_.RebarForm().LoadState(records.rebar);
+    windows_.StudForm().LoadState(records.studs);
+    windows_.SteelForm().LoadState(records.steel);
+    UpdateChoicePanels();
 }
 
 TModelRecords TDorvantMainForm::CurrentRecords() const

@@ -3,6 +3,7 @@
 // grids, the file commands and the report. Its handlers are wiring only: reading and checking the inputs, the
 // calculation, the texts of the grids and the drawings are the library's.
 #include <QMainWindow>
+#include <QString>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@
 class QAction;
 class QButtonGroup;
 class QCheckBox;
+class QCloseEvent;
+class QDialog;
 class QComboBox;
 class QFormLayout;
 class QGroupBox;
@@ -35,6 +38,10 @@ class TDorvantMainForm final : public QMainWindow {
 public:
     TDorvantMainForm(TWindowSet& windows, TServices& services, std::string command_line);
     ~TDorvantMainForm() override;
+
+    // Joins the window to the five choice dialogs once they exist: their panels follow what they hold, and a
+    // dialog closed after its record or its name changed throws the shown results away.
+    void ConnectDialogs();
 
     // --- inputs ---
     const TMainCntrlsState& State() const { return state_; }
@@ -76,6 +83,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Closing the window (the exit commands or its title bar) first asks to save a modified project.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Construction of the controls, page by page.
@@ -125,9 +134,14 @@ private:
     void btn_add_impactsClick();
     void N8Click();
     void HelpClick();
-    // Opens a choice dialog modally, then writes its panel; a changed record or panel clears the shown results.
-    template <class Dialog, class NameOf>
-    void RunChoiceDialog(Dialog& dialog, QLabel& panel, NameOf name_of);
+    // Opens a choice dialog modally; ChoiceDialogClosed then writes the panels.
+    void RunChoiceDialog(QDialog& dialog);
+    // A choice dialog was shown: what it may change is noted. It was closed: the five panels written, and the
+    // shown results thrown away when a record or a panel's name changed while it was open.
+    void ChoiceDialogShown();
+    void ChoiceDialogClosed();
+    // The five panels' texts, in the order steel section, rebar, concrete, steel, studs.
+    std::vector<QString> PanelTexts() const;
 
     // Calculation, results, diagram and report.
     void BtnCalculateClick();
@@ -146,6 +160,10 @@ private:
     void LoadMRUFromRegistry();
     void SaveMRUToRegistry();
     void SetProjectNameFromPath(const std::string& path);
+    // Before a command that replaces the inputs (open, a recent file, closing the window): a modified project is
+    // offered to be saved ("Сохранить текущий проект?"). False when the command must not go on: the user chose to
+    // save and the save did not complete.
+    bool ConfirmDiscard();
     // The loading sequence after a model file was read whole; `modified` cleared when it completes.
     void LoadOpenedModel();
     // Open and a recent file: the file read whole (OpenModelFile), then the loading sequence; `add_to_recent` puts
@@ -155,10 +173,13 @@ private:
     // writes the file. True when the file was written; a refused field or the flat-slab condition throw.
     bool SaveModel(bool ask_path);
 
-    // The dialogs' StoreInput, in the order steel section, rebar, concrete, steel, studs.
+    // The dialogs' state taken over (TInputDialog::TakeOver), in the order steel section, rebar, concrete, steel,
+    // studs; then the five panels name what was taken over.
     void StoreDialogInputs();
     // The six records as the windows hold them now.
     TModelRecords CurrentRecords() const;
+    // The six records put back into the windows' records (not their controls), the panels written from them.
+    void RestoreRecords(const TModelRecords& records);
 
     TWindowSet& windows_;
     TServices& services_;
@@ -177,6 +198,13 @@ private:
     TResultsSP266 results_sp266_;
     TResultsSP35 results_sp35_;
     std::optional<TModelRecords> shown_records_;
+
+    // What a choice dialog may change, noted when it is shown.
+    struct TDialogSnapshot {
+        TModelRecords records;
+        std::vector<QString> panels;
+    };
+    std::optional<TDialogSnapshot> dialog_snapshot_;
 
     // Menus and tool bar.
     QAction* NNew = nullptr;

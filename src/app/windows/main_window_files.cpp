@@ -103,10 +103,13 @@ void TDorvantMainForm::LoadOpenedModel()
 
 bool TDorvantMainForm::SaveModel(bool ask_path)
 {
-    // Texts typed into a dialog and not applied are taken over here. Results shown beside records they did not
-    // come from would be stale, and the calculation below replaces what the diagram and the report read.
+    // The inputs are taken over as a calculation takes them: the main window's fields and the dialogs' states,
+    // texts left unapplied in a closed dialog included.
+    const TModelRecords before = CurrentRecords();
+    // Shown results stay unless the save took over an input that differs from the one they were calculated for
+    // (the diagram's impact and quantity are display choices, not inputs).
     const auto clear_stale_results = [this] {
-        if (shown_records_ && *shown_records_ != CurrentRecords()) {
+        if (shown_records_ && !SameCalculationInput(*shown_records_, CurrentRecords())) {
             OnControlsChange();
         }
     };
@@ -117,17 +120,19 @@ bool TDorvantMainForm::SaveModel(bool ask_path)
         clear_stale_results();
         throw;
     }
-    clear_stale_results();
 
     const bool asked = ask_path || !project_has_file_;
     std::string target = model_path_;
     if (asked) {
         const auto chosen = services_.file_dialogs.AskSavePath();
         if (!chosen) {
+            // Cancelled: nothing changes, the records are as before the command.
+            RestoreRecords(before);
             return false;
         }
         target = PathText(*chosen);
     }
+    clear_stale_results();
 
     // The flat-slab condition ends the command before the file is touched; a calculation message does not.
     try {
@@ -153,19 +158,26 @@ bool TDorvantMainForm::SaveModel(bool ask_path)
     return true;
 }
 
+bool TDorvantMainForm::ConfirmDiscard()
+{
+    if (!modified_) {
+        return true;
+    }
+    const MessageAnswer answer = services_.messages.Show(kSaveQuestionCaption, kSaveQuestionText,
+                                                         MessageIcon::question, MessageButtons::yes_no);
+    if (answer != MessageAnswer::yes) {
+        return true;
+    }
+    bool saved = false;
+    RunGuarded(services_.messages, [this, &saved] { saved = SaveModel(false); });
+    // A save that did not complete keeps the project as it was.
+    return saved;
+}
+
 void TDorvantMainForm::NNewClick()
 {
-    if (modified_) {
-        const MessageAnswer answer = services_.messages.Show(kSaveQuestionCaption, kSaveQuestionText,
-                                                             MessageIcon::question, MessageButtons::yes_no);
-        if (answer == MessageAnswer::yes) {
-            bool saved = false;
-            RunGuarded(services_.messages, [this, &saved] { saved = SaveModel(false); });
-            // A save that did not complete keeps the project as it was.
-            if (!saved) {
-                return;
-            }
-        }
+    if (!ConfirmDiscard()) {
+        return;
     }
     // The inputs, the dialogs' records, the path and the shown results stay: a new project starts from them.
     project_name_ = kUntitledProjectName;
@@ -177,7 +189,7 @@ void TDorvantMainForm::NNewClick()
 void TDorvantMainForm::NOpenClick()
 {
     const auto chosen = services_.file_dialogs.AskOpenPath();
-    if (!chosen) {
+    if (!chosen || !ConfirmDiscard()) {
         return;
     }
     OpenProject(PathText(*chosen), true);
@@ -199,8 +211,11 @@ void TDorvantMainForm::MRUClick(int index)
         mru_paths_[static_cast<std::size_t>(index)].empty()) {
         return;
     }
-    // A copy: the list may change while the file is being loaded.
+    // A copy: the list may change while the file is being loaded (or saved first).
     const std::string path = mru_paths_[static_cast<std::size_t>(index)];
+    if (!ConfirmDiscard()) {
+        return;
+    }
     OpenProject(path, false);
 }
 

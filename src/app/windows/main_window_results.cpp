@@ -227,8 +227,6 @@ void TDorvantMainForm::ShowResults()
         // No calculation of this code has succeeded: there is nothing to show.
         return;
     }
-    // The self weights first: their fields' change event throws the display away (and marks the inputs modified
-    // when a value changed) before it is filled below.
     edt_SW_steel_beam->setText(ToQString(display->self_weights.SW_steel_beam));
     edt_SW_conc->setText(ToQString(display->self_weights.SW_concrete));
     shown_records_ = CurrentRecords();
@@ -255,6 +253,9 @@ void TDorvantMainForm::ClearResultsDisplay()
     NOutReport->setEnabled(false);
     pg_cntrl_main->setTabVisible(pg_cntrl_main->indexOf(tb_results), false);
     img_static_scheme->Clear();
+    // The self weights are results too: they go with the rest.
+    edt_SW_steel_beam->clear();
+    edt_SW_conc->clear();
     for (QTableWidget* grid : {strng_grd_compos_sect_geom_character, strng_grd_concrete_sect_geom_character,
                                strng_grd_steel_sect_geom_character, strng_grd_results}) {
         ClearValueColumn(*grid);

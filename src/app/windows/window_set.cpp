@@ -25,6 +25,7 @@ TWindowSet::TWindowSet(TServices& services, std::string command_line)
       steel_section_form_(std::make_unique<TSteelSectionForm>(services)),
       about_form_(std::make_unique<TAboutProgForm>(services))
 {
+    main_form_->ConnectDialogs();
 }
 
 TWindowSet::~TWindowSet() = default;

@@ -101,10 +101,22 @@ protected:
     std::filesystem::path File(const std::string& name) const { return scratch_.Path() / name; }
     static std::string PathText(const std::filesystem::path& path) { return path.string(); }
 
+    // Opens the file as the user does. A modified project is first offered to be saved: the question is
+    // answered "Нет" and, checked, dropped from the boxes, so that a test sees the boxes of the opening itself.
     void Open(const std::filesystem::path& path)
     {
+        const bool asks = Main().Modified();
+        const std::size_t boxes = messages_.Messages().size();
+        if (asks) {
+            messages_.ScriptAnswer(MessageAnswer::no);
+        }
         file_dialogs_.ScriptOpen(path);
         Trigger("NOpen");
+        if (asks) {
+            ASSERT_GT(messages_.Messages().size(), boxes);
+            EXPECT_EQ(messages_.Messages()[boxes].text, "Сохранить текущий проект?");
+            messages_.Forget(boxes);
+        }
     }
     void SaveAs(std::optional<std::filesystem::path> path)
     {
@@ -334,9 +346,12 @@ TEST_F(TFileCommandsTest, FailedOpenShowsItsBoxAndChangesNothing)
     std::filesystem::remove(gone);
     const TView with_gone = View();
     RecentItems();
+    // The unsaved changes are offered to be saved first; "Нет" goes on.
+    messages_.ScriptAnswer(MessageAnswer::no);
     Trigger("mru4");
-    ASSERT_EQ(messages_.Messages().size(), 1u);
-    EXPECT_EQ(messages_.Messages()[0].caption, "Ошибка при открытии проекта");
+    ASSERT_EQ(messages_.Messages().size(), 2u);
+    EXPECT_EQ(messages_.Messages()[0].text, "Сохранить текущий проект?");
+    EXPECT_EQ(messages_.Messages()[1].caption, "Ошибка при открытии проекта");
     EXPECT_EQ(View(), with_gone);
 
     // A cancelled open dialog: nothing loaded, the unsaved changes kept.

@@ -13,6 +13,7 @@
 #include "app/core/material_dialog_texts.h"
 #include "app/windows/adapters/qt_text.h"
 #include "foundations/units.h"
+#include "model/model_fields.h"
 
 namespace dorvant {
 
@@ -179,23 +180,30 @@ void TConcreteDefinitionForm::ShowState()
 
 void TConcreteDefinitionForm::StoreInput()
 {
-    // The creep coefficient is checked under both codes, also while its row is hidden.
-    const auto values = ReadFields({
-        Field(*lbl_phi_b_cr, *edt_phi_b_cr, FieldCheck::non_negative),
-        Field(*lbl_density, *edt_density, FieldCheck::non_negative),
-        Field(*lbl_gamma_b, *edt_gamma_b, FieldCheck::positive),
-        Field(*lbl_gamma_bt, *edt_gamma_bt, FieldCheck::positive),
-        Field(*lbl_epsilon_b_lim, *edt_epsilon_b_lim, FieldCheck::positive),
-    });
+    // The creep coefficient is an input of SP 266 only: under SP 35 its row is hidden, it is not checked and the
+    // record keeps its value.
+    const bool with_creep = CreepCoefficientShown(code_);
+    std::vector<TFieldControl> fields;
+    if (with_creep) {
+        fields.push_back(Field(*lbl_phi_b_cr, *edt_phi_b_cr, FieldCheck::non_negative));
+    }
+    fields.push_back(Field(*lbl_density, *edt_density, FieldCheck::non_negative));
+    fields.push_back(Field(*lbl_gamma_b, *edt_gamma_b, FieldCheck::positive));
+    fields.push_back(Field(*lbl_gamma_bt, *edt_gamma_bt, FieldCheck::positive));
+    fields.push_back(Field(*lbl_epsilon_b_lim, *edt_epsilon_b_lim, FieldCheck::positive));
+    const std::vector<double> values = ReadFields(fields);
+    std::size_t next = 0;
     TConcreteCntrlsState record = record_;
     if (const int index = cmb_bx_concrete_grade_list->currentIndex(); index >= 0) {
         record.grade_index = static_cast<unsigned>(index);
     }
-    record.phi_b_cr = values[0];
-    record.density = values[1];
-    record.gamma_b = values[2];
-    record.gamma_bt = values[3];
-    record.epsilon_b_lim = values[4];
+    if (with_creep) {
+        record.phi_b_cr = values[next++];
+    }
+    record.density = values[next++];
+    record.gamma_b = values[next++];
+    record.gamma_bt = values[next++];
+    record.epsilon_b_lim = values[next++];
     record_ = record;
 }
 

@@ -20,7 +20,8 @@ public:
     // A record read from a model file; shown by ShowState.
     void LoadState(const TConcreteCntrlsState& record) { record_ = record; }
     void ShowState() override;
-    // The five typed fields checked in their order, then the grade and the values stored together.
+    // The typed fields checked in their order (the creep coefficient under SP 266 only), then the grade and the
+    // values stored together.
     void StoreInput() override;
 
     // The grade name shown in the main window's panel: the list's selected text, however the dialog was left.

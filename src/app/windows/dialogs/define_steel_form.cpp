@@ -191,7 +191,7 @@ void TDefineSteelForm::GradeActivated(int index)
 void TDefineSteelForm::showEvent(QShowEvent* event)
 {
     TInputDialog::showEvent(event);
-    if (!event->spontaneous()) {
+    if (ShowsStoredRecord(*event)) {
         Guarded([this] { ShowState(); });
     }
 }

@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "app/core/float_to_str.h"
 #include "app/windows/adapters/qt_text.h"
 #include "app/windows/guarded_command.h"
 #include "app/windows/services.h"
+#include "platform/calculation_errors.h"
+#include "platform/message_service.h"
 
 namespace dorvant {
 
@@ -59,14 +62,100 @@ void TInputDialog::CloseClick()
     });
 }
 
-TTypedField TInputDialog::Field(const QLabel& label, const QLineEdit& edit, FieldCheck check)
+namespace {
+
+// The boxes of a reading that only looks for a refused field go nowhere.
+class TDiscardedMessages final : public TMessageService {
+public:
+    MessageAnswer Show(const std::string&, const std::string&, MessageIcon, MessageButtons) override
+    {
+        return MessageAnswer::ok;
+    }
+};
+
+}  // namespace
+
+TTypedField TInputDialog::Typed(const TFieldControl& field)
 {
-    return TTypedField{ToUtf8(label.text()), ToUtf8(edit.text()), check};
+    return TTypedField{ToUtf8(field.label->text()), ToUtf8(field.edit->text()), field.check};
 }
 
-std::vector<double> TInputDialog::ReadFields(const std::vector<TTypedField>& fields)
+TInputDialog::TFieldControl TInputDialog::Field(const QLabel& label, QLineEdit& edit, FieldCheck check)
 {
-    return ReadTypedFields(services_.messages, fields);
+    return TFieldControl{&label, &edit, check};
+}
+
+std::vector<double> TInputDialog::ReadFields(const std::vector<TFieldControl>& fields)
+{
+    TDiscardedMessages discarded;
+    TMessageService& messages = quiet_ ? discarded : services_.messages;
+    std::vector<double> values;
+    values.reserve(fields.size());
+    for (const TFieldControl& field : fields) {
+        try {
+            values.push_back(ReadTypedField(messages, Typed(field)));
+        } catch (const InputRejected&) {
+            refused_edit_ = field.edit;
+            throw;
+        }
+    }
+    return values;
+}
+
+std::optional<std::vector<double>> TInputDialog::TryReadFields(const std::vector<TFieldControl>& fields)
+{
+    TDiscardedMessages discarded;
+    std::vector<TTypedField> typed;
+    for (const TFieldControl& field : fields) {
+        typed.push_back(Typed(field));
+    }
+    try {
+        return ReadTypedFields(discarded, typed);
+    } catch (const InputRejected&) {
+        return std::nullopt;
+    }
+}
+
+void TInputDialog::TakeOver()
+{
+    if (!isVisible()) {
+        // A first reading without boxes finds the field that would be refused, if any.
+        refused_edit_ = nullptr;
+        quiet_ = true;
+        try {
+            StoreInput();
+            quiet_ = false;
+            return;
+        } catch (const InputRejected&) {
+            quiet_ = false;
+        } catch (...) {
+            quiet_ = false;
+            throw;
+        }
+        if (QLineEdit* refused = refused_edit_) {
+            keep_typed_texts_ = true;
+            show();  // modal, as every showing of the dialog; the command that took over ends after the box
+            keep_typed_texts_ = false;
+            raise();
+            activateWindow();
+            refused->setFocus();
+            refused->selectAll();
+        }
+    }
+    StoreInput();
+}
+
+void TInputDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        Q_EMIT Shown();
+    }
+}
+
+bool TInputDialog::ShowsStoredRecord(const QShowEvent& event) const
+{
+    return !event.spontaneous() && !keep_typed_texts_;
 }
 
 void TInputDialog::Guarded(const std::function<void()>& work)

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/core/field_reader.h"
@@ -16,6 +17,7 @@ class QLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShowEvent;
 
 namespace dorvant {
 
@@ -31,7 +33,29 @@ public:
     // The controls, checked, into the stored record: all or nothing. Throws InputRejected (its box shown).
     virtual void StoreInput() = 0;
 
+    // The main window takes the dialog's state over before a calculation or a save: StoreInput. Texts typed into a
+    // dialog that was then closed by its title bar are taken over too; when one of them would be refused, the
+    // dialog is first shown again (modal, without waiting) with those texts and the refused field selected, so that
+    // its box stands over the field it names. Throws InputRejected then, the dialog left open.
+    void TakeOver();
+
+Q_SIGNALS:
+    // The dialog was shown (by its choice button, or again by TakeOver).
+    void Shown();
+
 protected:
+    // A typed field: its label (whose caption names it in a box), its edit and the check of its value.
+    struct TFieldControl {
+        const QLabel* label;
+        QLineEdit* edit;
+        FieldCheck check;
+    };
+
+    // Every showing sends Shown; a dialog's own show handler writes its record into the controls only when this
+    // says so (not when TakeOver shows the texts the user left in it).
+    void showEvent(QShowEvent* event) override;
+    bool ShowsStoredRecord(const QShowEvent& event) const;
+
     TServices& Services() { return services_; }
 
     // The row of the three buttons, named as the dialog names them, right-aligned. No button is a default button:
@@ -46,9 +70,12 @@ protected:
     virtual void CloseClick();
 
     // A typed field named by its label's caption as shown.
-    static TTypedField Field(const QLabel& label, const QLineEdit& edit, FieldCheck check);
-    // Reads the fields in their order; throws InputRejected at the first one refused.
-    std::vector<double> ReadFields(const std::vector<TTypedField>& fields);
+    static TFieldControl Field(const QLabel& label, QLineEdit& edit, FieldCheck check);
+    // Reads the fields in their order; throws InputRejected at the first one refused (its box shown, or no box
+    // while TakeOver looks for a refused field).
+    std::vector<double> ReadFields(const std::vector<TFieldControl>& fields);
+    // The fields' values when every one passes its check; nothing otherwise. Shows no box.
+    static std::optional<std::vector<double>> TryReadFields(const std::vector<TFieldControl>& fields);
     // Runs a handler's work; nothing is thrown to the event loop.
     void Guarded(const std::function<void()>& work);
 
@@ -73,7 +100,13 @@ protected:
     static void FixSize(QLayout& layout);
 
 private:
+    // The field as the typed-number reader takes it: its caption as shown and its text.
+    static TTypedField Typed(const TFieldControl& field);
+
     TServices& services_;
+    bool quiet_ = false;                  // TakeOver's first reading: no box, the refused field kept
+    QLineEdit* refused_edit_ = nullptr;   // the field that stopped the last reading
+    bool keep_typed_texts_ = false;       // TakeOver shows the dialog with the texts the user left in it
 };
 
 // The background of read-only fields (clCream).

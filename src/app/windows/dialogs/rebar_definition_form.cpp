@@ -102,7 +102,7 @@ void TRebarDefinitionForm::ClassListActivated(int index)
 void TRebarDefinitionForm::showEvent(QShowEvent* event)
 {
     TInputDialog::showEvent(event);
-    if (!event->spontaneous()) {
+    if (ShowsStoredRecord(*event)) {
         Guarded([this] { ShowState(); });
     }
 }

@@ -24,6 +24,7 @@
 #include "app/windows/services.h"
 #include "app/windows/views/picture_view.h"
 #include "foundations/standart_profil.h"
+#include "model/model_fields.h"
 #include "platform/calculation_errors.h"
 #include "platform/message_service.h"
 
@@ -180,7 +181,9 @@ QWidget* TSteelSectionForm::CreateWeldedPage()
 void TSteelSectionForm::showEvent(QShowEvent* event)
 {
     TInputDialog::showEvent(event);
-    Guarded([this] { ShowState(); });
+    if (ShowsStoredRecord(*event)) {
+        Guarded([this] { ShowState(); });
+    }
 }
 
 void TSteelSectionForm::ShowState()
@@ -207,18 +210,30 @@ void TSteelSectionForm::ShowState()
 
 void TSteelSectionForm::StoreInput()
 {
-    const TPlates p = ReadPlates();
     TSteelSectionCntrlsState record = record_;
-    record.b_f2 = p.b_f2;
-    record.t_f2 = p.t_f2;
-    record.b_f1 = p.b_f1;
-    record.t_f1 = p.t_f1;
-    record.h_w = p.h_w;
-    record.t_w = p.t_w;
     record.page = pg_cntrl_sect_type->currentIndex();
+    // The plates are read and checked while the welded page is shown; a rolled profile keeps their stored values.
+    if (WeldedPlatesShown(record.page)) {
+        const TPlates p = ReadPlates();
+        record.b_f2 = p.b_f2;
+        record.t_f2 = p.t_f2;
+        record.b_f1 = p.b_f1;
+        record.t_f1 = p.t_f1;
+        record.h_w = p.h_w;
+        record.t_w = p.t_w;
+    }
     record.profile_index = std::max(cmb_bx_rolled_sect_num->currentIndex(), 0);
     record.profile_type = std::max(rolled_sect_type_buttons->checkedId(), 0);
     record_ = record;
+}
+
+void TSteelSectionForm::ApplyClick()
+{
+    Guarded([this] {
+        StoreInput();
+        // The picture of the plates as stored: the buttons take no focus, so leaving the edit drew nothing.
+        DrawWeldedSection(TPlates{record_.b_f2, record_.t_f2, record_.b_f1, record_.t_f1, record_.h_w, record_.t_w});
+    });
 }
 
 std::string TSteelSectionForm::GetSectionName() const
@@ -228,7 +243,7 @@ std::string TSteelSectionForm::GetSectionName() const
 
 TSteelSectionForm::TPlates TSteelSectionForm::ReadPlates()
 {
-    std::vector<TTypedField> fields;
+    std::vector<TFieldControl> fields;
     for (std::size_t i = 0; i < plate_edits_.size(); ++i) {
         fields.push_back(Field(*plate_labels_[i], *plate_edits_[i], FieldCheck::positive));
     }
@@ -238,6 +253,7 @@ TSteelSectionForm::TPlates TSteelSectionForm::ReadPlates()
 
 void TSteelSectionForm::FillProfileList(int series)
 {
+    listed_series_ = series;
     cmb_bx_rolled_sect_num->clear();
     for (const std::string& name : GetProfilNames(series)) {
         cmb_bx_rolled_sect_num->addItem(ToQString(name));
@@ -280,6 +296,10 @@ void TSteelSectionForm::DrawWeldedSection(const TPlates& p)
 
 void TSteelSectionForm::rd_grp_rolled_sect_typeClick(int series)
 {
+    // A click on the series already listed keeps the chosen profile.
+    if (series == listed_series_) {
+        return;
+    }
     Guarded([this, series] {
         FillProfileList(series);
         cmb_bx_rolled_sect_num->setCurrentIndex(0);

@@ -34,8 +34,9 @@ public:
     // The record into the controls and both pictures. A profile without catalogue sizes or plates that make no
     // section show an empty grid or a blank picture, without a box.
     void ShowState() override;
-    // The six plates checked (in the order b_f2, t_f2, b_f1, t_f1, h_w, t_w, on either page), then stored with the
-    // page, the series and the profile; all or nothing. Throws InputRejected (its box shown).
+    // The page, the series and the profile stored, with the six plates checked (in the order b_f2, t_f2, b_f1,
+    // t_f1, h_w, t_w) when the welded page is shown; all or nothing. A rolled profile keeps the stored plates.
+    // Throws InputRejected (its box shown).
     void StoreInput() override;
 
     // The section of the stored record, as the main window's panel shows it.
@@ -43,6 +44,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // "Применить" also draws the welded section of the stored plates.
+    void ApplyClick() override;
 
 private:
     struct TPlates {
@@ -72,6 +75,7 @@ private:
     TSteelSectionCntrlsState record_;
     QMetaObject::Connection focus_connection_;
     bool showing_state_ = false;  // the controls are being set from the record: no leaving handler
+    int listed_series_ = -1;      // the series whose profiles the list holds
 
     QTabWidget* pg_cntrl_sect_type = nullptr;
     QGroupBox* rd_grp_rolled_sect_type = nullptr;

@@ -30,16 +30,6 @@ constexpr int kPictureWidth = 737;   // px, the least width of the layout pictur
 constexpr int kPictureHeight = 335;  // px
 constexpr int kSpacing = 8;          // px, between the groups, the picture and the buttons
 
-// The boxes of the picture's own reading go nowhere: a spacing that fails its check only makes the picture fall
-// back on the stored record; the user meets the box when applying.
-class TDiscardedMessages final : public TMessageService {
-public:
-    MessageAnswer Show(const std::string&, const std::string&, MessageIcon, MessageButtons) override
-    {
-        return MessageAnswer::ok;
-    }
-};
-
 }  // namespace
 
 TStudDefinitionForm::TStudDefinitionForm(TServices& services) : TInputDialog(services, QStringLiteral(" Гибкие упоры "))
@@ -179,7 +169,8 @@ void TStudDefinitionForm::ShowStudDimensions()
 void TStudDefinitionForm::StoreInput()
 {
     const auto values = ReadFields({
-        Field(*lbl_stud_yield_strength, *edt_stud_yield_strength, FieldCheck::non_negative),
+        // The stud resistance divides by the yield strength's ratio: it must be positive.
+        Field(*lbl_stud_yield_strength, *edt_stud_yield_strength, FieldCheck::positive),
         Field(*lbl_stud_safety_factor, *edt_stud_safety_factor, FieldCheck::positive),
         Field(*lbl_edge_studs_dist, *edt_edge_studs_dist, FieldCheck::positive),
         // The middle third is divided by its spacing: it must be positive like the other.
@@ -229,7 +220,9 @@ void TStudDefinitionForm::HideCorrugationOptions()
 void TStudDefinitionForm::showEvent(QShowEvent* event)
 {
     TInputDialog::showEvent(event);
-    ShowState();
+    if (ShowsStoredRecord(*event)) {
+        ShowState();
+    }
 }
 
 bool TStudDefinitionForm::eventFilter(QObject* watched, QEvent* event)
@@ -254,17 +247,14 @@ void TStudDefinitionForm::DrawPicture() noexcept
         double s_m = record_.middle_studs_dist;  // mm
         int n_e = record_.edge_studs_per_row_index + 1;
         int n_m = record_.middle_studs_per_row_index + 1;
-        TDiscardedMessages quiet;
-        try {
-            const auto spacings = ReadTypedFields(
-                quiet, {Field(*lbl_edge_studs_dist, *edt_edge_studs_dist, FieldCheck::positive),
-                        Field(*lbl_middle_studs_dist, *edt_middle_studs_dist, FieldCheck::positive)});
-            s_e = spacings[0];
-            s_m = spacings[1];
+        // Spacings not (yet) acceptable leave the stored layout in the picture; no box is shown from here.
+        if (const auto spacings =
+                TryReadFields({Field(*lbl_edge_studs_dist, *edt_edge_studs_dist, FieldCheck::positive),
+                               Field(*lbl_middle_studs_dist, *edt_middle_studs_dist, FieldCheck::positive)})) {
+            s_e = (*spacings)[0];
+            s_m = (*spacings)[1];
             n_e = cmb_bx_edge_studs_rows_num->currentIndex() + 1;
             n_m = cmb_bx_middle_studs_rows_num->currentIndex() + 1;
-        } catch (const InputRejected&) {
-            // A spacing not (yet) acceptable: the stored layout stays in the picture.
         }
         TQtCanvas canvas(picture_->Image());
         canvas.SetFontHeight(QFontInfo(font()).pixelSize());
