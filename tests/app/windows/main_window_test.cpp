@@ -215,7 +215,7 @@ TMainCntrlsState FlatRecordSP35()
     r.impact = 1;
     r.internal_forces_type = 2;
     r.code = 1;
-    r.max_elem_length = 1e-6;
+    r.max_elem_length = 1.5e-6;  // just above the least the field accepts
     r.slab_type = 0;
     r.corrugated_sheet = 58;
     r.h_f = 1e-6;
@@ -653,7 +653,19 @@ TEST_F(TMainWindowTest, RecordToControlsToRecordKeepsEveryField)
         Main().SetControlsFromModel();
         Main().LoadState(TMainCntrlsState{});
         Main().ReadControlsToModel();
-        EXPECT_EQ(Main().State(), record);
+        // The fields hidden for the record's code and slab type are not read: the record keeps its own.
+        TMainCntrlsState expected = record;
+        const TMainCntrlsState defaults;
+        if (record.code == 1) {
+            expected.sheeting_continuity_coefficient = defaults.sheeting_continuity_coefficient;
+        }
+        if (record.slab_type == 0) {
+            expected.h_f = defaults.h_f;
+        } else {
+            expected.h_f_flat = defaults.h_f_flat;
+            expected.h_n = defaults.h_n;
+        }
+        EXPECT_EQ(Main().State(), expected);
         EXPECT_TRUE(messages_.Messages().empty());
     }
     // Numbers in the general format with the user's decimal separator.
@@ -683,8 +695,9 @@ const std::vector<TFieldCopy> kReadingOrder = {
 #undef FIELD
 
 // A refused field: its box names the label's caption; the fields read before it are stored, it and the fields
-// after it keep their values. Hidden fields are checked too (the decking thickness under a flat slab, the sheeting
-// coefficient under SP 35).
+// after it keep their values. A field hidden for the code or the slab type (the decking thickness under a flat
+// slab, the sheeting coefficient under SP 35) is neither read nor checked: the reading goes on past it, and the
+// record keeps its value.
 TEST_F(TMainWindowTest, ReadingStopsAtTheFirstBadFieldWithItsBox)
 {
     struct TCase {
@@ -693,6 +706,7 @@ TEST_F(TMainWindowTest, ReadingStopsAtTheFirstBadFieldWithItsBox)
         const char* text;
         const char* label;
         const char* message;
+        std::function<bool(int code)> hidden = [](int) { return false; };
     };
     const std::vector<TCase> cases = {
         {"edt_span", 0, "0", "Пролёт, мм",
@@ -703,12 +717,20 @@ TEST_F(TMainWindowTest, ReadingStopsAtTheFirstBadFieldWithItsBox)
         {"edt_live_load", 8, "-1", "Временная  нагрузка, кН/м2",
          "Заданное значение (-1) выходит за рамки допустимого диапазона (0 : +1e16)"},
         {"edt_gamma_f_LL", 14, "1 . 3x", "Временная  нагрузка", "Строка (1.3x) не может быть преобразована в число"},
+        // The working-condition factors and the section distance divide the calculation: above 1e-6.
+        {"edt_gamma_c", 15, "0", "Композитная балка",
+         "Заданное значение (0) выходит за рамки допустимого диапазона (+1e-6 : +1e16)"},
+        {"edt_gamma_si", 17, "1e-300", "Арматура",
+         "Заданное значение (1e-300) выходит за рамки допустимого диапазона (+1e-6 : +1e16)"},
         {"edt_sheeting_continuity_coefficient", 18, "-0,5", "Учёт неразрезности настила",
-         "Заданное значение (-0.5) выходит за рамки допустимого диапазона (0 : +1e16)"},
+         "Заданное значение (-0.5) выходит за рамки допустимого диапазона (0 : +1e16)",
+         [](int code) { return code == 1; }},
         {"edt_max_elem_length", 23, "abc", "Максимальное расстояние между расчётными сечениями:",
          "Строка (abc) не может быть преобразована в число"},
+        {"edt_max_elem_length", 23, "0", "Максимальное расстояние между расчётными сечениями:",
+         "Заданное значение (0) выходит за рамки допустимого диапазона (+1e-6 : +1e16)"},
         {"edt_h_f", 25, "-95", "Толщина плиты над настилом, мм:",
-         "Заданное значение (-95) выходит за рамки допустимого диапазона (0 : +1e16)"},
+         "Заданное значение (-95) выходит за рамки допустимого диапазона (0 : +1e16)", [](int) { return true; }},
         {"edt_h_n", 30, "1e999", "Зазор между плитой и полкой, мм:",
          "Заданное значение (1e999) выходит за рамки допустимого диапазона (0 : +1e16)"},
     };
@@ -729,15 +751,36 @@ TEST_F(TMainWindowTest, ReadingStopsAtTheFirstBadFieldWithItsBox)
             const TMainCntrlsState before;  // the record before reading: the defaults
             Main().LoadState(before);
             messages_.Clear();
+            TMainCntrlsState expected = before;
+            if (c.hidden(code)) {
+                // Every field read but the hidden ones, which keep the record's values.
+                EXPECT_NO_THROW(Main().ReadControlsToModel());
+                EXPECT_TRUE(messages_.Messages().empty());
+                for (std::size_t i = 0; i < kReadingOrder.size(); ++i) {
+                    kReadingOrder[i](expected, shown);
+                }
+                expected.h_f = before.h_f;  // hidden under the flat slab in every case
+                if (code == 1) {
+                    expected.sheeting_continuity_coefficient = before.sheeting_continuity_coefficient;
+                }
+                EXPECT_EQ(Main().State(), expected);
+                edit->setText(good);
+                continue;
+            }
             EXPECT_THROW(Main().ReadControlsToModel(), InputRejected);
             ASSERT_EQ(messages_.Messages().size(), 1u);
             EXPECT_EQ(messages_.Messages()[0].caption,
                       "Недопустимое числовое значение в поле \"" + std::string(c.label) + "\"");
             EXPECT_EQ(messages_.Messages()[0].text, c.message);
             EXPECT_EQ(messages_.Messages()[0].icon, MessageIcon::error);
-            TMainCntrlsState expected = before;
             for (std::size_t i = 0; i < c.position; ++i) {
                 kReadingOrder[i](expected, shown);
+            }
+            if (code == 1 && c.position > 18) {
+                expected.sheeting_continuity_coefficient = before.sheeting_continuity_coefficient;
+            }
+            if (c.position > 25) {
+                expected.h_f = before.h_f;
             }
             EXPECT_EQ(Main().State(), expected);
             edit->setText(good);
@@ -809,8 +852,9 @@ TEST_F(TMainWindowTest, InputsClearTheShownResultsAndViewChoicesKeepThem)
         {"choosing a decking sheet", choose_next("cmb_bx_corrugated_sheeting_part_number"), true},
         {"the slab type", [](TMainWindowTest& t) { t.ClickItem("rdgrp_slab_type", 1); }, true},
         {"the code", [](TMainWindowTest& t) { t.ClickItem("rd_grp_code", 1); }, true},
+        // The self weights are outputs: a calculation writing new ones does not throw its own results away.
         {"a new self weight", [](TMainWindowTest& t) { t.Edit("edt_SW_conc")->setText(QStringLiteral("2,25")); },
-         true},
+         false},
         {"choosing the impact", choose_next("cmb_bx_impact"), false},
         {"choosing the quantity", [](TMainWindowTest& t) { t.ClickItem("rd_grp_internal_forces_type", 1); }, false},
         {"clicking into the span", [](TMainWindowTest& t) { QTest::mouseClick(t.Edit("edt_span"), Qt::LeftButton); },

@@ -498,8 +498,19 @@ TEST_F(TMaterialDialogsTest, OnlyTheFirstRefusedFieldIsReported)
     Click(concrete, "btn_close");
     EXPECT_TRUE(concrete.isVisible());
     ExpectOneFieldBox(kPhi, "Строка (x) не может быть преобразована в число");
+    // Under SP 35 the creep coefficient is hidden: no box names it, the next field is the first refused, and once
+    // the fields shown pass, the record keeps its creep coefficient.
     concrete.SetCodeSP35();
     ASSERT_FALSE(Shown(concrete, "edt_phi_b_cr"));
+    Click(concrete, "btn_OK");
+    ExpectOneFieldBox("Удельный вес бетонной смеси, кг/м3:", RangeBoxText("-1", false));
+    Type(concrete, "edt_density", "2400");
+    Click(concrete, "btn_OK");
+    EXPECT_TRUE(messages_.Messages().empty());
+    EXPECT_EQ(concrete.State().density, 2400);
+    EXPECT_EQ(concrete.State().phi_b_cr, TConcreteCntrlsState{}.phi_b_cr);
+    // Shown again under SP 266, the text is checked again.
+    concrete.SetCodeSP266();
     Click(concrete, "btn_OK");
     ExpectOneFieldBox(kPhi, "Строка (x) не может быть преобразована в число");
 

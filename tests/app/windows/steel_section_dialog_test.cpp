@@ -318,14 +318,30 @@ TEST_F(TSteelSectionDialogTest, OtherWindowsClosingOrAButtonAreNotLeavingTheEdit
 TEST_F(TSteelSectionDialogTest, ApplyAndCloseStoreTheCheckedValues)
 {
     ShowDialog();
+    // On the rolled page the plates are not read: a bad one there stops nothing, and the stored plates stay.
+    Edit("edt_b_f1")->setText(QStringLiteral("0"));
+    PickProfile(12);
+    Click("btk_ok");
+    EXPECT_TRUE(messages_.Messages().empty());
+    EXPECT_EQ(Form().State().b_f1, 300);
+    EXPECT_EQ(Form().State().profile_index, 12);
+    EXPECT_EQ(Form().GetSectionName(), "25Б1");
+    // On the welded page they are checked and stored.
+    auto* pages = Control<QTabWidget>("pg_cntrl_sect_type");
+    pages->setCurrentIndex(1);
+    Click("btk_ok");
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].caption, "Недопустимое числовое значение в поле \"Ширина нижней полки, мм: \"");
+    messages_.Clear();
     Edit("edt_b_f1")->setText(QStringLiteral("2+0,3"));
     Edit("edt_t_f2")->setText(QStringLiteral("25.5"));
-    PickProfile(12);
     Click("btk_ok");
     EXPECT_TRUE(Form().isVisible());
     EXPECT_EQ(Form().State().b_f1, 2.3);
     EXPECT_EQ(Form().State().t_f2, 25.5);
     EXPECT_EQ(Form().State().profile_index, 12);
+    EXPECT_EQ(Form().GetSectionName(), "Св. 500x1238");  // 1200 + 12 + 25.5 mm high
+    pages->setCurrentIndex(0);
     EXPECT_EQ(Form().GetSectionName(), "25Б1");
 
     ClickSeries(1);
@@ -363,6 +379,11 @@ TEST_F(TSteelSectionDialogTest, RecordsWithoutADrawableSectionShowTheFrameOnly)
     EXPECT_TRUE(messages_.Messages().empty());
     EXPECT_EQ(Picture("img_weld_sect"), WeldedPicture(300, 12, 500, 24, 1200, 0));
     EXPECT_EQ(Edit("edt_t_w")->text(), QStringLiteral("0"));
+    // The rolled profile stores without the plates; the welded page refuses the bad one.
+    EXPECT_NO_THROW(Form().StoreInput());
+    EXPECT_TRUE(messages_.Messages().empty());
+    Control<QTabWidget>("pg_cntrl_sect_type")->setCurrentIndex(1);
+    zero_web.page = 1;
     EXPECT_THROW(Form().StoreInput(), InputRejected);
     ASSERT_EQ(messages_.Messages().size(), 1u);
     EXPECT_EQ(messages_.Messages()[0].caption, "Недопустимое числовое значение в поле \"Толщина стенки, мм:\"");

@@ -156,10 +156,10 @@ TEST_F(TStudDialogTest, ApplyChecksTheFieldsInOrder)
         std::string text;
     };
     const std::vector<Case> cases = {
-        {{{"edt_stud_yield_strength", "0"}}, "", ""},
-        {{{"edt_stud_yield_strength", "-1"}},
-         "Предел текучести, [МПа]",
-         "Заданное значение (-1) выходит за рамки допустимого диапазона (0 : +1e16)"},
+        // The stud resistance divides by the yield strength: 0 is refused like a negative one.
+        {{{"edt_stud_yield_strength", "0"}}, "Предел текучести, [МПа]", "Заданное значение (0" + positive},
+        {{{"edt_stud_yield_strength", "-1"}}, "Предел текучести, [МПа]", "Заданное значение (-1" + positive},
+        {{{"edt_stud_yield_strength", "350,5"}}, "", ""},
         {{{"edt_stud_safety_factor", "0"}}, "Коэффициент условий работы", "Заданное значение (0" + positive},
         {{{"edt_edge_studs_dist", "0"}}, "Шаг упоров в крайних третях, мм", "Заданное значение (0" + positive},
         {{{"edt_middle_studs_dist", "0"}}, "Шаг упоров в средней трети, мм", "Заданное значение (0" + positive},

@@ -295,7 +295,9 @@ void DrawDiagram(TCanvas& canvas, const std::vector<double>& x, const std::vecto
             Circle(canvas, P.x, P.y, 3);
         };
         mark(y[k]);
-        if (with_jumps) {
+        // The value after a jump only where a jump is drawn: at the first point the value already is the one after
+        // its reaction (the left support's shear), so adding the reaction again would print twice it.
+        if (with_jumps && k > 0 && y2[k] != 0) {
             mark(y[k] + y2[k]);
         }
     };

@@ -40,7 +40,8 @@ void DrawStaticSchemeSP35(TCanvas& canvas, const TResultsSP35& results, int impa
 // The diagram of x and y (equal sizes; y2 empty or of the same size) on the whole canvas, W x H pixels: x maps to
 // 60 + (W - 120) / (x.back() - x.front()) * x, the largest magnitude of y and y2 to (H - 50) / 2 pixels from the
 // axis at H / 2. The largest value is labelled when label_largest is set, the smallest always, each with
-// `decimals` decimals, unless it stays at its start (1e-9 or 1e9) or is 0. Nothing at all is drawn (the canvas
+// `decimals` decimals, unless it stays at its start (1e-9 or 1e9) or is 0; where a jump is drawn at that point, the
+// value after the jump is labelled too. Nothing at all is drawn (the canvas
 // keeps what it had) for fewer than two points, lists of unequal sizes, a last abscissa not greater than the
 // first, a value that is not finite or a scale or pixel position that does not fit.
 void DrawDiagram(TCanvas& canvas, const std::vector<double>& x, const std::vector<double>& y,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <cmath>
 #include <vector>
 
@@ -37,7 +38,18 @@ std::string IntegerText(int value)
 
 }  // namespace
 
-void DrawArrowDimensionLine(TCanvas& canvas, int offset, TPoint P1, TPoint P2, const std::string& text, bool below)
+namespace {
+
+// The dimension line's ends and the top of a text centred above it.
+struct TDimensionLine {
+    TPoint A;
+    TPoint B;
+    int text_top;
+};
+
+// The lines of a dimension from P1 to P2 (extension lines, the dimension line and its two 45-degree strokes),
+// without its text.
+TDimensionLine DrawDimensionLines(TCanvas& canvas, int offset, TPoint P1, TPoint P2, int text_height, bool below)
 {
     int tick = 15;  // px, how far the extension lines reach past the dimension line
     if (!below) {
@@ -46,10 +58,6 @@ void DrawArrowDimensionLine(TCanvas& canvas, int offset, TPoint P1, TPoint P2, c
     }
     const TPoint A{P1.x, P1.y + offset};
     const TPoint B{P2.x, P2.y + offset};
-    const int tw = canvas.TextWidth(text);
-    const int tht = canvas.TextHeight(text);
-    const int ty = (A.y + B.y) / 2 - 5 - tht;
-
     Line(canvas, P1.x, P1.y, A.x, A.y + tick);
     Line(canvas, P2.x, P2.y, B.x, B.y + tick);
     Line(canvas, A.x, A.y, B.x, B.y);
@@ -58,7 +66,16 @@ void DrawArrowDimensionLine(TCanvas& canvas, int offset, TPoint P1, TPoint P2, c
     for (const TPoint end : {A, B}) {
         Line(canvas, end.x + c, end.y + s, end.x - c, end.y - s);
     }
-    canvas.TextOut((A.x + B.x) / 2 - tw / 2, ty, text);
+    return {A, B, (A.y + B.y) / 2 - 5 - text_height};
+}
+
+}  // namespace
+
+void DrawArrowDimensionLine(TCanvas& canvas, int offset, TPoint P1, TPoint P2, const std::string& text, bool below)
+{
+    const int tw = canvas.TextWidth(text);
+    const TDimensionLine line = DrawDimensionLines(canvas, offset, P1, P2, canvas.TextHeight(text), below);
+    canvas.TextOut((line.A.x + line.B.x) / 2 - tw / 2, line.text_top, text);
 }
 
 void DrawStudLayout(TCanvas& canvas, double span, double s_e, double s_m, int n_e, int n_m)
@@ -96,21 +113,86 @@ void DrawStudLayout(TCanvas& canvas, double span, double s_e, double s_m, int n_
     const double q0 = positions[static_cast<std::size_t>(rows_end) - 1];
     const double q1 = positions[static_cast<std::size_t>(rows_end)];
 
-    // Stations of the schematic, whole mm: two rows in each third whatever the real numbers.
+    // The chain of the schematic, piece by piece from the left support: the end distance, the pitches of the
+    // left end third (its first row to its last, at the third point), then the middle third as it is (two of its
+    // rows with the chain between them, its one row, or none: one step from third point to third point), then the
+    // right end third and its end distance. Each piece has its length in whole mm, its text, and the studs drawn
+    // at its right end.
     const double x0 = std::trunc(p0);
     const double a = std::fabs(std::trunc(p1) - std::trunc(p0));
     const double b = std::fabs(std::trunc(q1) - std::trunc(q0));
-    const std::array<double, 8> S = {
-        0, x0, x0 + a, x0 + a + b, x0 + a + 2 * b, x0 + a + 3 * b, x0 + 2 * a + 3 * b, 2 * x0 + 2 * a + 3 * b,
+    const double edge_step = RoundToDecimals(p1 - p0, 2);    // mm
+    const double middle_step = RoundToDecimals(q1 - q0, 2);  // mm
+    const std::string end_text = FloatToStr(p0);
+    const std::string edge_chain = IntegerText(rows_end - 1) + " x " + FloatToStr(edge_step);
+    const std::string middle_step_text = FloatToStr(middle_step);
+    const std::string middle_chain = IntegerText(rows_mid - 1) + " x " + middle_step_text;
+    struct TPiece {
+        double length;  // mm
+        const std::string* text;
+        int studs;  // at the piece's right end
     };
-    if (!std::isfinite(S[7]) || !(S[7] > 0)) {
+    std::vector<TPiece> pieces = {{x0, &end_text, c_e}, {a, &edge_chain, c_e}};
+    if (rows_mid >= 2) {
+        pieces.insert(pieces.end(), {{b, &middle_step_text, c_m}, {b, &middle_chain, c_m}, {b, &middle_step_text, c_e}});
+    } else if (rows_mid == 1) {
+        pieces.insert(pieces.end(), {{b, &middle_step_text, c_m}, {b, &middle_step_text, c_e}});
+    } else {
+        pieces.push_back({b, &middle_step_text, c_e});
+    }
+    pieces.insert(pieces.end(), {{a, &edge_chain, c_e}, {x0, &end_text, 0}});
+
+    // Horizontal mapping over 0.9 W, centred. A piece is as long as its share of the span, but never shorter than
+    // its text or the room of two studs: such pieces take that least width and the others share the rest.
+    std::vector<double> least;  // px
+    for (const TPiece& piece : pieces) {
+        least.push_back(std::max(canvas.TextWidth(*piece.text) + 6.0, 24.0));
+    }
+    const double width = 0.9 * W;  // px
+    std::vector<bool> fixed(pieces.size(), false);
+    double k = 0;  // px/mm of the pieces drawn to scale
+    for (std::size_t round = 0; round <= pieces.size(); ++round) {
+        double free_mm = 0;
+        double fixed_px = 0;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (fixed[i]) {
+                fixed_px += least[i];
+            } else {
+                free_mm += pieces[i].length;
+            }
+        }
+        k = free_mm > 0 ? (width - fixed_px) / free_mm : 0;
+        bool more = false;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (!fixed[i] && !(k * pieces[i].length >= least[i])) {
+                fixed[i] = true;
+                more = true;
+            }
+        }
+        if (!more) {
+            break;
+        }
+    }
+    // Positions of the stations, px from the left end: the scaled lengths (summed in mm, as whole numbers) plus the
+    // least widths before them; when even the least widths do not fit, all of them shrink alike.
+    std::vector<double> S_mm = {0};
+    std::vector<double> S_fixed = {0};
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        S_mm.push_back(S_mm.back() + (fixed[i] ? 0 : pieces[i].length));
+        S_fixed.push_back(S_fixed.back() + (fixed[i] ? least[i] : 0));
+    }
+    const double shrink = S_fixed.back() > width ? width / S_fixed.back() : 1.0;
+    if (!std::isfinite(k) || !std::isfinite(S_mm.back()) || !(k * S_mm.back() + S_fixed.back() * shrink > 0)) {
         return;
     }
-    const double k = 0.9 * W / S[7];  // px/mm
-    std::array<int, 8> x{};
-    const int X7 = Cut(k * S[7]);
-    for (std::size_t i = 0; i < S.size(); ++i) {
-        x[i] = Cut(0.5 * (W - X7) + Cut(k * S[i]));
+    const std::size_t n = S_mm.size();
+    std::vector<int> X(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        X[i] = Cut(k * S_mm[i] + shrink * S_fixed[i]);
+    }
+    std::vector<int> x(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        x[i] = Cut(0.5 * (W - X[n - 1]) + X[i]);
     }
 
     // The numbers of rows, in a larger font.
@@ -127,34 +209,44 @@ void DrawStudLayout(TCanvas& canvas, double span, double s_e, double s_m, int n_
     // The studs: one on the axis, or two 25 pixels above and below it.
     const int pen_width = canvas.PenWidth();
     canvas.SetPenWidth(2);
-    const std::array<int, 8> count = {0, c_e, c_e, c_m, c_m, c_e, c_e, 0};
-    for (std::size_t i = 1; i <= 6; ++i) {
-        for (int j = 0; j < count[i]; ++j) {
-            const int y = yc - 10 - 25 * (count[i] - 1) + 50 * j;
-            canvas.Ellipse(x[i] - 10, y, x[i] + 10, y + 20);
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+        const int count = pieces[i].studs;
+        for (int j = 0; j < count; ++j) {
+            const int y = yc - 10 - 25 * (count - 1) + 50 * j;
+            canvas.Ellipse(x[i + 1] - 10, y, x[i + 1] + 10, y + 20);
         }
     }
     canvas.SetPenWidth(pen_width);
 
-    // The span above, the chain below.
-    const double edge_step = RoundToDecimals(p1 - p0, 2);    // mm
-    const double middle_step = RoundToDecimals(q1 - q0, 2);  // mm
-    const std::string end_text = FloatToStr(p0);
-    const std::string edge_chain = IntegerText(rows_end - 1) + " x " + FloatToStr(edge_step);
-    const std::string middle_step_text = FloatToStr(middle_step);
-    const std::string middle_chain = IntegerText(rows_mid - 1) + " x " + middle_step_text;
-    DrawArrowDimensionLine(canvas, 100, {x[0], yc}, {x[7], yc}, FloatToStr(span), false);
-    const std::array<const std::string*, 7> chain = {
-        &end_text, &edge_chain, &middle_step_text, &middle_chain, &middle_step_text, &edge_chain, &end_text,
-    };
-    for (std::size_t i = 0; i < chain.size(); ++i) {
-        DrawArrowDimensionLine(canvas, 100, {x[i], yc}, {x[i + 1], yc}, *chain[i], true);
+    // The span above, the chain below. A text wider than its piece stands outside the chain at either end, or one
+    // line higher, clear of the texts there.
+    DrawArrowDimensionLine(canvas, 100, {x[0], yc}, {x[n - 1], yc}, FloatToStr(span), false);
+    int raised_right = std::numeric_limits<int>::min();  // px, the right edge of the last raised text
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const std::string& text = *pieces[i].text;
+        const int tw = canvas.TextWidth(text);
+        const int tht = canvas.TextHeight(text);
+        const TDimensionLine line = DrawDimensionLines(canvas, 100, {x[i], yc}, {x[i + 1], yc}, tht, true);
+        int left = (line.A.x + line.B.x) / 2 - tw / 2;
+        int top = line.text_top;
+        if (tw + 4 > x[i + 1] - x[i]) {
+            if (i == 0 && x[0] - 3 - tw >= 0) {
+                left = x[0] - 3 - tw;
+            } else if (i + 1 == pieces.size() && x[n - 1] + 3 + tw <= W) {
+                left = x[n - 1] + 3;
+            } else {
+                top -= tht + 2;
+                left = std::clamp(std::max(left, raised_right + 4), 0, std::max(0, W - tw));
+                raised_right = left + tw;
+            }
+        }
+        canvas.TextOut(left, top, text);
     }
 
     // The outline around the studs.
     const int d = 25 * std::max(c_e, c_m) + 5;  // px
     canvas.SetPenWidth(2);
-    canvas.Polyline({{x[0], yc - d}, {x[7], yc - d}, {x[7], yc + d}, {x[0], yc + d}, {x[0], yc - d}});
+    canvas.Polyline({{x[0], yc - d}, {x[n - 1], yc - d}, {x[n - 1], yc + d}, {x[0], yc + d}, {x[0], yc - d}});
     canvas.SetPenWidth(pen_width);
 }
 

@@ -130,10 +130,10 @@ TEST(DrawDiagram, ShearJumpsWhereReactionsActAndBothValuesLabelled)
     EXPECT_EQ(curve[1].points, (Points{{x_prop, 148}, {x_end, 24}}));
 
     // Largest drawn value: -60 kN at the right end, with 0 after its reaction; smallest: +40 kN at the start,
-    // its reaction there being 0.
+    // where no jump is drawn: one label.
     const char s = DecimalSeparator();
     const std::vector<std::string> expected = {"-60" + std::string(1, s) + "00", "0" + std::string(1, s) + "00",
-                                               "40" + std::string(1, s) + "00", "40" + std::string(1, s) + "00"};
+                                               "40" + std::string(1, s) + "00"};
     EXPECT_EQ(Texts(canvas), expected);
     const auto texts = canvas.CallsOf(Op::text_out);
     EXPECT_EQ(texts[0].points[0], (TPoint{x_end + 2, 26}));
@@ -322,6 +322,68 @@ TEST_F(StaticScheme, ShearOfThePropsJumpsAtEveryInnerReaction)
         EXPECT_EQ(thin[j].points[0].x, thin[j].points[1].x) << j;
     }
     EXPECT_EQ(canvas.CallsOf(Op::text_out).size(), 4U);  // each extreme before and after its reaction
+}
+
+// Every labelled circle stands on what is drawn: on a piece of the curve or on a jump line. At the left support
+// the shear already is the reaction: a label "after the jump" there printed twice the reaction (one prop, impact
+// 2c: 167,60 under the true 83,80), and without props it fell outside the picture.
+TEST_F(StaticScheme, EveryLabelledCircleLiesOnTheDrawnDiagram)
+{
+    const auto on_segment = [](TPoint p, const TPoint& a, const TPoint& b) {
+        const long long cross =
+            static_cast<long long>(b.x - a.x) * (p.y - a.y) - static_cast<long long>(b.y - a.y) * (p.x - a.x);
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        const bool within = std::min(a.x, b.x) - 1 <= p.x && p.x <= std::max(a.x, b.x) + 1 &&
+                            std::min(a.y, b.y) - 1 <= p.y && p.y <= std::max(a.y, b.y) + 1;
+        return within && (length == 0 ? p.x == a.x && p.y == a.y : std::fabs(cross) / length <= 1.0);
+    };
+    for (int props = 0; props <= 3; ++props) {
+        TModelRecords records;
+        records.main.number_propping_supports = props;
+        const TResultsSP266 results = CalculateSP266(records);
+        for (int impact = 0; impact < 5; ++impact) {
+            for (int quantity = 0; quantity < kDiagramQuantityCount; ++quantity) {
+                TRecordingCanvas canvas(kWidth, kHeight);
+                DrawStaticSchemeSP266(canvas, results, impact, quantity);
+                // The curve (2 px) and the jumps (1 px, vertical, inside the diagram's width).
+                std::vector<Call> drawn = LinesOfWidth(canvas, 2);
+                for (const Call& line : LinesOfWidth(canvas, 1)) {
+                    if (line.points[0].x == line.points[1].x && line.points[0].x >= 60) {
+                        drawn.push_back(line);
+                    }
+                }
+                const auto texts = canvas.CallsOf(Op::text_out);
+                for (const Call& text : texts) {
+                    // The circle around P is drawn after its text, whose corner is P + (2, 2).
+                    const TPoint P{text.points[0].x - 2, text.points[0].y - 2};
+                    const bool on_diagram = std::any_of(drawn.begin(), drawn.end(), [&](const Call& line) {
+                        return line.points[0].x >= 60 && on_segment(P, line.points[0], line.points[1]);
+                    });
+                    EXPECT_TRUE(on_diagram) << props << " props, impact " << impact << ", quantity " << quantity
+                                            << ": \"" << text.text << "\" at " << P.x << ", " << P.y;
+                    EXPECT_TRUE(P.x >= 0 && P.x < kWidth && P.y >= 0 && P.y < kHeight) << text.text;
+                }
+            }
+        }
+    }
+    // The case of the fault: one prop, impact 2c, shear force: the left end is labelled once, with the reaction.
+    TModelRecords one_prop;
+    one_prop.main.number_propping_supports = 1;
+    const TResultsSP266 results = CalculateSP266(one_prop);
+    const TDiagramData data = DiagramData(results, 2, 1);
+    TRecordingCanvas canvas(kWidth, kHeight);
+    DrawStaticScheme(canvas, data);
+    const std::string left = FixedToStr(data.values.front(), 2);
+    const std::string doubled = FixedToStr(data.values.front() + data.jumps.front(), 2);
+    std::vector<std::string> at_left;
+    for (const Call& text : canvas.CallsOf(Op::text_out)) {
+        if (text.points[0].x == 60 + 2) {
+            at_left.push_back(text.text);
+        }
+    }
+    EXPECT_EQ(at_left, std::vector<std::string>{left});
+    const std::vector<std::string> texts = Texts(canvas);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), doubled), 0) << doubled;
 }
 
 TEST_F(StaticScheme, ListsOfEachQuantityInDisplayUnits)

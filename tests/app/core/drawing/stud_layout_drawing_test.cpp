@@ -124,15 +124,75 @@ TEST_F(StudLayoutPicture, OneStudPerRowSitsOnTheAxis)
 
 TEST_F(StudLayoutPicture, MiddleThirdWithoutARowOfItsOwn)
 {
-    // A middle spacing longer than the third: no middle row, the chain still adds up to the third.
+    // A middle spacing longer than the third: no middle row. The chain goes from third point to third point in
+    // one step, no stud is drawn in the middle, and the texts tell the same.
     TRecordingCanvas canvas(kWidth, kHeight);
     DrawStudLayout(canvas, 17885, 200, 6000, 2, 2);
-    const std::vector<std::string> texts = Texts(canvas);
-    ASSERT_EQ(texts.size(), 11U);
-    EXPECT_EQ(texts[2], "     в средней трети   - 0 шт.");
-    EXPECT_EQ(texts[6], "5961,67");
-    EXPECT_EQ(texts[7], "-1 x 5961,67");
-    EXPECT_EQ(canvas.CallsOf(Op::ellipse).size(), 12U);
+    const std::vector<std::string> expected = {
+        "Количество рядов упоров:", "     в крайних третях - 62 шт.", "     в средней трети   - 0 шт.",
+        "17885", "50", "30 x 197,06", "5961,67", "30 x 197,06", "50",
+    };
+    EXPECT_EQ(Texts(canvas), expected);
+    EXPECT_EQ(canvas.CallsOf(Op::ellipse).size(), 4U * 2);
+}
+
+// Texts of the chain that do not overlap one another, inside the picture, and counts that agree with the studs
+// drawn: the stations of the middle third are those of its rows (two with the chain between them, one, or none).
+TEST_F(StudLayoutPicture, ChainTextsNeverOverlapAndCountsAgreeWithTheStuds)
+{
+    struct Case {
+        double span, s_e, s_m;
+        int n_e, n_m;
+        int middle_stations;  // drawn in the middle third
+    };
+    const Case cases[] = {
+        {17885, 200, 250, 2, 1, 2},   // the defaults
+        {17885, 200, 7000, 2, 1, 0},  // one step over the middle third: once "-1 x 5961,67" with two studs
+        {17885, 200, 4000, 1, 2, 1},  // one middle row: once "0 x 2980,83"
+        {3000, 1000, 1000, 2, 1, 0},  // short ends: once "-1 x 1000" and "50" under "1 x 950"
+        {3000, 1000, 600, 2, 2, 1},
+        {400, 300, 300, 1, 1, 0},
+        {17885, 6000, 250, 2, 1, 2},  // one pitch in each end third
+        {17885.25, 3.3, 7.7, 2, 2, 2},
+        {1e15, 1e14, 1e14, 1, 1, 2},  // long numbers
+        {123456.789, 5, 40000, 2, 2, 1},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.span) + " / " + std::to_string(c.s_e) + " / " + std::to_string(c.s_m);
+        TRecordingCanvas canvas(kWidth, kHeight);
+        DrawStudLayout(canvas, c.span, c.s_e, c.s_m, c.n_e, c.n_m);
+        const auto texts = canvas.CallsOf(Op::text_out);
+        ASSERT_GT(texts.size(), 4U) << what;
+        // The chain's texts and the span: every one inside the picture, no two overlapping.
+        struct Box {
+            int left, top, right, bottom;
+            std::string text;
+        };
+        std::vector<Box> boxes;
+        for (std::size_t i = 3; i < texts.size(); ++i) {
+            const int width = canvas.TextWidth(texts[i].text);
+            boxes.push_back({texts[i].points[0].x, texts[i].points[0].y, texts[i].points[0].x + width,
+                             texts[i].points[0].y + 13, texts[i].text});
+            EXPECT_GE(boxes.back().left, 0) << what << ": " << texts[i].text;
+            EXPECT_LE(boxes.back().right, kWidth) << what << ": " << texts[i].text;
+            EXPECT_EQ(texts[i].text.find("-1 x"), std::string::npos) << what;
+            EXPECT_NE(texts[i].text.rfind("0 x", 0), 0U) << what << ": " << texts[i].text;
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const bool apart = boxes[i].right <= boxes[j].left || boxes[j].right <= boxes[i].left ||
+                                   boxes[i].bottom <= boxes[j].top || boxes[j].bottom <= boxes[i].top;
+                EXPECT_TRUE(apart) << what << ": \"" << boxes[i].text << "\" and \"" << boxes[j].text << "\"";
+            }
+        }
+        // Four end-third stations of n_e studs and the middle ones of n_m; the middle count as printed.
+        EXPECT_EQ(canvas.CallsOf(Op::ellipse).size(),
+                  static_cast<std::size_t>(4 * c.n_e + c.middle_stations * c.n_m))
+            << what;
+        const std::string middle_line = texts[2].text;
+        const int rows_mid = std::stoi(middle_line.substr(middle_line.find("- ") + 2));
+        EXPECT_EQ(std::min(rows_mid, 2), c.middle_stations) << what << ": " << middle_line;
+    }
 }
 
 TEST_F(StudLayoutPicture, SpanInTheGeneralNumberText)
