@@ -1,6 +1,7 @@
 # The user manual ships next to the program as "Руководство Пользователя Dorvant v.2.2.pdf". Its text is kept as
 # Russian Markdown in doc/manual (the chapters in the order listed below, and a style sheet); pandoc turns it into
-# HTML and WeasyPrint lays that out as the PDF. The build remakes the PDF whenever a chapter or the style changes.
+# HTML and WeasyPrint lays that out as the PDF. The build remakes the PDF whenever a chapter, the style or a picture
+# changes. pandoc runs in doc/manual, so that the chapters name their pictures as figures/<name>.png.
 find_program(DORVANT_PANDOC pandoc)
 find_program(DORVANT_WEASYPRINT weasyprint)
 foreach(tool IN ITEMS PANDOC WEASYPRINT)
@@ -26,6 +27,8 @@ set(manual_chapters
   10-example-reading.md)
 list(TRANSFORM manual_chapters PREPEND ${manual_dir}/)
 set(manual_css ${manual_dir}/manual.css)
+# The pictures that the chapters show (scripts/manual-figures makes them); a new or changed one remakes the PDF.
+file(GLOB manual_figures CONFIGURE_DEPENDS ${manual_dir}/figures/*.png)
 set(manual_pdf "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Руководство Пользователя Dorvant v.2.2.pdf")
 
 add_custom_command(OUTPUT ${manual_pdf}
@@ -33,7 +36,7 @@ add_custom_command(OUTPUT ${manual_pdf}
   COMMAND ${DORVANT_PANDOC} --from=markdown --to=html5 --standalone --toc --toc-depth=2 --columns=10000
     --metadata=lang:ru --css=${manual_css} --pdf-engine=${DORVANT_WEASYPRINT}
     --output=${manual_pdf} ${manual_chapters}
-  DEPENDS ${manual_chapters} ${manual_css}
+  DEPENDS ${manual_chapters} ${manual_css} ${manual_figures}
   WORKING_DIRECTORY ${manual_dir}
   COMMENT "Making the user manual (pandoc, WeasyPrint)"
   VERBATIM)

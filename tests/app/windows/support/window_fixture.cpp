@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "app/windows/main_window.h"
 #include "platform/program_path.h"
@@ -47,25 +49,39 @@ void TWindowTest::ProcessEvents()
     }
 }
 
-std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name)
+namespace {
+
+// The folder that the environment variable names, or else a scratch folder of this test program (one per kind of
+// picture), removed with its pictures when the program ends.
+std::filesystem::path PictureFolder(const char* variable, const std::string& scratch_stem)
 {
-    std::filesystem::path folder;
-    if (const char* dir = std::getenv("DORVANT_SCREENSHOT_DIR"); dir != nullptr && *dir != '\0') {
-        folder = dir;
-    } else {
-        // One folder for the whole test program, removed with its pictures when the program ends.
-        struct TPictureFolder {
-            std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                         ("dorvant-screenshots-" + std::to_string(QCoreApplication::applicationPid()));
-            ~TPictureFolder()
-            {
+    if (const char* dir = std::getenv(variable); dir != nullptr && *dir != '\0') {
+        return dir;
+    }
+    struct TScratchFolders {
+        std::vector<std::filesystem::path> paths;
+        ~TScratchFolders()
+        {
+            for (const auto& path : paths) {
                 std::error_code ignored;
                 std::filesystem::remove_all(path, ignored);
             }
-        };
-        static const TPictureFolder pictures;
-        folder = pictures.path;
+        }
+    };
+    static TScratchFolders scratch;
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       (scratch_stem + "-" + std::to_string(QCoreApplication::applicationPid()));
+    if (std::find(scratch.paths.begin(), scratch.paths.end(), path) == scratch.paths.end()) {
+        scratch.paths.push_back(path);
     }
+    return path;
+}
+
+}  // namespace
+
+std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name)
+{
+    const std::filesystem::path folder = PictureFolder("DORVANT_SCREENSHOT_DIR", "dorvant-screenshots");
     std::filesystem::create_directories(folder);
     if (!widget.isVisible()) {
         widget.show();
@@ -74,6 +90,19 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name)
     QCoreApplication::processEvents();
     const auto file = folder / (name + ".png");
     widget.grab().save(QString::fromStdString(file.string()), "PNG");
+    return file;
+}
+
+std::filesystem::path SaveFigure(QWidget& widget, const QRect& part, const std::string& name)
+{
+    const std::filesystem::path folder = PictureFolder("DORVANT_FIGURE_DIR", "dorvant-figures");
+    std::filesystem::create_directories(folder);
+    if (QWidget* focused = QApplication::focusWidget()) {
+        focused->clearFocus();
+    }
+    QCoreApplication::processEvents();
+    const auto file = folder / (name + ".png");
+    widget.grab(part).save(QString::fromStdString(file.string()), "PNG");
     return file;
 }
 

@@ -2,6 +2,7 @@
 // The program's ten windows with the services of a test: recorded boxes with scripted answers, settings in memory,
 // scripted file dialogs, a recording document opener, reports written into a scratch folder.
 #include <QApplication>
+#include <QRect>
 #include <QTest>
 #include <filesystem>
 #include <memory>
@@ -53,5 +54,11 @@ protected:
 // Writes the widget's picture as <name>.png into the folder named by DORVANT_SCREENSHOT_DIR, or into a scratch
 // folder when none is named (so that drawing every window is tested in every run). Returns the file written.
 std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name);
+
+// Writes a part of the shown widget's picture (a rectangle in the widget's coordinates) as <name>.png into the
+// folder named by DORVANT_FIGURE_DIR, or into a scratch folder when none is named. Unlike SaveScreenshot it takes the
+// widget as it stands (no resizing) and draws it with no control holding the keyboard focus, so that neither a
+// blinking text cursor nor a focus frame makes two pictures of one state differ. Returns the file written.
+std::filesystem::path SaveFigure(QWidget& widget, const QRect& part, const std::string& name);
 
 }  // namespace dorvant
