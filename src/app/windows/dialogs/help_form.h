@@ -1,36 +1,82 @@
 #pragma once
-// The help window: the user manual, a PDF file beside the program, shown page under page and fitted to the window's
-// width. Made once and kept until exit; closing it only hides it.
+// The help window: the user manual, a PDF file beside the program, read as in a web browser's PDF view. The manual's
+// outline (its chapters and sections) stands beside the pages, a click on an entry turns to it; a tool bar above
+// turns the pages (previous, next, a page number typed), zooms (in, out, fitted to the width) and finds a word,
+// stepping through its places. Made once and kept until exit; closing it only hides it.
 #include <QSize>
 #include <QWidget>
+#include <cstdint>
 #include <filesystem>
 
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPdfBookmarkModel;
 class QPdfDocument;
-class QPdfView;
+class QSplitter;
+class QToolBar;
+class QTreeView;
 
 namespace dorvant {
 
 struct TServices;
+class TPdfReaderView;
 
 class THelpForm final : public QWidget {
     Q_OBJECT
 public:
     explicit THelpForm(TServices& services);
+    ~THelpForm() override;
 
     // Loads the document at the path (the user manual) and shows this window without waiting, raised and active;
-    // called again, it loads the file anew into the same window. A file that is missing or no readable PDF is
-    // reported in an error box, and the window stays hidden (it is hidden if it was shown). Returns whether the
-    // document was loaded.
+    // called again, it loads the file anew into the same window, at the page it showed. A file that is missing or
+    // no readable PDF is reported in an error box, and the window stays hidden (it is hidden if it was shown).
+    // Returns whether the document was loaded.
     bool Navigate(const std::filesystem::path& path);
 
     // The window's size when first shown: 858 × 679.
     QSize sizeHint() const override;
 
-    QPdfView* pdf_view = nullptr;
+    QToolBar* tool_bar = nullptr;
+    QAction* previous_page = nullptr;
+    QAction* next_page = nullptr;
+    QLineEdit* page_field = nullptr;  // the current page's number; a number typed and Enter turn to that page
+    QLabel* page_count = nullptr;     // "из N"
+    QAction* zoom_out = nullptr;
+    QAction* zoom_in = nullptr;
+    QAction* fit_width = nullptr;     // checked while the page width is fitted to the view
+    QLabel* zoom_label = nullptr;     // "85 %"
+    QAction* find = nullptr;          // Ctrl+F: to the search field
+    QLineEdit* search_field = nullptr;
+    QAction* search_previous = nullptr;
+    QAction* search_next = nullptr;
+    QLabel* search_status = nullptr;  // "3 из 41", "Не найдено"
+    QSplitter* splitter = nullptr;
+    QTreeView* outline_view = nullptr;
+    QPdfBookmarkModel* outline = nullptr;
+    QPdfDocument* outline_document = nullptr;  // the manual as read for its outline (see Navigate)
+    TPdfReaderView* pdf_view = nullptr;
     QPdfDocument* pdf_document = nullptr;
 
 private:
+    void MakeToolBar();
+    void MakeOutline();
+    // Enter in the search field: a new word is looked up, the same word steps to its next place.
+    void SearchOrStep(bool backwards);
+    void ShowPage();
+    void ShowZoom();
+    void ShowHits();
+
+    // A file as it was when read: its path, size and time of last change.
+    struct TFileStamp {
+        std::filesystem::path path;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type time;
+        bool operator==(const TFileStamp&) const = default;
+    };
+
     TServices& services_;
+    TFileStamp outline_stamp_;  // the file the outline was read from
 };
 
 inline constexpr const char* kHelpCaption = " Справка";
