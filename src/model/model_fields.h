@@ -180,7 +180,7 @@ void VisitSteelFields(State& s, Visitor& v)
     v.Number("G", s.G, P, "Модуль сдвига, G (МПа)");
     v.Number("nu", s.nu, P, "Коэффициент Пуассона, nu");
     v.Number("density", s.density, N, "Плотность (кг/м3)");
-    v.Number("gamma_m", s.gamma_m, P, "Коэффициент надежности по материалу    m");
+    v.Number("gamma_m", s.gamma_m, P, "Коэффициент надежности по материалу γm");
 }
 
 // All six records in the file's order; the concrete grades are those of the main record's code. `Records` is

@@ -605,12 +605,6 @@ QWidget* TDorvantMainForm::CreateSectionMaterialsPage()
     corrugated_layout->addRow(chck_bx_sheet_orient_along);
     grp_bx_corrugated_slab->hide();
     left->addWidget(grp_bx_corrugated_slab);
-    // The two slab groups share one place and one width, so that the column beside them stays put when the slab
-    // type changes.
-    const int slab_group_width =
-        std::max(grp_bx_flat_slab->sizeHint().width(), grp_bx_corrugated_slab->sizeHint().width());
-    grp_bx_flat_slab->setMinimumWidth(slab_group_width);
-    grp_bx_corrugated_slab->setMinimumWidth(slab_group_width);
     left->addStretch(1);
 
     auto* combined = Named(new QGroupBox(QStringLiteral("  Комбинированное сечение  "), page), "GroupBox6");
@@ -762,6 +756,14 @@ void TDorvantMainForm::InitCorrugatedSheetList()
         cmb_bx_corrugated_sheeting_part_number->addItem(ToQString(mark));
     }
     cmb_bx_corrugated_sheeting_part_number->setCurrentIndex(0);
+    // The two slab groups share one place and one width (the decking group's with its list filled), so that the
+    // column beside them stays put when the slab type changes.
+    grp_bx_flat_slab->ensurePolished();
+    grp_bx_corrugated_slab->ensurePolished();
+    const int slab_group_width =
+        std::max(grp_bx_flat_slab->sizeHint().width(), grp_bx_corrugated_slab->sizeHint().width());
+    grp_bx_flat_slab->setMinimumWidth(slab_group_width);
+    grp_bx_corrugated_slab->setMinimumWidth(slab_group_width);
 }
 
 void TDorvantMainForm::SetControlsFromModel()

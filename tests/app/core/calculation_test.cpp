@@ -496,7 +496,7 @@ TEST(Calculation, RefusesRecordsOutsideTheirFieldsNamingTheField)
          {in_field("Временная  нагрузка, кН/м2"), "(-1)", non_negative}},
         // Without the check: grid cells of 303 digits.
         {"gamma_m 1e300", [](TModelRecords& r) { r.steel.gamma_m = 1e300; },
-         {in_field("Коэффициент надежности по материалу    m"), "(1e+300)", positive}},
+         {in_field("Коэффициент надежности по материалу γm"), "(1e+300)", positive}},
         {"span just above 1e16", [](TModelRecords& r) { r.main.span = 1.0000000000000002e16; },
          {in_field("Пролёт, мм"), positive}},
         {"overhang of an end beam 0",

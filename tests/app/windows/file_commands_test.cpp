@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -774,6 +776,185 @@ TEST_F(TFileCommandsTest, FileDialogsFiltersAndTheAddedExtension)
         static_cast<QDialog&>(dialog).accept();
     });
     EXPECT_EQ(dialogs.AskOpenPath(), std::optional<std::filesystem::path>(model));
+}
+
+// ----- Scenarios across commands and windows -------------------------------------------------------------------
+
+// The user picks an impact or a quantity (display choices), or changes a dialog and closes it by its title bar,
+// then saves in one of the three ways. The shown results go only when the save takes over an input that differs
+// from the one they were calculated for; a cancelled save dialog changes nothing at all.
+TEST_F(TFileCommandsTest, SavesKeepTheResultsOfTheSameInput)
+{
+    using Step = std::function<void()>;
+    const Step pick_impact_2c = [this] {
+        auto* list = Child<QComboBox>(Main(), "cmb_bx_impact");
+        list->setCurrentIndex(2);
+        Q_EMIT list->activated(2);
+    };
+    const Step pick_shear = [this] {
+        const auto buttons = Child<QGroupBox>(Main(), "rd_grp_internal_forces_type")->findChildren<QRadioButton*>();
+        buttons[1]->click();
+    };
+    // The steel dialog opened by its button, С440Б chosen, the dialog closed by its title bar (nothing applied).
+    const Step steel_left_unapplied = [this] {
+        TDefineSteelForm& steel = Windows().SteelForm();
+        QTimer::singleShot(0, &steel, [&steel] {
+            auto* grades = Child<QComboBox>(steel, "cmb_bx_steel_grades");
+            const int index = grades->findText(QStringLiteral("С440Б"));
+            grades->setCurrentIndex(index);
+            Q_EMIT grades->activated(index);
+            steel.close();
+        });
+        Child<QPushButton>(Main(), "BtBtnSteelChoice")->click();
+    };
+    const Step none = [] {};
+    const Step save = [this] {
+        file_dialogs_.ScriptSave(File("сохранён.zlvQ"));
+        Trigger("NSave");
+    };
+    const Step save_as_cancelled = [this] {
+        file_dialogs_.ScriptSave(std::nullopt);
+        Trigger("NSaveAs");
+    };
+    const Step new_with_save = [this] {
+        messages_.ScriptAnswer(MessageAnswer::yes);
+        file_dialogs_.ScriptSave(File("сохранён.zlvQ"));
+        Trigger("NNew");
+    };
+    struct Case {
+        const char* what;
+        Step before;
+        Step command;
+        bool cancelled;     // the save dialog was cancelled: everything as before
+        bool results_kept;  // otherwise: the results are still on screen
+    };
+    const Case cases[] = {
+        {"impact 2c, then Сохранить", pick_impact_2c, save, false, true},
+        {"quantity shear force, then a cancelled Сохранить как", pick_shear, save_as_cancelled, true, true},
+        {"impact 2c, then Новый проект and Да", pick_impact_2c, new_with_save, false, true},
+        {"nothing, then Сохранить", none, save, false, true},
+        {"a steel grade left unapplied, then Сохранить", steel_left_unapplied, save, false, false},
+        {"a steel grade left unapplied, then a cancelled Сохранить как", steel_left_unapplied, save_as_cancelled,
+         true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeWindows();
+        if (!ShowWithResults()) {
+            GTEST_SKIP() << "no results at the first showing: the calculation is not built in";
+        }
+        std::filesystem::remove(File("сохранён.zlvQ"));
+        c.before();
+        ASSERT_TRUE(Main().ResultsShown());
+        messages_.Clear();
+        const TView before = View();
+        c.command();
+        auto* report = Child<QPushButton>(Main(), "btn_report");
+        if (c.cancelled) {
+            EXPECT_EQ(View(), before);
+            EXPECT_TRUE(report->isEnabled());
+            EXPECT_EQ(Child<QLabel>(Main(), "pnl_steel")->text(), QStringLiteral("С390Б"));
+            continue;
+        }
+        EXPECT_TRUE(std::filesystem::exists(File("сохранён.zlvQ")));
+        EXPECT_FALSE(Main().Modified());
+        EXPECT_EQ(Main().ResultsShown(), c.results_kept);
+        EXPECT_EQ(report->isEnabled(), c.results_kept);
+        EXPECT_EQ(Child<QLineEdit>(Main(), "edt_SW_conc")->text().isEmpty(), !c.results_kept);
+        // The panel names what was saved.
+        const TModelRecords saved = ReadModelFile(File("сохранён.zlvQ"));
+        EXPECT_EQ(saved, Records());
+        EXPECT_EQ(Child<QLabel>(Main(), "pnl_steel")->text(), ToQString(Windows().SteelForm().GetGradeName()));
+    }
+}
+
+// Open, a recent file and closing the main window replace or end the inputs: a modified project is offered to be
+// saved first, as "Новый проект" offers it. "Нет" goes on; "Да" saves, and a save that does not complete (its dialog
+// cancelled) stops the command. Nothing is asked when nothing changed since the last save.
+TEST_F(TFileCommandsTest, OpenRecentAndExitAskToSaveAModifiedProject)
+{
+    using Step = std::function<void()>;
+    const Step open = [this] {
+        file_dialogs_.ScriptOpen(File("другой.zlvQ"));
+        Trigger("NOpen");
+    };
+    const Step recent = [this] {
+        RecentItems();
+        Trigger("mru3");  // entry 3: "другой", opened before "текущий"
+    };
+    const Step exit_button = [this] { Child<QPushButton>(Main(), "BtBtnExit")->click(); };
+    const Step exit_item = [this] { Trigger("NExit"); };
+    const Step title_bar = [this] { Main().close(); };
+    struct Command {
+        const char* what;
+        Step run;
+        bool closes;  // otherwise it opens "другой"
+    };
+    const Command commands[] = {
+        {"Открыть", open, false},
+        {"a recent file", recent, false},
+        {"the button Выход", exit_button, true},
+        {"the menu item Выход", exit_item, true},
+        {"the title bar", title_bar, true},
+    };
+    enum class Reply { not_asked, no, yes_saved, yes_cancelled };
+    for (const Command& command : commands) {
+        for (const Reply reply : {Reply::not_asked, Reply::no, Reply::yes_saved, Reply::yes_cancelled}) {
+            SCOPED_TRACE(std::string(command.what) + ", reply " + std::to_string(static_cast<int>(reply)));
+            MakeWindows();
+            ShowMainWindow();
+            const auto other = ModelFile("другой.zlvQ", RecordsSP35());
+            // The recent file is "другой"; the project is "текущий", saved, then changed unless nothing is asked.
+            const auto current = ModelFile("текущий.zlvQ", RecordsSP266());
+            Open(other);
+            Open(current);
+            std::filesystem::remove(File("сохранён.zlvQ"));
+            if (reply != Reply::not_asked) {
+                Child<QLineEdit>(Main(), "edt_live_load")->setText(QStringLiteral("7"));
+                SaveAs(std::nullopt);  // a cancelled dialog keeps the project modified
+                ASSERT_TRUE(Main().Modified());
+            } else {
+                ASSERT_FALSE(Main().Modified());
+            }
+            messages_.Clear();
+            if (reply == Reply::no) {
+                messages_.ScriptAnswer(MessageAnswer::no);
+            } else if (reply != Reply::not_asked) {
+                messages_.ScriptAnswer(MessageAnswer::yes);
+                // The project has a file: Да saves there; a new name is asked for only after "Сохранить как".
+                if (reply == Reply::yes_cancelled) {
+                    Trigger("NNew");  // untitled now, still modified, so that the save asks for a file
+                    messages_.Clear();
+                    messages_.ScriptAnswer(MessageAnswer::yes);
+                    Child<QLineEdit>(Main(), "edt_live_load")->setText(QStringLiteral("8"));
+                    file_dialogs_.ScriptSave(std::nullopt);
+                }
+            }
+            const TModelRecords typed = Records();
+            command.run();
+            ProcessEvents();
+
+            const bool asked = reply != Reply::not_asked;
+            ASSERT_EQ(!messages_.Messages().empty(), asked);
+            if (asked) {
+                EXPECT_EQ(messages_.Messages()[0].text, "Сохранить текущий проект?");
+                EXPECT_EQ(messages_.Messages()[0].buttons, MessageButtons::yes_no);
+            }
+            const bool went_on = reply != Reply::yes_cancelled;
+            if (command.closes) {
+                EXPECT_EQ(Main().isVisible(), !went_on);
+            } else {
+                EXPECT_EQ(Records() == RecordsSP35(), went_on);
+            }
+            if (reply == Reply::yes_saved) {
+                EXPECT_EQ(ReadModelFile(current).main.live_load, 7);
+            }
+            if (reply == Reply::yes_cancelled) {
+                EXPECT_EQ(Records(), typed);
+                EXPECT_TRUE(Main().Modified());
+            }
+        }
+    }
 }
 
 TEST_F(TFileCommandsTest, FileMenuWithRecentFilesScreenshot)

@@ -35,6 +35,7 @@
 #include "app/windows/support/window_fixture.h"
 #include "app/windows/views/picture_view.h"
 #include "foundations/corrugated_sheet.h"
+#include "model/model_file.h"
 #include "platform/calculation_errors.h"
 
 namespace dorvant {
@@ -914,6 +915,259 @@ TEST_F(TMainWindowTest, ChoiceDialogsUpdateTheirPanels)
         EXPECT_TRUE(opened);
     }
     EXPECT_TRUE(messages_.Messages().empty());
+}
+
+// ----- Scenarios across the main window and its dialogs ---------------------------------------------------------
+
+// Each choice dialog: an item picked and the dialog closed by its title bar, so that nothing is applied. A
+// calculation or a save then takes the dialog's state over, and the panel names what was taken: panel, record and
+// results agree.
+TEST_F(TMainWindowTest, PanelsNameWhatEachTakeOverUsed)
+{
+    struct Case {
+        const char* button;
+        const char* panel;
+        std::function<QDialog&()> dialog;
+        std::function<void(QDialog&)> pick;
+        const char* shown_before;
+        const char* shown_after;
+    };
+    const auto pick = [](const char* list, const char* item) {
+        return [list, item](QDialog& dialog) {
+            auto* combo = Child<QComboBox>(dialog, list);
+            const int index = combo->findText(Q(item));
+            ASSERT_GE(index, 0) << item;
+            combo->setCurrentIndex(index);
+            Q_EMIT combo->activated(index);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"BtBtnSteelChoice", "pnl_steel", [this]() -> QDialog& { return Windows().SteelForm(); },
+         pick("cmb_bx_steel_grades", "С440Б"), "С390Б", "С440Б"},
+        {"BtBtnRebarsChoice", "pnl_rebar_viewer",
+         [this]() -> QDialog& { return Windows().RebarForm(); }, pick("cmb_bx_rebar_grade", "А1000"),
+         "А240", "А1000"},
+        {"BtBtnShearStudsChoice", "pnl_shear_stud_viewer",
+         [this]() -> QDialog& { return Windows().StudForm(); },
+         pick("cmb_bx_stud_part_number", "SDx25x350"), "SDx22x75", "SDx25x350"},
+        {"BtnSteelSectionChoice", "pnl_steel_section_viewer",
+         [this]() -> QDialog& { return Windows().SteelSectionForm(); },
+         [](QDialog& dialog) {
+             const auto series = Child<QGroupBox>(dialog, "rd_grp_rolled_sect_type")->findChildren<QRadioButton*>();
+             series[1]->click();  // Ш
+             auto* list = Child<QComboBox>(dialog, "cmb_bx_rolled_sect_num");
+             const int index = list->findText(QStringLiteral("100Ш1"));
+             ASSERT_GE(index, 0);
+             list->setCurrentIndex(index);
+             Q_EMIT list->activated(index);
+         },
+         "70Б2", "100Ш1"},
+    };
+    for (const char* command : {"BtnCalculate", "NSave"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.button) + " then " + command);
+            MakeWindows();
+            ShowMainWindow();
+            QDialog& dialog = c.dialog();
+            EXPECT_EQ(Ctl<QLabel>(c.panel)->text(), Q(c.shown_before));
+            QTimer::singleShot(0, &dialog, [&dialog, &c] {
+                c.pick(dialog);
+                dialog.close();  // the title bar
+            });
+            Click(c.button);
+            ASSERT_FALSE(dialog.isVisible());
+            EXPECT_EQ(Ctl<QLabel>(c.panel)->text(), Q(c.shown_before));  // nothing applied yet
+            messages_.Clear();
+            if (std::string(command) == "NSave") {
+                file_dialogs_.ScriptSave(scratch_.Path() / "панели.zlvQ");
+                Main().findChild<QAction*>(QStringLiteral("NSave"))->trigger();
+            } else {
+                Click(command);
+            }
+            ProcessEvents();
+            EXPECT_EQ(Ctl<QLabel>(c.panel)->text(), Q(c.shown_after));
+            for (const auto& box : messages_.Messages()) {
+                ADD_FAILURE() << box.caption << ": " << box.text;
+            }
+            // A calculation shows the results of the records it took; a save of changed records clears them.
+            EXPECT_EQ(Main().ResultsShown(), std::string(command) == "BtnCalculate");
+        }
+    }
+}
+
+// The display cleared by a calculation that stops (the flat-slab condition of SP 35 with a 500 mm slab) takes the
+// self weights with it; the next results write them again.
+TEST_F(TMainWindowTest, SelfWeightsGoWithTheDisplay)
+{
+    ShowMainWindow();
+    ClickItem("rd_grp_code", 1);
+    Click("BtnCalculate");
+    ASSERT_TRUE(Main().ResultsShown());
+    const QString concrete_weight = Edit("edt_SW_conc")->text();
+    EXPECT_FALSE(concrete_weight.isEmpty());
+    EXPECT_FALSE(Edit("edt_SW_steel_beam")->text().isEmpty());
+
+    Edit("edt_h_f_flat")->setText(QStringLiteral("500"));
+    messages_.Clear();
+    Click("BtnCalculate");
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].caption, "Предупреждение!");
+    EXPECT_TRUE(DisplayCleared());
+    EXPECT_EQ(Edit("edt_SW_conc")->text(), QString());
+    EXPECT_EQ(Edit("edt_SW_steel_beam")->text(), QString());
+
+    Edit("edt_h_f_flat")->setText(QStringLiteral("90"));
+    Click("BtnCalculate");
+    EXPECT_TRUE(Main().ResultsShown());
+    EXPECT_EQ(Edit("edt_SW_conc")->text(), concrete_weight);
+    // Writing the self weights is no change of the inputs: a calculation after a save leaves it saved.
+    file_dialogs_.ScriptSave(scratch_.Path() / "вес.zlvQ");
+    Main().findChild<QAction*>(QStringLiteral("NSave"))->trigger();
+    ASSERT_FALSE(Main().Modified());
+    Edit("edt_h_f_flat")->setText(QStringLiteral("120"));
+    Edit("edt_h_f_flat")->setText(QStringLiteral("90"));
+    Main().findChild<QAction*>(QStringLiteral("NSave"))->trigger();
+    Click("BtnCalculate");
+    EXPECT_FALSE(Main().Modified());
+}
+
+// A field that the code or the slab type hides blocks nothing and keeps its stored value, in the record and in the
+// file; shown again, it is checked again. A text typed into a dialog, left unapplied and refused, stops the command
+// in its dialog: the dialog is shown again over it with the field selected, and the box names a field in sight.
+TEST_F(TMainWindowTest, HiddenFieldsBlockNothingAndRefusedDialogTextsAreShownInTheirDialog)
+{
+    const auto save_to = [this](const char* name) {
+        file_dialogs_.ScriptSave(scratch_.Path() / name);
+        Main().findChild<QAction*>(QStringLiteral("NSaveAs"))->trigger();
+        ProcessEvents();
+        return ReadModelFile(scratch_.Path() / name);
+    };
+
+    // -1 in the sheeting coefficient under SP 266, then SP 35: calculated and saved with the stored 1,25.
+    ShowMainWindow();
+    Edit("edt_sheeting_continuity_coefficient")->setText(QStringLiteral("-1"));
+    ClickItem("rd_grp_code", 1);
+    messages_.Clear();
+    Click("BtnCalculate");
+    EXPECT_TRUE(messages_.Messages().empty());
+    EXPECT_TRUE(Main().ResultsShown());
+    EXPECT_EQ(save_to("скрытый коэффициент.zlvQ").main.sheeting_continuity_coefficient, 1.25);
+    EXPECT_TRUE(messages_.Messages().empty());
+    // Back under SP 266 the field is shown and checked again.
+    ClickItem("rd_grp_code", 0);
+    messages_.Clear();
+    Click("BtnCalculate");
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].caption,
+              "Недопустимое числовое значение в поле \"Учёт неразрезности настила\"");
+
+    // The concrete's creep coefficient typed -1 and left unapplied, then SP 35: nothing blocks, the record keeps 2,3.
+    MakeWindows();
+    ShowMainWindow();
+    TConcreteDefinitionForm& concrete = Windows().ConcreteForm();
+    QTimer::singleShot(0, &concrete, [&concrete] {
+        Child<QLineEdit>(concrete, "edt_phi_b_cr")->setText(QStringLiteral("-1"));
+        concrete.close();
+    });
+    Click("BtnConcreteChoice");
+    ClickItem("rd_grp_code", 1);
+    messages_.Clear();
+    Click("BtnCalculate");
+    EXPECT_TRUE(messages_.Messages().empty());
+    EXPECT_TRUE(Main().ResultsShown());
+    EXPECT_EQ(save_to("ползучесть.zlvQ").concrete.phi_b_cr, 2.3);
+
+    // An SP 35 model whose hidden decking thickness is -5 opens, calculates, and is saved back with -5.
+    TModelRecords sp35;
+    sp35.main.code = 1;
+    sp35.concrete.grade_index = 0;
+    sp35.main.h_f = -5;
+    const auto file = scratch_.Path() / "настил минус пять.zlvQ";
+    WriteModelFile(file, sp35);
+    MakeWindows(file.string());
+    ShowMainWindow();
+    EXPECT_TRUE(messages_.Messages().empty());
+    EXPECT_TRUE(Main().ResultsShown());
+    Main().findChild<QAction*>(QStringLiteral("NSave"))->trigger();
+    EXPECT_TRUE(messages_.Messages().empty());
+    EXPECT_EQ(ReadModelFile(file).main.h_f, -5);
+
+    // Texts refused in a closed dialog, for a calculation and a save.
+    struct Case {
+        const char* button;
+        std::function<QDialog&()> dialog;
+        const char* edit;
+        const char* text;
+        const char* caption;
+    };
+    const std::vector<Case> cases = {
+        {"BtBtnRebarsChoice", [this]() -> QDialog& { return Windows().RebarForm(); }, "edt_b", "0",
+         "Шаг арматуры, мм:"},
+        {"BtnConcreteChoice", [this]() -> QDialog& { return Windows().ConcreteForm(); },
+         "edt_phi_b_cr", "abc", "Коэффициент ползучести бетона:"},
+        {"BtBtnShearStudsChoice", [this]() -> QDialog& { return Windows().StudForm(); },
+         "edt_stud_yield_strength", "0", "Предел текучести, [МПа]"},
+        {"BtBtnSteelChoice", [this]() -> QDialog& { return Windows().SteelForm(); }, "edt_gamma_m",
+         "-2", "Коэффициент надежности по материалу γm"},
+    };
+    for (const char* command : {"BtnCalculate", "NSave"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.edit) + " then " + command);
+            MakeWindows();
+            ShowMainWindow();
+            QDialog& dialog = c.dialog();
+            QTimer::singleShot(0, &dialog, [&dialog, &c] {
+                Child<QLineEdit>(dialog, c.edit)->setText(Q(c.text));
+                dialog.close();
+            });
+            Click(c.button);
+            ASSERT_FALSE(dialog.isVisible());
+            messages_.Clear();
+            file_dialogs_.ScriptSave(scratch_.Path() / "не сохранён.zlvQ");
+            if (std::string(command) == "NSave") {
+                Main().findChild<QAction*>(QStringLiteral("NSave"))->trigger();
+            } else {
+                Click(command);
+            }
+            ProcessEvents();
+            // The dialog stands open with the typed text selected, and the box names the field.
+            EXPECT_TRUE(dialog.isVisible());
+            auto* edit = Child<QLineEdit>(dialog, c.edit);
+            EXPECT_EQ(edit->text(), Q(c.text));
+            EXPECT_EQ(dialog.focusWidget(), edit);
+            EXPECT_EQ(edit->selectedText(), Q(c.text));
+            ASSERT_EQ(messages_.Messages().size(), 1u);
+            EXPECT_EQ(messages_.Messages()[0].caption,
+                      "Недопустимое числовое значение в поле \"" + std::string(c.caption) + "\"");
+            EXPECT_FALSE(std::filesystem::exists(scratch_.Path() / "не сохранён.zlvQ"));
+            // A stopped calculation shows nothing; a stopped save took nothing over and keeps the results.
+            EXPECT_EQ(Main().ResultsShown(), std::string(command) == "NSave");
+            // Corrected there and closed with "Закрыть", the next command goes through.
+            edit->setText(QStringLiteral("1,1"));
+            Child<QPushButton>(dialog, "btn_close")->click();
+            ProcessEvents();
+            EXPECT_FALSE(dialog.isVisible());
+            messages_.Clear();
+            Click("BtnCalculate");
+            EXPECT_TRUE(messages_.Messages().empty());
+            EXPECT_TRUE(Main().ResultsShown());
+        }
+    }
+}
+
+// The two slab groups take one width: switching the slab type leaves the sketch and the grids where they were.
+TEST_F(TMainWindowTest, SlabTypeKeepsTheColumnWidth)
+{
+    ShowMainWindow();
+    ShowPage("TbShtSectionMaterials");
+    auto* combined = Ctl<QGroupBox>("GroupBox6");
+    const QRect flat = combined->geometry();
+    ClickItem("rdgrp_slab_type", 1);
+    ProcessEvents();
+    EXPECT_EQ(combined->geometry(), flat);
+    ClickItem("rdgrp_slab_type", 0);
+    ProcessEvents();
+    EXPECT_EQ(combined->geometry(), flat);
 }
 
 // The studs button reads the span as typed first: a bad one is reported and the dialog stays closed.

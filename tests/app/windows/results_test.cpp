@@ -570,6 +570,20 @@ TEST_F(TResultsTest, ReportCommandWritesTheShownResultsWithTheBusyCursor)
     }
 }
 
+// The shear force of the props' removal with one prop: the reactions' jumps, each labelled where it is drawn.
+TEST_F(TResultsTest, ShearOfThePropRemovalScreenshot)
+{
+    ShowMainWindow();
+    auto* props = Child<QComboBox>(Main(), "cmb_bx_number_propping_supports");
+    props->setCurrentIndex(1);
+    Q_EMIT props->activated(1);
+    Calculate();
+    ASSERT_TRUE(Main().ResultsShown());
+    PickImpact(2);
+    CheckItem("rd_grp_internal_forces_type", 1);
+    SaveScreenshot(Main(), "results_sp266_scheme_shear_one_prop_2c");
+}
+
 // After Calculate under each code: the diagram of each quantity, the results page and the three geometry pages.
 TEST_F(TResultsTest, ResultsScreenshotOfBothCodes)
 {

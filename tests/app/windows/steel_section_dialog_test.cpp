@@ -353,6 +353,36 @@ TEST_F(TSteelSectionDialogTest, ApplyAndCloseStoreTheCheckedValues)
     EXPECT_TRUE(messages_.Messages().empty());
 }
 
+// "Применить" draws the stored plates: the buttons take no focus, so the edit is not left and its own redraw does
+// not run. A second click on the series already shown keeps the chosen profile; another series lists its own.
+TEST_F(TSteelSectionDialogTest, ApplyRedrawsAndTheShownSeriesKeepsItsProfile)
+{
+    ShowDialog();
+    auto* pages = Control<QTabWidget>("pg_cntrl_sect_type");
+    pages->setCurrentIndex(1);
+    ProcessEvents();
+    Edit("edt_b_f1")->setFocus();
+    Edit("edt_b_f1")->setText(QStringLiteral("900"));
+    Click("btk_ok");
+    EXPECT_TRUE(messages_.Messages().empty());
+    EXPECT_EQ(Form().State().b_f1, 900);
+    EXPECT_EQ(Form().GetSectionName(), "Св. 900x1236");
+    EXPECT_TRUE(Edit("edt_b_f1")->hasFocus());
+    EXPECT_EQ(Picture("img_weld_sect"), WeldedPicture(900, 12, 500, 24, 1200, 12));
+
+    pages->setCurrentIndex(0);
+    ProcessEvents();
+    EXPECT_EQ(Control<QComboBox>("cmb_bx_rolled_sect_num")->currentText(), QStringLiteral("70Б2"));
+    ClickSeries(0);  // "Балочный нормальный (Б)", shown already
+    EXPECT_EQ(Control<QComboBox>("cmb_bx_rolled_sect_num")->currentText(), QStringLiteral("70Б2"));
+    ClickSeries(1);
+    EXPECT_EQ(Control<QComboBox>("cmb_bx_rolled_sect_num")->currentIndex(), 0);
+    ClickSeries(1);
+    PickProfile(5);
+    ClickSeries(1);
+    EXPECT_EQ(Control<QComboBox>("cmb_bx_rolled_sect_num")->currentIndex(), 5);
+}
+
 // The page is stored as soon as it is switched, so "Отменить" keeps the welded page.
 TEST_F(TSteelSectionDialogTest, CancelKeepsTheWeldedPage)
 {

@@ -424,6 +424,20 @@ TEST_F(TStudDialogTest, StudDialogScreenshotSp266)
     SaveScreenshot(Form(), "stud_dialog_sp266");
 }
 
+// Spacings that leave the middle third with no row of its own, and short ends: the picture of such rows.
+TEST_F(TStudDialogTest, StudDialogScreenshotNearlyEmptyMiddleThird)
+{
+    ShowForm();
+    Type(Edit("edt_middle_studs_dist"), "7000");
+    Click("btn_ok");
+    SaveScreenshot(Form(), "stud_dialog_no_middle_row");
+    Form().SetLayoutSpan(3000);
+    Type(Edit("edt_edge_studs_dist"), "1000");
+    Type(Edit("edt_middle_studs_dist"), "1000");
+    Click("btn_ok");
+    SaveScreenshot(Form(), "stud_dialog_short_span");
+}
+
 TEST_F(TStudDialogTest, StudDialogScreenshotSp35)
 {
     Form().HideCorrugationOptions();

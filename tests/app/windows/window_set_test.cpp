@@ -1,10 +1,14 @@
 #include <QLineEdit>
+#include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <QPainter>
 #include <QTableWidget>
 #include <stdexcept>
 
 #include "app/windows/adapters/qt_canvas.h"
+#include "app/windows/adapters/qt_message_service.h"
+#include "app/windows/application.h"
 #include "app/windows/adapters/qt_settings.h"
 #include "app/windows/guarded_command.h"
 #include "app/windows/main_window.h"
@@ -26,6 +30,35 @@ TEST_F(TWindowSetTest, MainWindowScreenshot)
 {
     ShowMainWindow();
     SaveScreenshot(Windows().MainForm(), "main_window_section_materials");
+}
+
+// The program's last net: an exception that leaves the program's body is shown in the application's box while the
+// application object still lives (the real box, closed here as the user would), and the program ends with 0.
+TEST_F(TWindowSetTest, AnExceptionLeavingTheProgramIsShownInItsBox)
+{
+    struct Case {
+        std::function<int()> body;
+        QString text;
+    };
+    const Case cases[] = {
+        {[]() -> int { throw std::runtime_error("нет памяти для окна"); }, QStringLiteral("нет памяти для окна")},
+        {[]() -> int { throw 42; }, QStringLiteral("Неизвестная ошибка")},
+    };
+    for (const Case& c : cases) {
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        TQtMessageService boxes;
+        EXPECT_EQ(RunProgram(boxes, c.body), 0);
+        EXPECT_EQ(shown, c.text);
+    }
+    TRecordingMessageService recorded;
+    EXPECT_EQ(RunProgram(recorded, [] { return 3; }), 3);
+    EXPECT_TRUE(recorded.Messages().empty());
 }
 
 // The guard turns every kind of failure into its box, and nothing leaves it.
