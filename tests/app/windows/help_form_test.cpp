@@ -344,6 +344,10 @@ TEST_F(THelpFormTest, SearchFindsAWordAndStepsThroughItsPlaces)
     help.search_next->trigger();
     EXPECT_EQ(help.pdf_view->CurrentHit(), 0);
 
+    // Letter case does not matter.
+    TypeInto(*help.search_field, QStringLiteral("РАСЧЁТ"), false);
+    EXPECT_EQ(help.pdf_view->HitCount(), hits);
+
     // A word that is not there, then Escape: the marks go.
     TypeInto(*help.search_field, QStringLiteral("Ъъъ"));
     EXPECT_EQ(help.pdf_view->HitCount(), 0);

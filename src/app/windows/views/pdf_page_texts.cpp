@@ -4,23 +4,68 @@
 #include <QPdfSelection>
 #include <QPolygonF>
 #include <QRegularExpression>
+#include <QStringView>
 #include <algorithm>
 
 namespace dorvant {
+namespace {
 
-const QString& TPdfPageTexts::Text(int page)
+// The text's lines (between line breaks) that hold more than blanks: the index of each one's first character and
+// its length.
+std::vector<TPdfTextSpan> TextLines(const QString& text)
+{
+    std::vector<TPdfTextSpan> lines;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0) {
+            end = text.size();
+        }
+        if (!QStringView(text).mid(start, end - start).trimmed().isEmpty()) {
+            lines.push_back({0, static_cast<int>(start), static_cast<int>(end - start)});
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The runs of text of a page (in the order of its characters) joined into rows: a run whose middle lies below the
+// row so far (or above it) starts the next row. The dots of a leader and the page number after it join the title's
+// row, as they stand within its height.
+std::vector<QRectF> Rows(const QList<QPolygonF>& runs)
+{
+    std::vector<QRectF> rows;
+    for (const QPolygonF& run : runs) {
+        const QRectF area = run.boundingRect();
+        if (rows.empty() || area.center().y() > rows.back().bottom() || area.center().y() < rows.back().top()) {
+            rows.push_back(area);
+        } else {
+            rows.back() |= area;
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+const TPdfPageTexts::TPage& TPdfPageTexts::Page(int page)
 {
     const auto count = static_cast<std::size_t>(std::max(document_.pageCount(), 0));
-    if (texts_.size() != count) {
-        texts_.assign(count, std::nullopt);
+    if (pages_.size() != count) {
+        pages_.assign(count, std::nullopt);
     }
-    auto& text = texts_.at(static_cast<std::size_t>(page));
-    if (!text) {
+    auto& read = pages_.at(static_cast<std::size_t>(page));
+    if (!read) {
         // The characters are indexed as the document's own selection calls index them (line breaks included), so
-        // that an index found here marks the same letters there.
-        text = document_.getAllText(page).text();
+        // that an index found here marks the same letters there. The page's runs of text come with its text: the
+        // lines' areas cost no second reading of the page (which takes as long as the first).
+        const QPdfSelection all = document_.getAllText(page);
+        read = TPage{all.text(), Rows(all.bounds())};
+        if (read->line_areas.size() != TextLines(read->text).size()) {
+            read->line_areas.clear();
+        }
     }
-    return *text;
+    return *read;
 }
 
 std::vector<TPdfTextSpan> TPdfPageTexts::Find(const QString& word)
@@ -32,7 +77,7 @@ std::vector<TPdfTextSpan> TPdfPageTexts::Find(const QString& word)
     }
     const auto length = static_cast<int>(needle.size());
     for (int page = 0; page < document_.pageCount(); ++page) {
-        const QString& text = Text(page);
+        const QString& text = Page(page).text;
         for (qsizetype at = text.indexOf(needle, 0, Qt::CaseInsensitive); at >= 0;
              at = text.indexOf(needle, at + length, Qt::CaseInsensitive)) {
             found.push_back({page, static_cast<int>(at), length});
@@ -55,20 +100,25 @@ std::vector<TPdfContentsLine> TPdfPageTexts::ContentsLines(int page)
     // A title, a leader of at least three dots (blanks around it or not) and the page number ending the line.
     static const QRegularExpression contents_line(QStringLiteral(R"(^(\S.*?)\s*\.{3,}\s*(\d{1,4})\s*$)"));
     std::vector<TPdfContentsLine> lines;
-    const QString& text = Text(page);
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        if (end < 0) {
-            end = text.size();
+    const TPage& read = Page(page);
+    const std::vector<TPdfTextSpan> text_lines = TextLines(read.text);
+    for (std::size_t i = 0; i < text_lines.size(); ++i) {
+        const QString line = read.text.mid(text_lines[i].index, text_lines[i].length);
+        const QRegularExpressionMatch match = contents_line.match(line);
+        if (!match.hasMatch()) {
+            continue;
         }
-        const QString line = text.mid(start, end - start);
-        if (const QRegularExpressionMatch match = contents_line.match(line); match.hasMatch()) {
-            const auto first = static_cast<int>(start + match.capturedStart(1));
-            const auto last = static_cast<int>(start + match.capturedEnd(2));
-            lines.push_back({{page, first, last - first}, match.captured(1), match.captured(2).toInt()});
+        const auto first = static_cast<int>(text_lines[i].index + match.capturedStart(1));
+        const auto last = static_cast<int>(text_lines[i].index + match.capturedEnd(2));
+        TPdfContentsLine contents{{page, first, last - first}, match.captured(1), match.captured(2).toInt(), {}};
+        if (!read.line_areas.empty()) {
+            contents.area = read.line_areas[i];
+        } else {
+            for (const QRectF& piece : Rectangles(contents.span)) {
+                contents.area |= piece;
+            }
         }
-        start = end + 1;
+        lines.push_back(contents);
     }
     return lines;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The texts of a PDF document's pages, each read once when first needed and kept: a word looked up in the whole
 // document at once, the place of a piece of text on its page, and the lines of a printed table of contents
-// ("Расчёт и результаты ........ 24").
+// ("Расчёт и результаты ........ 24") with their places.
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -20,11 +20,13 @@ struct TPdfTextSpan {
 };
 
 // A line of a printed table of contents: the title as printed, the page number printed after its dot leader (as
-// printed, from 1), and the whole line from the title's first letter to the number's last digit.
+// printed, from 1), and the whole line from the title's first letter to the number's last digit, as text and as
+// an area on the page in points from its top-left corner.
 struct TPdfContentsLine {
     TPdfTextSpan span;
     QString title;
     int printed_page = 0;
+    QRectF area;
 };
 
 class TPdfPageTexts {
@@ -32,24 +34,31 @@ public:
     explicit TPdfPageTexts(QPdfDocument& document) : document_(document) {}
 
     // Forgets what was read: the document was loaded anew or closed.
-    void Clear() { texts_.clear(); }
+    void Clear() { pages_.clear(); }
 
     // Every place of the word in the document in reading order, letter case ignored. A word is found within a line
     // only, and an empty word (or one of blanks only) nowhere.
     std::vector<TPdfTextSpan> Find(const QString& word);
 
     // The rectangles the span covers on its page in points from the page's top-left corner, one for each line or
-    // run of text it spans.
+    // run of text it spans. (Each call reads the page's letters anew: some milliseconds, tens on a dense page.)
     QList<QRectF> Rectangles(const TPdfTextSpan& span);
 
     // The table-of-contents lines of the page (none on most pages).
     std::vector<TPdfContentsLine> ContentsLines(int page);
 
 private:
-    const QString& Text(int page);
+    struct TPage {
+        QString text;
+        // The areas of the text's lines that hold more than blanks, in their order; empty when the page's runs of
+        // text do not fall into as many rows (raised or lowered letters, text beside text).
+        std::vector<QRectF> line_areas;
+    };
+
+    const TPage& Page(int page);
 
     QPdfDocument& document_;  // its text calls are not const
-    std::vector<std::optional<QString>> texts_;  // by page, filled as the pages are read
+    std::vector<std::optional<TPage>> pages_;  // by page, filled as the pages are read
 };
 
 }  // namespace dorvant

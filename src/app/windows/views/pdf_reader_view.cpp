@@ -1,5 +1,6 @@
 #include "app/windows/views/pdf_reader_view.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +12,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
@@ -277,8 +279,11 @@ void TPdfReaderView::SetZoom(ZoomMode mode, double factor)
 {
     const std::optional<TPlace> top = TopPlace();
     const int page = current_page_;
+    // The new layout moves the scroll bars: the reader has not scrolled, the current page stays.
+    scrolling_ = true;
     setZoomFactor(factor);
     setZoomMode(mode);
+    scrolling_ = false;
     if (top) {
         // The view has laid the pages out anew: the same place goes to the middle of the top edge again.
         const std::vector<QRect> pages = Layout();
@@ -401,10 +406,7 @@ const std::vector<TPdfReaderView::TLink>& TPdfReaderView::Links(int page)
         if (target < 0 || target >= static_cast<int>(pages)) {
             continue;
         }
-        TLink link{{}, target, QPointF(0.0, 0.0)};
-        for (const QRectF& piece : texts_->Rectangles(line.span)) {
-            link.area |= piece;
-        }
+        TLink link{line.area, target, QPointF(0.0, 0.0)};
         // The heading's own place from the outline: the entry of the line's title on the line's page.
         if (outline_ != nullptr) {
             bool found = false;
@@ -452,6 +454,13 @@ void TPdfReaderView::paintEvent(QPaintEvent* event)
         return;
     }
     // The found places over the drawn pages, multiplied into them as a marker pen would: the letters stay black.
+    // A place's rectangles cost a reading of its page's letters (some milliseconds, tens on a dense page), and a
+    // short word has hundreds of places on a page: each drawing reads places for a short while only and draws
+    // again soon after for the rest, so that the view goes on answering as the marks come in.
+    constexpr qint64 kReadingTime_ms = 25;
+    QElapsedTimer clock;
+    clock.start();
+    bool unread = false;
     QPainter painter(viewport());
     painter.setCompositionMode(QPainter::CompositionMode_Multiply);
     painter.setPen(Qt::NoPen);
@@ -463,6 +472,10 @@ void TPdfReaderView::paintEvent(QPaintEvent* event)
         if (page >= static_cast<int>(pages.size()) || !pages[static_cast<std::size_t>(page)].intersects(visible)) {
             continue;
         }
+        if (!hits_[hit].rectangles && clock.elapsed() > kReadingTime_ms) {
+            unread = true;
+            continue;
+        }
         const QRect& rectangle = pages[static_cast<std::size_t>(page)];
         const double scale = Scale(page, rectangle);
         painter.setBrush(static_cast<int>(hit) == current_hit_ ? kCurrentHitColour : kHitColour);
@@ -470,6 +483,9 @@ void TPdfReaderView::paintEvent(QPaintEvent* event)
             const QRectF area(rectangle.topLeft() - scroll + piece.topLeft() * scale, piece.size() * scale);
             painter.drawRect(area.adjusted(-1.0, -1.0, 1.0, 1.0));
         }
+    }
+    if (unread) {
+        QTimer::singleShot(0, viewport(), qOverload<>(&QWidget::update));
     }
 }
 

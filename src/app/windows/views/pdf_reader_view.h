@@ -2,7 +2,8 @@
 // The pages of a PDF document under one another, read as in a web browser: a page or a place on a page brought to
 // the top, the zoom in steps or fitted to the width, the places of a searched word marked (the current one stronger)
 // and stepped through, and the lines of the document's printed table of contents followed on a click. The toolkit's
-// view of this version only draws the pages; all the rest is done here on the view's page layout (see PageRect).
+// view of this version only draws the pages; all the rest is done here on the view's page layout (see PageRect),
+// which is that of its multi-page mode: the view keeps that mode.
 #include <QList>
 #include <QMetaObject>
 #include <QPdfView>
