@@ -28,8 +28,9 @@
 namespace dorvant {
 namespace {
 
-// The outline's width beside the pages at first (pixels): a chapter's title reads whole.
-constexpr int kOutlineWidth_px = 250;
+// The outline's width beside the pages at first (pixels): the title page's and the chapters' titles read whole,
+// and most sections'.
+constexpr int kOutlineWidth_px = 285;
 
 // The pictures of the tool bar's buttons, drawn as lines on a grid of 16 × 16.
 enum class TGlyph { up, down, zoom_in, zoom_out, fit_width };
