@@ -4,6 +4,8 @@
 // them, model/model_fields.h lists their fields with the ranges the windows accept). Lengths in mm, strengths and
 // moduli in MPa, area loads in kN/m2 and densities in kg/m3 as typed (the factories convert them).
 
+#include <array>
+
 namespace dorvant {
 
 struct TMainCntrlsState {
@@ -63,6 +65,18 @@ struct TSteelSectionCntrlsState {
     int page = 0;                               // 0 rolled profile, 1 welded section
     int profile_index = 46;                     // index within the series
     int profile_type = 0;                       // rolled profile series 0..5
+
+    // The six plates of the welded section, mm, in the record's order: b_f2, t_f2, b_f1, t_f1, h_w, t_w.
+    std::array<double, 6> Plates() const { return {b_f2, t_f2, b_f1, t_f1, h_w, t_w}; }
+    void SetPlates(const std::array<double, 6>& plates)
+    {
+        b_f2 = plates[0];
+        t_f2 = plates[1];
+        b_f1 = plates[2];
+        t_f1 = plates[3];
+        h_w = plates[4];
+        t_w = plates[5];
+    }
 
     bool operator==(const TSteelSectionCntrlsState&) const = default;
 };

@@ -108,14 +108,7 @@ void CheckRecordsRanges(const TModelRecords& records)
         shown.concrete.phi_b_cr = defaults.concrete.phi_b_cr;
     }
     if (!WeldedPlatesShown(records.steel_section.page)) {
-        const TSteelSectionCntrlsState& plates = defaults.steel_section;
-        TSteelSectionCntrlsState& s = shown.steel_section;
-        s.b_f2 = plates.b_f2;
-        s.t_f2 = plates.t_f2;
-        s.b_f1 = plates.b_f1;
-        s.t_f1 = plates.t_f1;
-        s.h_w = plates.h_w;
-        s.t_w = plates.t_w;
+        shown.steel_section.SetPlates(defaults.steel_section.Plates());
     }
     TRangeCheck check;
     VisitModelFields(shown, check);

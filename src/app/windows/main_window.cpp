@@ -26,6 +26,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "app/core/field_reader.h"
@@ -977,11 +978,9 @@ void TDorvantMainForm::FormShow()
 void TDorvantMainForm::LoadingSequence()
 {
     ApplyCode();
-    windows_.SteelSectionForm().ShowState();
-    windows_.RebarForm().ShowState();
-    windows_.ConcreteForm().ShowState();
-    windows_.SteelForm().ShowState();
-    windows_.StudForm().ShowState();
+    for (TInputDialog* dialog : ChoiceDialogs()) {
+        dialog->ShowState();
+    }
     SetControlsFromModel();
     ReadControlsToModel();
     StoreDialogInputs();
@@ -1027,15 +1026,16 @@ void TDorvantMainForm::RunChoiceDialog(QDialog& dialog)
 
 void TDorvantMainForm::ConnectDialogs()
 {
-    const auto connect_dialog = [this](TInputDialog& dialog) {
-        connect(&dialog, &TInputDialog::Shown, this, [this] { Guarded([this] { ChoiceDialogShown(); }); });
-        connect(&dialog, &QDialog::finished, this, [this] { Guarded([this] { ChoiceDialogClosed(); }); });
-    };
-    connect_dialog(windows_.SteelSectionForm());
-    connect_dialog(windows_.RebarForm());
-    connect_dialog(windows_.ConcreteForm());
-    connect_dialog(windows_.SteelForm());
-    connect_dialog(windows_.StudForm());
+    for (TInputDialog* dialog : ChoiceDialogs()) {
+        connect(dialog, &TInputDialog::Shown, this, [this] { Guarded([this] { ChoiceDialogShown(); }); });
+        connect(dialog, &QDialog::finished, this, [this] { Guarded([this] { ChoiceDialogClosed(); }); });
+    }
+}
+
+std::array<TInputDialog*, 5> TDorvantMainForm::ChoiceDialogs() const
+{
+    return {&windows_.SteelSectionForm(), &windows_.RebarForm(), &windows_.ConcreteForm(), &windows_.SteelForm(),
+            &windows_.StudForm()};
 }
 
 void TDorvantMainForm::ChoiceDialogShown()
@@ -1120,16 +1120,14 @@ void TDorvantMainForm::StoreDialogInputs()
 {
     // A stud dialog shown again over a refused text draws the rows of the span just read.
     windows_.StudForm().SetLayoutSpan(state_.span);
-    windows_.SteelSectionForm().TakeOver();
-    windows_.RebarForm().TakeOver();
-    windows_.ConcreteForm().TakeOver();
-    windows_.SteelForm().TakeOver();
-    windows_.StudForm().TakeOver();
+    for (TInputDialog* dialog : ChoiceDialogs()) {
+        dialog->TakeOver();
+    }
     // The panels name what the calculation and the file now take.
     UpdateChoicePanels();
 }
 
-void TDorvantMainForm::RestoreRecords(const TModelRecords& records)
+void TDorvantMainForm::LoadRecords(const TModelRecords& records)
 {
     state_ = records.main;
     windows_.SteelSectionForm().LoadState(records.steel_section);

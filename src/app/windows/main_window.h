@@ -4,6 +4,7 @@
 // calculation, the texts of the grids and the drawings are the library's.
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@ class QWidget;
 namespace dorvant {
 
 struct TServices;
+class TInputDialog;
 class TPictureView;
 class TWindowSet;
 
@@ -142,6 +144,8 @@ private:
     void ChoiceDialogClosed();
     // The five panels' texts, in the order steel section, rebar, concrete, steel, studs.
     std::vector<QString> PanelTexts() const;
+    // The five choice dialogs in that order, which is also the order they show and store their records in.
+    std::array<TInputDialog*, 5> ChoiceDialogs() const;
 
     // Calculation, results, diagram and report.
     void BtnCalculateClick();
@@ -178,8 +182,8 @@ private:
     void StoreDialogInputs();
     // The six records as the windows hold them now.
     TModelRecords CurrentRecords() const;
-    // The six records put back into the windows' records (not their controls), the panels written from them.
-    void RestoreRecords(const TModelRecords& records);
+    // The six records into the windows' records (not their controls), the panels written from them.
+    void LoadRecords(const TModelRecords& records);
 
     TWindowSet& windows_;
     TServices& services_;

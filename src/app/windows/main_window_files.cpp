@@ -56,12 +56,7 @@ bool TDorvantMainForm::OpenModelFile(const std::string& path)
         return false;
     }
 
-    LoadState(records.main);
-    windows_.SteelSectionForm().LoadState(records.steel_section);
-    windows_.ConcreteForm().LoadState(records.concrete);
-    windows_.RebarForm().LoadState(records.rebar);
-    windows_.StudForm().LoadState(records.studs);
-    windows_.SteelForm().LoadState(records.steel);
+    LoadRecords(records);
     // Results shown until now came from other records.
     OnControlsChange();
 
@@ -127,7 +122,7 @@ bool TDorvantMainForm::SaveModel(bool ask_path)
         const auto chosen = services_.file_dialogs.AskSavePath();
         if (!chosen) {
             // Cancelled: nothing changes, the records are as before the command.
-            RestoreRecords(before);
+            LoadRecords(before);
             return false;
         }
         target = PathText(*chosen);

@@ -194,7 +194,7 @@ void TSteelSectionForm::ShowState()
         ~TReset() { flag = false; }
     } reset{showing_state_};
 
-    const double plates[] = {record_.b_f2, record_.t_f2, record_.b_f1, record_.t_f1, record_.h_w, record_.t_w};
+    const TPlates plates = record_.Plates();
     for (std::size_t i = 0; i < plate_edits_.size(); ++i) {
         ShowNumber(*plate_edits_[i], plates[i]);
     }
@@ -204,7 +204,7 @@ void TSteelSectionForm::ShowState()
     const int index = ShownProfileIndex(record_);
     SelectItem(*cmb_bx_rolled_sect_num, index);
     ShowProfile(series, index, false);
-    DrawWeldedSection(TPlates{record_.b_f2, record_.t_f2, record_.b_f1, record_.t_f1, record_.h_w, record_.t_w});
+    DrawWeldedSection(record_.Plates());
     pg_cntrl_sect_type->setCurrentIndex(record_.page == 1 ? 1 : 0);
 }
 
@@ -214,13 +214,7 @@ void TSteelSectionForm::StoreInput()
     record.page = pg_cntrl_sect_type->currentIndex();
     // The plates are read and checked while the welded page is shown; a rolled profile keeps their stored values.
     if (WeldedPlatesShown(record.page)) {
-        const TPlates p = ReadPlates();
-        record.b_f2 = p.b_f2;
-        record.t_f2 = p.t_f2;
-        record.b_f1 = p.b_f1;
-        record.t_f1 = p.t_f1;
-        record.h_w = p.h_w;
-        record.t_w = p.t_w;
+        record.SetPlates(ReadPlates());
     }
     record.profile_index = std::max(cmb_bx_rolled_sect_num->currentIndex(), 0);
     record.profile_type = std::max(rolled_sect_type_buttons->checkedId(), 0);
@@ -232,7 +226,7 @@ void TSteelSectionForm::ApplyClick()
     Guarded([this] {
         StoreInput();
         // The picture of the plates as stored: the buttons take no focus, so leaving the edit drew nothing.
-        DrawWeldedSection(TPlates{record_.b_f2, record_.t_f2, record_.b_f1, record_.t_f1, record_.h_w, record_.t_w});
+        DrawWeldedSection(record_.Plates());
     });
 }
 
@@ -289,7 +283,7 @@ void TSteelSectionForm::DrawWeldedSection(const TPlates& p)
 {
     {
         TQtCanvas canvas(img_weld_sect->Image());
-        DrawWeldedSectionPicture(canvas, p.b_f1, p.t_f1, p.b_f2, p.t_f2, p.h_w, p.t_w);
+        DrawWeldedSectionPicture(canvas, p[2], p[3], p[0], p[1], p[4], p[5]);
     }
     img_weld_sect->update();
 }

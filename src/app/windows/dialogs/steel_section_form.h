@@ -48,9 +48,8 @@ protected:
     void ApplyClick() override;
 
 private:
-    struct TPlates {
-        double b_f2, t_f2, b_f1, t_f1, h_w, t_w;  // mm
-    };
+    // b_f2, t_f2, b_f1, t_f1, h_w, t_w, mm: the record's order and the order of the checks.
+    using TPlates = std::array<double, 6>;
 
     QWidget* CreateRolledPage();
     QWidget* CreateWeldedPage();
