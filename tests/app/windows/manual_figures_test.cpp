@@ -25,8 +25,10 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/core/version_line.h"
 #include "app/windows/adapters/qt_text.h"
@@ -57,6 +59,11 @@ constexpr int kBorder = 3;  // px
 constexpr int kPictureBorder = 8;  // px
 // The space between a grid cell's edge and its text.
 constexpr int kCellTextMargin = 4;  // px
+// The least length of a line that the stud layout draws at a support or a row (its extension line reaches from the
+// studs' axis to the chain of dimensions, 115 px); a text's strokes are at most its font's height.
+constexpr int kLongLine = 80;  // px
+// Half the width of a stud's circle on the stud layout, its pen included.
+constexpr int kStudMark = 12;  // px
 
 class TManualFiguresTest : public TWindowTest {
 protected:
@@ -110,9 +117,10 @@ protected:
     }
 
     // What is drawn on a picture (its pixels that are not white) with a free border, from the left edge of the
-    // drawing at most `width` wide (a symmetric beam: its left support and the middle of the span): no empty white
-    // strip.
-    static QRect Drawn(QWidget& window, const TPictureView& picture, int width = kTextWidth)
+    // drawing at most `width` wide (a symmetric beam: its left support and the middle of the span) and not past
+    // the picture's column `right_end` (excluded): no empty white strip.
+    static QRect Drawn(QWidget& window, const TPictureView& picture, int width = kTextWidth,
+                       int right_end = std::numeric_limits<int>::max())
     {
         const QImage& image = picture.Image();
         const auto drawn_in = [&image](int from_x, int to_x) {
@@ -130,11 +138,29 @@ protected:
         const QRect whole = drawn_in(0, image.width());
         EXPECT_FALSE(whole.isEmpty()) << ToUtf8(picture.objectName()) << " is white";
         const int left = std::max(0, whole.left() - kPictureBorder);
-        const int right = std::min({image.width(), whole.right() + 1 + kPictureBorder, left + width});
+        const int right = std::min({image.width(), whole.right() + 1 + kPictureBorder, left + width, right_end});
         QRect shown = drawn_in(left, right).adjusted(0, -kPictureBorder, 0, kPictureBorder) & image.rect();
         shown.setLeft(left);
         shown.setRight(right - 1);
         return shown.translated(picture.mapTo(&window, QPoint(0, 0)));
+    }
+
+    // The columns of the picture's long vertical lines, one x per line from left to right: in the stud layout the
+    // supports and the rows' extension lines (a text's or a stud's strokes are far shorter).
+    static std::vector<int> VerticalLines(const QImage& image)
+    {
+        std::vector<int> lines;
+        const QRgb white = QColor(Qt::white).rgb();
+        for (int x = 0; x < image.width(); ++x) {
+            int dark = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                dark += image.pixel(x, y) != white ? 1 : 0;
+            }
+            if (dark >= kLongLine && (lines.empty() || lines.back() < x - 1)) {
+                lines.push_back(x);
+            }
+        }
+        return lines;
     }
 
     // The results grid as far as the first word of its ratio column's caption: every check with its value, the
@@ -325,8 +351,16 @@ TEST_F(TManualFiguresTest, ManualFigureChoiceDialogs)
     WhileOpen(studs, open("BtBtnShearStudsChoice"), [&] {
         Figure(studs, Around(studs, {&Group(studs, "Характеристики")}), "stud_dialog_properties");
         Figure(studs, Around(studs, {&Group(studs, "Расположение")}), "stud_dialog_placement");
-        // The layout picture from the left support past the middle of the span (the layout is symmetric).
-        Figure(studs, Drawn(studs, Control<TPictureView>(studs, "pnt_bx_stud_layout")), "stud_dialog_picture");
+        // The layout picture from the left support to the end of the middle third, its row at 2L/3 with its studs
+        // included (the layout is symmetric, the whole picture wider than the manual's text). Its stations from the
+        // left are the support, the first row, the third point, the middle third's rows (two, one or none), the
+        // second third point, the right end third's last row and the support.
+        const auto& layout = Control<TPictureView>(studs, "pnt_bx_stud_layout");
+        const std::vector<int> stations = VerticalLines(layout.Image());
+        ASSERT_EQ(stations.size(), 8u) << "the default layout: two rows inside the middle third";
+        const int middle_third_end = stations[stations.size() - 3];
+        Figure(studs, Drawn(studs, layout, kWidestFigure, middle_third_end + kStudMark + kPictureBorder + 1),
+               "stud_dialog_picture");
     });
     EXPECT_TRUE(Main().ResultsShown()) << "a dialog closed without a change keeps the results";
     EXPECT_TRUE(messages_.Messages().empty());
