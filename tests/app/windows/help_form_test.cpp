@@ -137,14 +137,14 @@ TEST_F(THelpFormTest, OutlineHoldsTheManualsChaptersAndAClickTurnsToThem)
     THelpForm& help = OpenManual();
     ASSERT_TRUE(help.outline_view->isVisible());
     const QAbstractItemModel& model = *help.outline_view->model();
-    // The title page, then the chapters (the reading of the worked example is a section of its chapter; the
-    // example's result tables have no heading of their own).
+    // The title page, then the ten chapters (the example's result tables have no heading of their own).
     const std::vector<QString> titles = {
         QStringLiteral("Руководство пользователя Dorvant v.2.2"), QStringLiteral("Назначение программы"),
         QStringLiteral("Запуск программы"),        QStringLiteral("Главное окно"),
         QStringLiteral("Диалоги выбора"),          QStringLiteral("Расчёт и результаты"),
         QStringLiteral("Проекты и отчёт"),         QStringLiteral("Дополнительные воздействия"),
-        QStringLiteral("Сообщения программы"),     QStringLiteral("Пример расчёта")};
+        QStringLiteral("Сообщения программы"),     QStringLiteral("Пример расчёта"),
+        QStringLiteral("Анализ результатов примера")};
     ASSERT_EQ(model.rowCount(), static_cast<int>(titles.size()));
     int previous_page = -1;
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -165,7 +165,7 @@ TEST_F(THelpFormTest, OutlineHoldsTheManualsChaptersAndAClickTurnsToThem)
             EXPECT_NEAR(TopOfViewOnPage(help, page), 0.0, 1.0);
         }
     }
-    EXPECT_TRUE(OutlineEntry(help, QStringLiteral("Анализ результатов"), model.index(9, 0)).isValid());
+
 
     // A section in the middle of its page: its heading comes to the top of the view.
     const QModelIndex section = OutlineEntry(help, QStringLiteral("Ввод чисел"));
@@ -236,13 +236,13 @@ TEST_F(THelpFormTest, RepeatedHelpCommandReadsTheOutlineOnlyOfANewFile)
     ASSERT_TRUE(help.Navigate(services_.folders.program / kManualName));
     ASSERT_TRUE(help.Navigate(services_.folders.program / kManualName));
     EXPECT_EQ(outline_reads.count(), 0);
-    EXPECT_EQ(help.outline->rowCount(), 10);
+    EXPECT_EQ(help.outline->rowCount(), 11);
 
     const auto copy = scratch_.Path() / kManualName;
     std::filesystem::copy_file(services_.folders.program / kManualName, copy);
     ASSERT_TRUE(help.Navigate(copy));
     EXPECT_GE(outline_reads.count(), 1);
-    EXPECT_EQ(help.outline->rowCount(), 10);
+    EXPECT_EQ(help.outline->rowCount(), 11);
     EXPECT_TRUE(help.outline_view->isVisible());
 }
 
@@ -255,7 +255,7 @@ TEST_F(THelpFormTest, ContentsLinesOfTheManualTurnToTheirHeadings)
         int contents_page;  // from 0: the table of contents takes the second and the third page
     };
     const std::vector<TCase> cases = {
-        {"Диалоги выбора", 1}, {"Ввод чисел", 1}, {"Сообщения расчёта", 1}, {"Анализ результатов", 2}};
+        {"Диалоги выбора", 1}, {"Ввод чисел", 1}, {"Сообщения расчёта", 1}, {"Анализ результатов примера", 2}};
     for (const TCase& c : cases) {
         const QString title = QString::fromUtf8(c.title);
         SCOPED_TRACE(c.title);
