@@ -14,17 +14,12 @@ double PositiveOrThrow(double value, const std::string& message)
     return value;
 }
 
-std::string NonFiniteQuantityText(const std::string& quantity)
-{
-    return "Расчёт невозможен: величина «" + quantity +
-           "» получается бесконечной или неопределённой (деление на нуль или переполнение). Проверьте исходные "
-           "данные.";
-}
-
 double FiniteOrThrow(double value, const std::string& quantity)
 {
     if (!std::isfinite(value)) {
-        throw CalculationError(NonFiniteQuantityText(quantity));
+        throw CalculationError("Расчёт невозможен: величина «" + quantity +
+                               "» получается бесконечной или неопределённой (деление на нуль или переполнение). "
+                               "Проверьте исходные данные.");
     }
     return value;
 }

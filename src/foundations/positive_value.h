@@ -13,7 +13,4 @@ double PositiveOrThrow(double value, const std::string& message);
 // CalculationError naming the quantity (in the nominative, lower case), so that no result is printed from it.
 double FiniteOrThrow(double value, const std::string& quantity);
 
-// The message of FiniteOrThrow for a quantity.
-std::string NonFiniteQuantityText(const std::string& quantity);
-
 }  // namespace dorvant

@@ -40,6 +40,56 @@ std::string IntegerText(int value)
 
 namespace {
 
+// The stations at the ends of pieces of the given lengths (mm) laid one after another over `width` pixels, in px from
+// the first: each piece as long as its share of the scale, but never shorter than its least width (px, the room of
+// its text and of two studs); such pieces take that width and the others share the rest. When even the least widths
+// do not fit, they all shrink alike. Empty when no scale can be found.
+std::vector<double> StationPositions(const std::vector<double>& lengths, const std::vector<double>& least,
+                                     double width)
+{
+    const std::size_t count = lengths.size();
+    std::vector<bool> fixed(count, false);
+    double k = 0;  // px/mm of the pieces drawn to scale
+    for (std::size_t round = 0; round <= count; ++round) {
+        double free_mm = 0;
+        double fixed_px = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (fixed[i]) {
+                fixed_px += least[i];
+            } else {
+                free_mm += lengths[i];
+            }
+        }
+        k = free_mm > 0 ? (width - fixed_px) / free_mm : 0;
+        bool more = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!fixed[i] && !(k * lengths[i] >= least[i])) {
+                fixed[i] = true;
+                more = true;
+            }
+        }
+        if (!more) {
+            break;
+        }
+    }
+    // The scaled lengths are summed in mm (whole numbers, so the sums are exact) and the least widths in px.
+    std::vector<double> S_mm = {0};
+    std::vector<double> S_fixed = {0};
+    for (std::size_t i = 0; i < count; ++i) {
+        S_mm.push_back(S_mm.back() + (fixed[i] ? 0 : lengths[i]));
+        S_fixed.push_back(S_fixed.back() + (fixed[i] ? least[i] : 0));
+    }
+    const double shrink = S_fixed.back() > width ? width / S_fixed.back() : 1.0;
+    if (!std::isfinite(k) || !std::isfinite(S_mm.back()) || !(k * S_mm.back() + S_fixed.back() * shrink > 0)) {
+        return {};
+    }
+    std::vector<double> stations;
+    for (std::size_t i = 0; i <= count; ++i) {
+        stations.push_back(k * S_mm[i] + shrink * S_fixed[i]);
+    }
+    return stations;
+}
+
 // The dimension line's ends and the top of a text centred above it.
 struct TDimensionLine {
     TPoint A;
@@ -142,53 +192,21 @@ void DrawStudLayout(TCanvas& canvas, double span, double s_e, double s_m, int n_
     }
     pieces.insert(pieces.end(), {{a, &edge_chain, c_e}, {x0, &end_text, 0}});
 
-    // Horizontal mapping over 0.9 W, centred. A piece is as long as its share of the span, but never shorter than
-    // its text or the room of two studs: such pieces take that least width and the others share the rest.
-    std::vector<double> least;  // px
+    // Horizontal mapping over 0.9 W, centred.
+    std::vector<double> lengths;  // mm
+    std::vector<double> least;    // px
     for (const TPiece& piece : pieces) {
+        lengths.push_back(piece.length);
         least.push_back(std::max(canvas.TextWidth(*piece.text) + 6.0, 24.0));
     }
-    const double width = 0.9 * W;  // px
-    std::vector<bool> fixed(pieces.size(), false);
-    double k = 0;  // px/mm of the pieces drawn to scale
-    for (std::size_t round = 0; round <= pieces.size(); ++round) {
-        double free_mm = 0;
-        double fixed_px = 0;
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            if (fixed[i]) {
-                fixed_px += least[i];
-            } else {
-                free_mm += pieces[i].length;
-            }
-        }
-        k = free_mm > 0 ? (width - fixed_px) / free_mm : 0;
-        bool more = false;
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            if (!fixed[i] && !(k * pieces[i].length >= least[i])) {
-                fixed[i] = true;
-                more = true;
-            }
-        }
-        if (!more) {
-            break;
-        }
-    }
-    // Positions of the stations, px from the left end: the scaled lengths (summed in mm, as whole numbers) plus the
-    // least widths before them; when even the least widths do not fit, all of them shrink alike.
-    std::vector<double> S_mm = {0};
-    std::vector<double> S_fixed = {0};
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        S_mm.push_back(S_mm.back() + (fixed[i] ? 0 : pieces[i].length));
-        S_fixed.push_back(S_fixed.back() + (fixed[i] ? least[i] : 0));
-    }
-    const double shrink = S_fixed.back() > width ? width / S_fixed.back() : 1.0;
-    if (!std::isfinite(k) || !std::isfinite(S_mm.back()) || !(k * S_mm.back() + S_fixed.back() * shrink > 0)) {
+    const std::vector<double> stations = StationPositions(lengths, least, 0.9 * W);
+    if (stations.empty()) {
         return;
     }
-    const std::size_t n = S_mm.size();
+    const std::size_t n = stations.size();
     std::vector<int> X(n);
     for (std::size_t i = 0; i < n; ++i) {
-        X[i] = Cut(k * S_mm[i] + shrink * S_fixed[i]);
+        X[i] = Cut(stations[i]);
     }
     std::vector<int> x(n);
     for (std::size_t i = 0; i < n; ++i) {

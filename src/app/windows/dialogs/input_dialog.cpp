@@ -73,6 +73,18 @@ public:
     }
 };
 
+// Marks a reading as quiet for as long as it lasts, however it ends.
+class TQuietReading {
+public:
+    explicit TQuietReading(bool& quiet) : quiet_(quiet) { quiet_ = true; }
+    ~TQuietReading() { quiet_ = false; }
+    TQuietReading(const TQuietReading&) = delete;
+    TQuietReading& operator=(const TQuietReading&) = delete;
+
+private:
+    bool& quiet_;
+};
+
 }  // namespace
 
 TTypedField TInputDialog::Typed(const TFieldControl& field)
@@ -121,16 +133,13 @@ void TInputDialog::TakeOver()
     if (!isVisible()) {
         // A first reading without boxes finds the field that would be refused, if any.
         refused_edit_ = nullptr;
-        quiet_ = true;
-        try {
-            StoreInput();
-            quiet_ = false;
-            return;
-        } catch (const InputRejected&) {
-            quiet_ = false;
-        } catch (...) {
-            quiet_ = false;
-            throw;
+        {
+            const TQuietReading reading(quiet_);
+            try {
+                StoreInput();
+                return;
+            } catch (const InputRejected&) {
+            }
         }
         if (QLineEdit* refused = refused_edit_) {
             keep_typed_texts_ = true;
