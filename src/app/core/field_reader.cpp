@@ -2,8 +2,22 @@
 
 #include "app/core/typed_number.h"
 #include "platform/calculation_errors.h"
+#include "platform/message_service.h"
 
 namespace dorvant {
+
+namespace {
+
+// The boxes of a reading that only asks whether the fields pass go nowhere.
+class TDiscardedMessages final : public TMessageService {
+public:
+    MessageAnswer Show(const std::string&, const std::string&, MessageIcon, MessageButtons) override
+    {
+        return MessageAnswer::ok;
+    }
+};
+
+}  // namespace
 
 double ReadTypedField(TMessageService& messages, const TTypedField& field)
 {
@@ -34,6 +48,16 @@ std::vector<double> ReadTypedFields(TMessageService& messages, const std::vector
         values.push_back(ReadTypedField(messages, field));
     }
     return values;
+}
+
+std::optional<std::vector<double>> TryReadTypedFields(const std::vector<TTypedField>& fields)
+{
+    TDiscardedMessages discarded;
+    try {
+        return ReadTypedFields(discarded, fields);
+    } catch (const InputRejected&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace dorvant

@@ -2,6 +2,7 @@
 // Reading a window's typed fields in one go: each field is read and checked in the given order, and the first one
 // refused (its box already shown) stops the reading with InputRejected, so that nothing is stored from a window
 // holding a bad field.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,9 @@ std::vector<double> ReadTypedFields(TMessageService& messages, const std::vector
 
 // One field alone; throws InputRejected when it is refused.
 double ReadTypedField(TMessageService& messages, const TTypedField& field);
+
+// The fields' values when every one passes its check, nothing otherwise; no box is shown. A window asks this first
+// when it wants to bring a refused field into sight before its box names it.
+std::optional<std::vector<double>> TryReadTypedFields(const std::vector<TTypedField>& fields);
 
 }  // namespace dorvant

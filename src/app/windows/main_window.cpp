@@ -809,8 +809,8 @@ void TDorvantMainForm::ReadControlsToModel()
 {
     // Each field is stored as soon as it is read; the first one refused stops the reading, so that the fields
     // after it keep their values. The label's caption at this moment names the field in the box.
-    const auto read = [this](const QLabel& label, const QLineEdit& edit, FieldCheck check) {
-        return ReadTypedField(services_.messages, TTypedField{ToUtf8(label.text()), ToUtf8(edit.text()), check});
+    const auto read = [this](const QLabel& label, QLineEdit& edit, FieldCheck check) {
+        return ReadField(label, edit, check);
     };
     constexpr FieldCheck positive = FieldCheck::positive;
     constexpr FieldCheck non_negative = FieldCheck::non_negative;
@@ -857,6 +857,23 @@ void TDorvantMainForm::ReadControlsToModel()
         s.h_f_flat = read(*lbl_h_f_flat, *edt_h_f_flat, non_negative);
         s.h_n = read(*lbl_h_n, *edt_h_n, non_negative);
     }
+}
+
+double TDorvantMainForm::ReadField(const QLabel& label, QLineEdit& edit, FieldCheck check)
+{
+    const TTypedField field{ToUtf8(label.text()), ToUtf8(edit.text()), check};
+    if (const auto value = TryReadTypedFields({field})) {
+        return value->front();
+    }
+    // Refused: its page comes to the front and the text is selected, so that the box names a field in sight.
+    for (QWidget* page : {TbShtStaticScheme, TbShtSectionMaterials}) {
+        if (page->isAncestorOf(&edit)) {
+            pg_cntrl_main->setCurrentWidget(page);
+        }
+    }
+    edit.setFocus();
+    edit.selectAll();
+    return ReadTypedField(services_.messages, field);
 }
 
 void TDorvantMainForm::OnControlsChange()
@@ -1084,8 +1101,7 @@ void TDorvantMainForm::BtBtnShearStudsChoiceClick()
     // The layout picture takes the span as typed; a bad one is reported and the dialog stays closed.
     double span = 0;  // mm
     try {
-        span = ReadTypedField(services_.messages,
-                              TTypedField{ToUtf8(lbl_span->text()), ToUtf8(edt_span->text()), FieldCheck::positive});
+        span = ReadField(*lbl_span, *edt_span, FieldCheck::positive);
     } catch (const InputRejected&) {
         return;
     }

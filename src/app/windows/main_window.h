@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/core/calculation.h"
+#include "app/core/field_reader.h"
 #include "model/cntrls_state.h"
 
 class QAction;
@@ -89,6 +90,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A typed field of the window, read and checked. A refused one is first brought into sight (its page to the
+    // front, its text selected), then its box is shown and InputRejected thrown.
+    double ReadField(const QLabel& label, QLineEdit& edit, FieldCheck check);
+
     // Construction of the controls, page by page.
     void CreateMenusAndToolBar();
     QWidget* CreateStaticSchemePage();

@@ -1155,6 +1155,41 @@ TEST_F(TMainWindowTest, HiddenFieldsBlockNothingAndRefusedDialogTextsAreShownInT
     }
 }
 
+// A field of the main window refused while another page is in front: its page comes to the front with the text
+// selected before the box names it, for "Расчёт" and for the studs button that reads the span.
+TEST_F(TMainWindowTest, ARefusedFieldIsBroughtIntoSightBeforeItsBox)
+{
+    struct Case {
+        const char* edit;
+        const char* text;
+        const char* page_in_front;
+        const char* field_page;
+        const char* command;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"edt_h_f_flat", "-90", "TbShtStaticScheme", "TbShtSectionMaterials", "BtnCalculate", "Толщина плиты, мм:"},
+        {"edt_span", "0", "TbShtSectionMaterials", "TbShtStaticScheme", "BtnCalculate", "Пролёт, мм"},
+        {"edt_span", "abc", "TbShtSectionMaterials", "TbShtStaticScheme", "BtBtnShearStudsChoice", "Пролёт, мм"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + " by " + c.command);
+        MakeWindows();
+        ShowMainWindow();
+        Edit(c.edit)->setText(Q(c.text));
+        ShowPage(c.page_in_front);
+        messages_.Clear();
+        Click(c.command);
+        ASSERT_EQ(messages_.Messages().size(), 1u);
+        EXPECT_EQ(messages_.Messages()[0].caption,
+                  "Недопустимое числовое значение в поле \"" + std::string(c.caption) + "\"");
+        EXPECT_EQ(Ctl<QTabWidget>("pg_cntrl_main")->currentWidget(), Ctl<QWidget>(c.field_page));
+        EXPECT_EQ(Main().focusWidget(), Edit(c.edit));
+        EXPECT_EQ(Edit(c.edit)->selectedText(), Q(c.text));
+        EXPECT_FALSE(Windows().StudForm().isVisible());
+    }
+}
+
 // The two slab groups take one width: switching the slab type leaves the sketch and the grids where they were.
 TEST_F(TMainWindowTest, SlabTypeKeepsTheColumnWidth)
 {

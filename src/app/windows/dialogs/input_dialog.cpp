@@ -64,15 +64,6 @@ void TInputDialog::CloseClick()
 
 namespace {
 
-// The boxes of a reading that only looks for a refused field go nowhere.
-class TDiscardedMessages final : public TMessageService {
-public:
-    MessageAnswer Show(const std::string&, const std::string&, MessageIcon, MessageButtons) override
-    {
-        return MessageAnswer::ok;
-    }
-};
-
 // Marks a reading as quiet for as long as it lasts, however it ends.
 class TQuietReading {
 public:
@@ -99,33 +90,30 @@ TInputDialog::TFieldControl TInputDialog::Field(const QLabel& label, QLineEdit& 
 
 std::vector<double> TInputDialog::ReadFields(const std::vector<TFieldControl>& fields)
 {
-    TDiscardedMessages discarded;
-    TMessageService& messages = quiet_ ? discarded : services_.messages;
     std::vector<double> values;
     values.reserve(fields.size());
     for (const TFieldControl& field : fields) {
-        try {
-            values.push_back(ReadTypedField(messages, Typed(field)));
-        } catch (const InputRejected&) {
+        const TTypedField typed = Typed(field);
+        if (quiet_) {
+            if (const auto value = TryReadTypedFields({typed})) {
+                values.push_back(value->front());
+                continue;
+            }
             refused_edit_ = field.edit;
-            throw;
+            throw InputRejected();
         }
+        values.push_back(ReadTypedField(services_.messages, typed));
     }
     return values;
 }
 
 std::optional<std::vector<double>> TInputDialog::TryReadFields(const std::vector<TFieldControl>& fields)
 {
-    TDiscardedMessages discarded;
     std::vector<TTypedField> typed;
     for (const TFieldControl& field : fields) {
         typed.push_back(Typed(field));
     }
-    try {
-        return ReadTypedFields(discarded, typed);
-    } catch (const InputRejected&) {
-        return std::nullopt;
-    }
+    return TryReadTypedFields(typed);
 }
 
 void TInputDialog::TakeOver()
