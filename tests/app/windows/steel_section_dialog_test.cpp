@@ -315,6 +315,50 @@ TEST_F(TSteelSectionDialogTest, OtherWindowsClosingOrAButtonAreNotLeavingTheEdit
     }
 }
 
+// Switching to the rolled page hides the plates: the focus leaves a plate edit, but nothing is checked, and the
+// plates keep their texts for when the welded page is shown again (where "Применить" checks them).
+TEST_F(TSteelSectionDialogTest, SwitchingToTheRolledPageChecksNoPlate)
+{
+    const struct {
+        const char* edit;
+        const char* text;
+        const char* way;
+    } cases[] = {
+        {"edt_t_w", "0", "tab click"},
+        {"edt_b_f2", "abc", "tab click"},
+        {"edt_t_w", "0", "Ctrl+Tab"},
+        {"edt_h_w", "-5", "Ctrl+Tab"},
+    };
+    ShowDialog();
+    auto* pages = Control<QTabWidget>("pg_cntrl_sect_type");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + " " + c.text + " " + c.way);
+        Click("btn_cancel");
+        pages->setCurrentIndex(1);
+        ProcessEvents();
+        messages_.Clear();
+        QLineEdit* edit = Edit(c.edit);
+        edit->setFocus();
+        edit->setText(QString::fromUtf8(c.text));
+        ProcessEvents();
+        ASSERT_TRUE(edit->hasFocus());
+        if (std::string(c.way) == "Ctrl+Tab") {
+            QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+        } else {
+            QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(0).center());
+        }
+        ProcessEvents();
+        ASSERT_EQ(pages->currentIndex(), 0);
+        EXPECT_FALSE(edit->hasFocus());
+        EXPECT_TRUE(messages_.Messages().empty());
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.text));
+        // Back on the welded page, "Применить" refuses the plate.
+        pages->setCurrentIndex(1);
+        Click("btk_ok");
+        EXPECT_EQ(messages_.Messages().size(), 1u);
+    }
+}
+
 TEST_F(TSteelSectionDialogTest, ApplyAndCloseStoreTheCheckedValues)
 {
     ShowDialog();

@@ -317,6 +317,11 @@ void TSteelSectionForm::FocusChanged(QWidget* old_widget, QWidget* new_widget)
         std::find(plate_edits_.begin(), plate_edits_.end(), old_widget) == plate_edits_.end()) {
         return;
     }
+    // Switching to the rolled page hides the plates and so takes the focus from them: that is not moving on to
+    // another plate, and the plates are no longer the section chosen. They are checked when stored.
+    if (!WeldedPlatesShown(pg_cntrl_sect_type->currentIndex())) {
+        return;
+    }
     Guarded([this] { DrawWeldedSection(ReadPlates()); });
 }
 
