@@ -12,6 +12,33 @@ foreach(tool IN ITEMS PANDOC WEASYPRINT)
   endif()
 endforeach()
 
+# The manual is justified and hyphenated (hyphens: auto, lang ru). WeasyPrint hyphenates through pyphen, which on
+# Debian reads the patterns of the hyphen-* packages in /usr/share/hyphen; with no Russian patterns it breaks no
+# Russian word, and the justified lines stretch. Ask the Python that runs WeasyPrint (its script's first line)
+# whether pyphen has a dictionary for Russian, as WeasyPrint looks it up.
+set(russian_hyphenation_found FALSE)
+set(russian_hyphenation_doubt "")
+file(STRINGS ${DORVANT_WEASYPRINT} weasyprint_first_line LIMIT_COUNT 1)
+if(weasyprint_first_line MATCHES "^#![ \t]*(.+)$")
+  separate_arguments(weasyprint_python UNIX_COMMAND "${CMAKE_MATCH_1}")
+  execute_process(
+    COMMAND ${weasyprint_python} -c "import pyphen, sys; sys.exit(0 if pyphen.language_fallback('ru') else 3)"
+    RESULT_VARIABLE russian_hyphenation_check
+    OUTPUT_QUIET ERROR_VARIABLE russian_hyphenation_error ERROR_STRIP_TRAILING_WHITESPACE)
+  if(russian_hyphenation_check EQUAL 0)
+    set(russian_hyphenation_found TRUE)
+  elseif(NOT russian_hyphenation_check EQUAL 3)
+    set(russian_hyphenation_doubt " (asking pyphen failed: ${russian_hyphenation_check} ${russian_hyphenation_error})")
+  endif()
+else()
+  set(russian_hyphenation_doubt " (the first line of ${DORVANT_WEASYPRINT} names no Python that runs it)")
+endif()
+if(NOT russian_hyphenation_found)
+  message(FATAL_ERROR "The user manual is hyphenated by WeasyPrint with pyphen's Russian hyphenation patterns, which "
+    "were not found${russian_hyphenation_doubt}: without them the justified lines stretch. Install them with "
+    "scripts/setup (Debian package hyphen-ru, /usr/share/hyphen/hyph_ru_RU.dic), then configure again.")
+endif()
+
 set(manual_dir ${PROJECT_SOURCE_DIR}/doc/manual)
 set(manual_chapters
   01-introduction.md
