@@ -1,6 +1,7 @@
 // The help window as a reader of the built user manual, offscreen: its outline, page turning, zoom, search and the
 // links of the manual's table of contents.
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,17 +9,22 @@
 #include <QPdfDocument>
 #include <QPdfSelection>
 #include <QPolygonF>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSplitter>
+#include <QToolBar>
 #include <QTreeView>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/windows/dialogs/help_form.h"
+#include "app/windows/main_window.h"
 #include "app/windows/views/pdf_reader_view.h"
 #include "app/windows/support/window_fixture.h"
 
@@ -41,6 +47,32 @@ protected:
 
     // The page the window names in its page field (from 1), 0 when the field holds no number.
     static int ShownPage(const THelpForm& help) { return help.page_field->text().toInt(); }
+
+    // Lets the window read and search its pages until the search has been through all of them.
+    static void WaitForSearch(THelpForm& help)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!help.pdf_view->SearchComplete() && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::processEvents();
+        }
+        EXPECT_TRUE(help.pdf_view->SearchComplete());
+    }
+
+    // The middle of the character at the index of the page's text in the viewport's coordinates.
+    static QPoint LetterPoint(THelpForm& help, int page, int index)
+    {
+        const QRectF area = help.pdf_document->getSelectionAtIndex(page, index, 1).boundingRectangle();
+        const QRect page_rect = help.pdf_view->PageRect(page);
+        const double scale = page_rect.width() / help.pdf_document->pagePointSize(page).width();
+        return page_rect.topLeft() + (area.center() * scale).toPoint();
+    }
+
+    // How far down its page the view's top edge is on the current page, as a share of the page's height.
+    static double TopShare(THelpForm& help)
+    {
+        const QRect page = help.pdf_view->PageRect(help.pdf_view->CurrentPage());
+        return -page.top() / static_cast<double>(page.height());
+    }
 
     // The first place of the text on the page in the viewport's coordinates (the middle of its first letters).
     static QPoint TextPoint(THelpForm& help, int page, const QString& text)
@@ -101,6 +133,26 @@ protected:
         }
     }
 
+    // The distance (pixels) between the line of text that starts with the text on the page and the nearer of the lines
+    // above and below it.
+    static int LinePitch(THelpForm& help, int page, const QString& text)
+    {
+        const QString all = help.pdf_document->getAllText(page).text();
+        const auto at = all.indexOf(text);
+        EXPECT_GE(at, 0) << text.toStdString() << " not on page " << page + 1;
+        const int y = LetterPoint(help, page, static_cast<int>(at)).y();
+        int pitch = help.pdf_view->viewport()->height();
+        const auto next = all.indexOf(QLatin1Char('\n'), at);
+        if (next >= 0 && next + 1 < all.size()) {
+            pitch = std::min(pitch, std::abs(LetterPoint(help, page, static_cast<int>(next + 1)).y() - y));
+        }
+        if (at >= 2) {
+            const auto previous = all.lastIndexOf(QLatin1Char('\n'), at - 2) + 1;
+            pitch = std::min(pitch, std::abs(LetterPoint(help, page, static_cast<int>(previous)).y() - y));
+        }
+        return pitch;
+    }
+
     static void Click(QWidget& widget, QPoint point)
     {
         QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, point);
@@ -124,6 +176,28 @@ protected:
         ProcessEvents();
     }
 };
+
+// The text as the search is meant to read it: ё as е, each run of blanks, no-break spaces and line breaks as one
+// blank, none at the ends.
+QString Plain(const QString& text)
+{
+    QString plain = text;
+    plain.replace(QChar(u'ё'), QChar(u'е')).replace(QChar(u'Ё'), QChar(u'Е'));
+    return plain.simplified();
+}
+
+// The places of the typed text in the page's text counted on both read plainly, letter case ignored.
+int PlainPlaces(const QString& page_text, const QString& typed)
+{
+    const QString text = Plain(page_text);
+    const QString wanted = Plain(typed);
+    int places = 0;
+    for (qsizetype at = text.indexOf(wanted, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(wanted, at + wanted.size(), Qt::CaseInsensitive)) {
+        ++places;
+    }
+    return places;
+}
 
 // Whether the colour is the view's dark background around the pages (no page's white, no letter's black).
 bool IsBackground(const QColor& colour, const QColor& background)
@@ -220,11 +294,12 @@ TEST_F(THelpFormTest, PageFieldAndButtonsTurnThePages)
     EXPECT_EQ(ShownPage(help), pages - 5);
     EXPECT_TRUE(help.next_page->isEnabled());
 
-    // The manual loaded anew (the help command again) opens where it was read.
+    // The help command again shows the manual where it was read.
+    const int place = help.pdf_view->verticalScrollBar()->value();
     ASSERT_TRUE(help.Navigate(services_.folders.program / kManualName));
     ProcessEvents();
     EXPECT_EQ(ShownPage(help), pages - 5);
-    EXPECT_EQ(help.pdf_view->PageRect(pages - 6).top(), 0);
+    EXPECT_EQ(help.pdf_view->verticalScrollBar()->value(), place);
 }
 
 // The toolkit's outline model keeps what it reads for good: the same manual is read for its outline once, however
@@ -263,10 +338,18 @@ TEST_F(THelpFormTest, ContentsLinesOfTheManualTurnToTheirHeadings)
         ASSERT_TRUE(entry.isValid());
         help.pdf_view->GoToPage(c.contents_page);
         ProcessEvents();
-        // The title's line, on its title and on its dot leader (the page's right half).
+        // The title's line, on its title and on its dot leader (the page's right half), and the whole band of the
+        // line in the list, up and down to about halfway to the next lines, every row of it.
         const QPoint on_title = TextPoint(help, c.contents_page, title);
         const QPoint on_leader(help.pdf_view->PageRect(c.contents_page).center().x() + 60, on_title.y());
-        for (const QPoint point : {on_title, on_leader}) {
+        const int half_band = LinePitch(help, c.contents_page, title) / 2 - 2;
+        ASSERT_GT(half_band, 4);
+        for (int dy = -half_band; dy <= half_band; ++dy) {
+            EXPECT_TRUE(help.pdf_view->LinkAt(on_title + QPoint(0, dy))) << dy << " pixels off the line's middle";
+        }
+        const QPoint band_top = on_title - QPoint(0, half_band);
+        const QPoint band_bottom = on_title + QPoint(0, half_band);
+        for (const QPoint point : {on_title, on_leader, band_top, band_bottom}) {
             help.pdf_view->GoToPage(c.contents_page);
             ProcessEvents();
             EXPECT_TRUE(help.pdf_view->LinkAt(point));
@@ -299,14 +382,9 @@ TEST_F(THelpFormTest, SearchFindsAWordAndStepsThroughItsPlaces)
 
     // The places are marked as the word is typed.
     TypeInto(*help.search_field, QStringLiteral("Расчёт"), false);
+    WaitForSearch(help);
     const int hits = help.pdf_view->HitCount();
     ASSERT_GT(hits, 20);
-    // Every place holds the word, whatever the letter case ("расчёта", "Расчётная").
-    for (int hit = 0; hit < hits; ++hit) {
-        EXPECT_GE(help.pdf_document->getAllText(help.pdf_view->HitPage(hit)).text().indexOf(
-                      QStringLiteral("расчёт"), 0, Qt::CaseInsensitive),
-                  0);
-    }
     // The first place from the current page on is the current one, here the title page's subtitle.
     EXPECT_EQ(help.pdf_view->CurrentHit(), 0);
     EXPECT_EQ(help.search_status->text(), QStringLiteral("1 из ") + QString::number(hits));
@@ -346,10 +424,12 @@ TEST_F(THelpFormTest, SearchFindsAWordAndStepsThroughItsPlaces)
 
     // Letter case does not matter.
     TypeInto(*help.search_field, QStringLiteral("РАСЧЁТ"), false);
+    WaitForSearch(help);
     EXPECT_EQ(help.pdf_view->HitCount(), hits);
 
     // A word that is not there, then Escape: the marks go.
     TypeInto(*help.search_field, QStringLiteral("Ъъъ"));
+    WaitForSearch(help);
     EXPECT_EQ(help.pdf_view->HitCount(), 0);
     EXPECT_EQ(help.search_status->text(), QStringLiteral("Не найдено"));
     EXPECT_FALSE(help.search_next->isEnabled());
@@ -463,6 +543,7 @@ TEST_F(THelpFormTest, SearchScreenshot)
     help.outline_view->setCurrentIndex(section);
     Click(*help.outline_view->viewport(), help.outline_view->visualRect(section).center());
     TypeInto(*help.search_field, QStringLiteral("расчёт"), false);
+    WaitForSearch(help);
     ASSERT_GT(help.pdf_view->HitCount(), 0);
     EXPECT_EQ(help.pdf_view->CurrentPage(), help.pdf_view->HitPage(help.pdf_view->CurrentHit()));
     // Pages are drawn apart from the event that shows them: the letters come in time.
@@ -481,6 +562,341 @@ TEST_F(THelpFormTest, SearchScreenshot)
     QTest::mouseMove(help.windowHandle(), help.pdf_view->viewport()->mapTo(&help, QPoint(20, 20)));
     SaveScreenshot(help, "help_manual_search");
     EXPECT_EQ(help.size(), QSize(858, 679));
+}
+
+// The search reads the typed text as the reader means it: a blank typed matches the no-break spaces ("СП 266",
+// "ГОСТ Р 57837") and the line breaks between two words; е finds ё; letter case is ignored. The places expected
+// are counted on the pages' texts read plainly; each place found holds the whole text, nothing more.
+TEST_F(THelpFormTest, SearchMatchesBlanksOfAnyKindAndYoAsYe)
+{
+    THelpForm& help = OpenManual();
+    QPdfDocument& pdf = *help.pdf_document;
+    std::vector<QString> texts;
+    for (int page = 0; page < pdf.pageCount(); ++page) {
+        texts.push_back(pdf.getAllText(page).text());
+    }
+    struct TCase {
+        QString typed;
+        QString printed_part;  // a character that some place holds as printed, not as typed
+    };
+    std::vector<TCase> cases = {
+        {QStringLiteral("СП 266"), QStringLiteral("\u00A0")},
+        {QStringLiteral("сп   266"), QStringLiteral("\u00A0")},
+        {QStringLiteral("ГОСТ Р 57837"), QStringLiteral("\u00A0")},
+        {QStringLiteral("  гост р 57837 "), QStringLiteral("\u00A0")},
+        {QStringLiteral("расчет"), QStringLiteral("ё")},
+        {QStringLiteral("расчёт"), QStringLiteral("ё")},
+        {QStringLiteral("РАСЧЕТ"), QStringLiteral("ё")},
+    };
+    // Two words that the manual parts with a line break (wherever its layout puts one), typed with a blank; and a
+    // word with ё next to a line break, typed with е.
+    const QRegularExpression parted(QStringLiteral(R"((\p{L}{4,})\r?\n(\p{L}{4,}))"));
+    const QRegularExpression yo_at_break(QStringLiteral(R"((\p{L}*ё\p{L}*)\r?\n(\p{L}{2,}))"));
+    for (const QRegularExpression* expression : {&parted, &yo_at_break}) {
+        for (const QString& text : texts) {
+            if (const QRegularExpressionMatch match = expression->match(text); match.hasMatch()) {
+                QString typed = match.captured(1) + QLatin1Char(' ') + match.captured(2);
+                cases.push_back({typed.replace(QChar(u'ё'), QChar(u'е')), QStringLiteral("\n")});
+                break;
+            }
+        }
+    }
+    ASSERT_EQ(cases.size(), 9u) << "no words parted by a line break in the manual";
+    for (const TCase& c : cases) {
+        const QString& typed = c.typed;
+        SCOPED_TRACE(typed.toStdString());
+        TypeInto(*help.search_field, typed, false);
+        WaitForSearch(help);
+        int expected = 0;
+        for (const QString& text : texts) {
+            expected += PlainPlaces(text, typed);
+        }
+        ASSERT_GT(expected, 0);
+        const int hits = help.pdf_view->HitCount();
+        EXPECT_EQ(hits, expected);
+        EXPECT_EQ(help.search_status->text().toStdString(),
+                  (QString::number(help.pdf_view->CurrentHit() + 1) + QStringLiteral(" из ") + QString::number(hits))
+                      .toStdString());
+        int printed_part_at = -1;
+        for (int hit = 0; hit < hits; ++hit) {
+            const TPdfTextSpan& span = help.pdf_view->HitSpan(hit);
+            const QString place = texts[static_cast<std::size_t>(span.page)].mid(span.index, span.length);
+            EXPECT_EQ(Plain(place).toCaseFolded().toStdString(), Plain(typed).toCaseFolded().toStdString());
+            if (printed_part_at < 0 && place.contains(c.printed_part)) {
+                printed_part_at = hit;
+            }
+        }
+        ASSERT_GE(printed_part_at, 0) << "no place holds the printed character";
+
+        // A place over a line break is marked on both lines, from its first letter to its last.
+        if (c.printed_part == QStringLiteral("\n")) {
+            while (help.pdf_view->CurrentHit() != printed_part_at) {
+                help.search_next->trigger();
+            }
+            const TPdfTextSpan& span = help.pdf_view->HitSpan(printed_part_at);
+            const QRect marked = help.pdf_view->HitArea(printed_part_at);
+            const QPoint first = LetterPoint(help, span.page, span.index);
+            const QPoint last = LetterPoint(help, span.page, span.index + span.length - 1);
+            EXPECT_GT(last.y() - first.y(), 5);
+            EXPECT_TRUE(marked.contains(first));
+            EXPECT_TRUE(marked.contains(last));
+            EXPECT_TRUE(help.pdf_view->viewport()->rect().contains(marked));
+        }
+    }
+}
+
+// The pages' texts are read a few at a time once the manual is loaded: a search typed at once counts its places as
+// the pages come in, and its first place from the current page on becomes the current one when its page is read.
+TEST_F(THelpFormTest, SearchWhileThePagesAreReadCountsThePlacesAsTheyComeIn)
+{
+    THelpForm& help = OpenManual();
+    QPdfDocument& pdf = *help.pdf_document;
+    const QString typed = QStringLiteral("расчет");
+    std::vector<int> places;
+    for (int page = 0; page < pdf.pageCount(); ++page) {
+        places.push_back(PlainPlaces(pdf.getAllText(page).text(), typed));
+    }
+    // A changed file is loaded anew: none of its pages is read yet.
+    const auto copy = scratch_.Path() / kManualName;
+    std::filesystem::copy_file(services_.folders.program / kManualName, copy);
+    ASSERT_TRUE(help.Navigate(copy));
+    TypeInto(*help.page_field, QStringLiteral("20"));
+    help.search_field->setText(typed);
+    help.pdf_view->Find(typed);
+    EXPECT_FALSE(help.pdf_view->SearchComplete());
+    EXPECT_TRUE(help.search_status->text().endsWith(QStringLiteral("…")));
+
+    int seen = help.pdf_view->HitCount();
+    while (!help.pdf_view->SearchComplete()) {
+        QCoreApplication::processEvents();
+        EXPECT_GE(help.pdf_view->HitCount(), seen);
+        seen = help.pdf_view->HitCount();
+        if (!help.pdf_view->SearchComplete()) {
+            EXPECT_TRUE(help.search_status->text().endsWith(QStringLiteral("…")))
+                << help.search_status->text().toStdString();
+        }
+    }
+    int expected = 0;
+    int first_page = -1;
+    for (int page = 0; page < pdf.pageCount(); ++page) {
+        expected += places[static_cast<std::size_t>(page)];
+        if (first_page < 0 && page >= 19 && places[static_cast<std::size_t>(page)] > 0) {
+            first_page = page;
+        }
+    }
+    EXPECT_EQ(help.pdf_view->HitCount(), expected);
+    ASSERT_GE(help.pdf_view->CurrentHit(), 0);
+    EXPECT_EQ(help.pdf_view->HitPage(help.pdf_view->CurrentHit()), first_page);
+    EXPECT_EQ(help.pdf_view->CurrentHit() == 0 ||
+                  help.pdf_view->HitPage(help.pdf_view->CurrentHit() - 1) < first_page,
+              true);
+    EXPECT_EQ(ShownPage(help), first_page + 1);
+    EXPECT_EQ(help.search_status->text().toStdString(),
+              (QString::number(help.pdf_view->CurrentHit() + 1) + QStringLiteral(" из ") + QString::number(expected))
+                  .toStdString());
+}
+
+// With the page width fitted, the window made wider or narrower, maximized or back, or the divider beside the
+// outline moved: the same page, the same place of it at the top of the view.
+TEST_F(THelpFormTest, ANewWidthKeepsThePageAndThePlaceAtTheTop)
+{
+    THelpForm& help = OpenManual();
+    help.resize(858, 679);
+    ProcessEvents();
+    TPdfReaderView& view = *help.pdf_view;
+    ASSERT_EQ(view.zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    const int outline = help.splitter->sizes().at(0);
+    struct TCase {
+        const char* what;
+        int page;  // from 1
+        std::function<void()> change;
+    };
+    const std::vector<TCase> cases = {
+        {"the window wider", 12, [&] { help.resize(1400, 900); }},
+        {"the window narrower", 20, [&] { help.resize(700, 600); }},
+        {"the window maximized", 20, [&] { help.showMaximized(); }},
+        {"the window back to its size", 33, [&] { help.showNormal(); }},
+        {"the divider to the right", 20,
+         [&] { help.splitter->setSizes({outline + 160, help.splitter->width() - outline - 160}); }},
+        {"the divider to the left", 40,
+         [&] { help.splitter->setSizes({outline - 100, help.splitter->width() - outline + 100}); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TypeInto(*help.page_field, QString::number(c.page));
+        // A place a fifth of the way down the page.
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + view.PageRect(c.page - 1).height() / 5);
+        ProcessEvents();
+        ASSERT_EQ(view.CurrentPage(), c.page - 1);
+        const double share = TopShare(help);
+        const double zoom = view.Zoom();
+        const int width = view.viewport()->width();
+
+        c.change();
+        ProcessEvents();
+        EXPECT_NE(view.viewport()->width(), width);
+        EXPECT_NE(view.Zoom(), zoom);
+        EXPECT_EQ(help.zoom_label->text(), QString::number(std::lround(view.Zoom() * 100.0)) + QStringLiteral(" %"));
+        EXPECT_EQ(view.CurrentPage(), c.page - 1);
+        EXPECT_EQ(ShownPage(help), c.page);
+        EXPECT_NEAR(TopShare(help), share, 2.0 / view.PageRect(c.page - 1).height());
+    }
+}
+
+// The page the window names is one the view shows at every scroll position: at a page boundary, the line where the
+// toolkit looks for the current page runs in the gap between two pages, and the page above or below it is named.
+TEST_F(THelpFormTest, EveryScrollPositionNamesAPageInSight)
+{
+    THelpForm& help = OpenManual();
+    help.resize(858, 679);
+    ProcessEvents();
+    TPdfReaderView& view = *help.pdf_view;
+    QScrollBar& bar = *view.verticalScrollBar();
+    const int line = view.viewport()->height() * 2 / 5;
+    const auto named_page_is_shown = [&](int position) {
+        const int page = view.CurrentPage();
+        const QRect shown = view.PageRect(page);
+        const bool in_sight = shown.intersects(view.viewport()->rect()) &&
+                              line >= shown.top() - view.pageSpacing() &&
+                              line <= shown.bottom() + view.pageSpacing();
+        const bool named = ShownPage(help) == page + 1 && help.previous_page->isEnabled() == (page > 0);
+        EXPECT_TRUE(in_sight && named) << "at " << position << " the window names page " << ShownPage(help);
+        return in_sight && named;
+    };
+    // Every pixel from the second page's top to the sixth's.
+    TypeInto(*help.page_field, QStringLiteral("2"));
+    const int from = bar.value();
+    const int to = from + view.PageRect(5).top() - view.PageRect(1).top();
+    for (int position = from; position <= to; ++position) {
+        bar.setValue(position);
+        if (!named_page_is_shown(position)) {
+            break;
+        }
+    }
+    // The arrow key from the second page on, over several boundaries.
+    TypeInto(*help.page_field, QStringLiteral("2"));
+    view.setFocus();
+    for (int step = 0; step < 400; ++step) {
+        QTest::keyClick(&view, Qt::Key_Down);
+        if (!named_page_is_shown(bar.value())) {
+            break;
+        }
+    }
+    EXPECT_GT(view.CurrentPage(), 3);
+    // The next page after the one named.
+    const int page = view.CurrentPage();
+    help.next_page->trigger();
+    EXPECT_EQ(view.CurrentPage(), page + 1);
+}
+
+// The help command on the open window raises it as the reader left it, the keyboard focus too; only a file that has
+// changed is loaded anew, at the page shown.
+TEST_F(THelpFormTest, HelpCommandAgainShowsTheWindowAsTheReaderLeftIt)
+{
+    THelpForm& help = OpenManual();
+    ShowMainWindow();
+    TDorvantMainForm& main = Windows().MainForm();
+    // The main window's menu command "Справка".
+    QAction* const help_command = Child<QAction>(main, "Help");
+    ASSERT_NE(help_command, nullptr);
+    TPdfReaderView& view = *help.pdf_view;
+    TypeInto(*help.page_field, QStringLiteral("14"));
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + 200);
+    help.zoom_in->trigger();
+    TypeInto(*help.search_field, QStringLiteral("расчет"), false);
+    WaitForSearch(help);
+    help.search_next->trigger();
+    help.search_next->trigger();
+    ProcessEvents();
+
+    struct TState {
+        int x, y, page;
+        double zoom;
+        QString word, status;
+        int hits, hit;
+        bool operator==(const TState&) const = default;
+    };
+    const auto state = [&] {
+        return TState{view.horizontalScrollBar()->value(), view.verticalScrollBar()->value(), view.CurrentPage(),
+                      view.Zoom(), help.search_field->text(), help.search_status->text(), view.HitCount(),
+                      view.CurrentHit()};
+    };
+    QSignalSpy loads(help.pdf_document, &QPdfDocument::statusChanged);
+    for (QWidget* focus : std::vector<QWidget*>{help.search_field, &view}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        help.activateWindow();
+        focus->setFocus();
+        ProcessEvents();
+        const TState before = state();
+        main.activateWindow();
+        ProcessEvents();
+        help_command->trigger();
+        ProcessEvents();
+        EXPECT_TRUE(help.isVisible());
+        EXPECT_TRUE(state() == before);
+        EXPECT_EQ(help.search_field->text(), QStringLiteral("расчет"));
+        EXPECT_EQ(help.focusWidget(), focus);
+    }
+    EXPECT_EQ(loads.count(), 0);
+    // The keys page on where the reader left the focus.
+    const int position = view.verticalScrollBar()->value();
+    QTest::keyClick(help.focusWidget(), Qt::Key_PageDown);
+    EXPECT_GT(view.verticalScrollBar()->value(), position);
+
+    // Minimized, it comes back.
+    help.showMinimized();
+    ProcessEvents();
+    help_command->trigger();
+    ProcessEvents();
+    EXPECT_FALSE(help.isMinimized());
+    EXPECT_EQ(loads.count(), 0);
+
+    // The file changed (a new time of last change): loaded anew at the page shown, without the old search.
+    const auto copy = scratch_.Path() / kManualName;
+    std::filesystem::copy_file(services_.folders.program / kManualName, copy);
+    ASSERT_TRUE(help.Navigate(copy));
+    EXPECT_GT(loads.count(), 0);
+    const int page = view.CurrentPage();
+    loads.clear();
+    ASSERT_TRUE(help.Navigate(copy));
+    EXPECT_EQ(loads.count(), 0);
+    std::filesystem::last_write_time(copy, std::filesystem::last_write_time(copy) + std::chrono::seconds(5));
+    ASSERT_TRUE(help.Navigate(copy));
+    ProcessEvents();
+    EXPECT_GT(loads.count(), 0);
+    EXPECT_EQ(view.CurrentPage(), page);
+    EXPECT_EQ(ShownPage(help), page + 1);
+    EXPECT_TRUE(help.search_field->text().isEmpty());
+    EXPECT_EQ(view.HitCount(), 0);
+}
+
+// However narrow the window is made, every control of the tool bar stays on it, the search's counter too.
+TEST_F(THelpFormTest, TheToolBarKeepsAllItsControlsAtTheLeastWidth)
+{
+    THelpForm& help = OpenManual();
+    EXPECT_LT(help.minimumWidth(), 858);
+    TypeInto(*help.search_field, QStringLiteral("а"), false);
+    WaitForSearch(help);
+    ASSERT_GT(help.pdf_view->HitCount(), 1000);
+    help.resize(300, 500);
+    ProcessEvents();
+    EXPECT_EQ(help.width(), help.minimumWidth());
+    for (QWidget* control : std::vector<QWidget*>{help.page_field, help.page_count, help.zoom_label,
+                                                  help.search_field, help.search_status}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_TRUE(control->isVisible());
+        EXPECT_TRUE(help.tool_bar->rect().contains(control->geometry()));
+    }
+    // The labels read whole: "из 50", the zoom, "1 из 4321".
+    for (QLabel* label : {help.page_count, help.zoom_label, help.search_status}) {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    }
+    for (QAction* action : {help.search_previous, help.search_next, help.fit_width}) {
+        QWidget* button = help.tool_bar->widgetForAction(action);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_TRUE(help.tool_bar->rect().contains(button->geometry()));
+    }
 }
 
 }  // namespace

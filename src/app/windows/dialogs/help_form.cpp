@@ -138,6 +138,12 @@ THelpForm::THelpForm(TServices& services) : QWidget(nullptr), services_(services
     resize(sizeHint());
 }
 
+void THelpForm::FitToolBar()
+{
+    tool_bar->ensurePolished();
+    tool_bar->setMinimumWidth(tool_bar->sizeHint().width());
+}
+
 void THelpForm::MakeToolBar()
 {
     tool_bar = Named(new QToolBar(this), "tool_bar");
@@ -310,6 +316,7 @@ void THelpForm::ShowPage()
     page_count->setText(QStringLiteral("из ") + QString::number(pages));
     previous_page->setEnabled(page > 0);
     next_page->setEnabled(page + 1 < pages);
+    FitToolBar();
 }
 
 void THelpForm::ShowZoom()
@@ -323,46 +330,68 @@ void THelpForm::ShowZoom()
 
 void THelpForm::ShowHits()
 {
+    // While pages are still being searched, the count grows and ends in an ellipsis.
     const int hits = pdf_view->HitCount();
+    const bool complete = pdf_view->SearchComplete();
     if (pdf_view->SearchedWord().trimmed().isEmpty()) {
         search_status->clear();
     } else if (hits == 0) {
-        search_status->setText(QStringLiteral("Не найдено"));
+        search_status->setText(complete ? QStringLiteral("Не найдено") : QStringLiteral("Поиск…"));
     } else {
-        search_status->setText(QString::number(pdf_view->CurrentHit() + 1) + QStringLiteral(" из ") +
-                               QString::number(hits));
+        const int current = pdf_view->CurrentHit();
+        search_status->setText((current >= 0 ? QString::number(current + 1) : QStringLiteral("–")) +
+                               QStringLiteral(" из ") + QString::number(hits) +
+                               (complete ? QString() : QStringLiteral("…")));
     }
     search_previous->setEnabled(hits > 0);
     search_next->setEnabled(hits > 0);
+    FitToolBar();
+}
+
+THelpForm::TFileStamp THelpForm::Stamp(const std::filesystem::path& path)
+{
+    // A file that cannot be read for its size or time has a stamp of its own each time: it is loaded anew.
+    std::error_code no_size;
+    std::error_code no_time;
+    TFileStamp stamp{path, std::filesystem::file_size(path, no_size), std::filesystem::last_write_time(path, no_time)};
+    if (no_size || no_time) {
+        stamp.path.clear();
+    }
+    return stamp;
 }
 
 bool THelpForm::Navigate(const std::filesystem::path& path)
 {
-    // Loaded anew, the manual opens where it was read; a search is not carried over.
-    const int page = pdf_view->CurrentPage();
-    search_field->clear();
-    const QPdfDocument::Error error = pdf_document->load(ToQString(path.string()));
-    if (error != QPdfDocument::Error::None || pdf_document->pageCount() < 1) {
-        // An empty view would look as if the manual had nothing to say: the user is told instead.
-        pdf_document->close();
-        hide();
-        services_.messages.Show(kHelpCaption, kManualMissingText + path.string(), MessageIcon::error);
-        return false;
+    const TFileStamp stamp = Stamp(path);
+    if (stamp.path.empty() || stamp != pages_stamp_ || pdf_document->status() != QPdfDocument::Status::Ready) {
+        // Loaded anew, the manual opens where it was read; a search is not carried over (its places were those of
+        // another text).
+        const int page = pdf_view->CurrentPage();
+        search_field->clear();
+        pages_stamp_ = {};
+        const QPdfDocument::Error error = pdf_document->load(ToQString(path.string()));
+        if (error != QPdfDocument::Error::None || pdf_document->pageCount() < 1) {
+            // An empty view would look as if the manual had nothing to say: the user is told instead.
+            pdf_document->close();
+            hide();
+            services_.messages.Show(kHelpCaption, kManualMissingText + path.string(), MessageIcon::error);
+            return false;
+        }
+        pages_stamp_ = stamp;
+        // The outline comes from a document of its own, read again only when the file is another one or has
+        // changed: the toolkit's bookmark model (6.4) never frees what it reads (some megabytes for the manual), so
+        // it reads the same file once, however often the pages are loaded.
+        if (stamp.path.empty() || stamp != outline_stamp_) {
+            outline_document->load(ToQString(path.string()));
+            outline_stamp_ = stamp;
+        }
+        pdf_view->GoToPage(std::min(page, pdf_document->pageCount() - 1));
     }
-    // The outline comes from a document of its own, read again only when the file is another one or has changed:
-    // the toolkit's bookmark model (6.4) never frees what it reads (some megabytes for the manual), so it reads
-    // the same file once, however often the help command reloads the pages.
-    std::error_code no_stamp;
-    const TFileStamp stamp{path, std::filesystem::file_size(path, no_stamp),
-                           std::filesystem::last_write_time(path, no_stamp)};
-    if (stamp != outline_stamp_) {
-        outline_document->load(ToQString(path.string()));
-        outline_stamp_ = stamp;
-    }
+    // Shown as it was left; a minimized window comes back at its size.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
-    pdf_view->GoToPage(std::min(page, pdf_document->pageCount() - 1));
     ShowPage();
     ShowZoom();
     ShowHits();

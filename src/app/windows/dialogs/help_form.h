@@ -28,10 +28,12 @@ public:
     explicit THelpForm(TServices& services);
     ~THelpForm() override;
 
-    // Loads the document at the path (the user manual) and shows this window without waiting, raised and active;
-    // called again, it loads the file anew into the same window, at the page it showed. A file that is missing or
-    // no readable PDF is reported in an error box, and the window stays hidden (it is hidden if it was shown).
-    // Returns whether the document was loaded.
+    // Loads the document at the path (the user manual) and shows this window without waiting, raised and active.
+    // Called again for the file it shows, unchanged since it was read (the same size and time of last change), it
+    // only shows the window, raised and active, as the reader left it: page, place, zoom, searched text and its
+    // marks, and the control with the keyboard focus. A file that is another one or has changed is loaded anew at
+    // the page shown, without the search. A file that is missing or no readable PDF is reported in an error box,
+    // and the window stays hidden (it is hidden if it was shown). Returns whether the document is shown.
     bool Navigate(const std::filesystem::path& path);
 
     // The window's size when first shown: 858 × 679.
@@ -50,7 +52,7 @@ public:
     QLineEdit* search_field = nullptr;
     QAction* search_previous = nullptr;
     QAction* search_next = nullptr;
-    QLabel* search_status = nullptr;  // "3 из 41", "Не найдено"
+    QLabel* search_status = nullptr;  // "3 из 41", "Не найдено"; "Поиск…", "3 из 12…" while pages are searched
     QSplitter* splitter = nullptr;
     QTreeView* outline_view = nullptr;
     QPdfBookmarkModel* outline = nullptr;
@@ -66,6 +68,8 @@ private:
     void ShowPage();
     void ShowZoom();
     void ShowHits();
+    // The window's least width is the tool bar's whole width, so that none of its controls is pushed off it.
+    void FitToolBar();
 
     // A file as it was when read: its path, size and time of last change.
     struct TFileStamp {
@@ -75,7 +79,10 @@ private:
         bool operator==(const TFileStamp&) const = default;
     };
 
+    static TFileStamp Stamp(const std::filesystem::path& path);
+
     TServices& services_;
+    TFileStamp pages_stamp_;    // the file the pages were loaded from
     TFileStamp outline_stamp_;  // the file the outline was read from
 };
 

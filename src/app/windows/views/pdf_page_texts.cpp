@@ -7,6 +7,8 @@
 #include <QStringView>
 #include <algorithm>
 
+#include "app/core/typed_text_search.h"
+
 namespace dorvant {
 namespace {
 
@@ -46,21 +48,79 @@ std::vector<QRectF> Rows(const QList<QPolygonF>& runs)
     return rows;
 }
 
+// The text with each unit's letter case folded on its own (the toolkit's simple case folding keeps one unit for one),
+// so that an index into it is the same index into the text.
+std::u16string Folded(const QString& text)
+{
+    std::u16string folded(static_cast<std::size_t>(text.size()), u'\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        folded[static_cast<std::size_t>(i)] = text[i].toCaseFolded().unicode();
+    }
+    return folded;
+}
+
+// Widens each contents line's area up and down to its band in the list: halfway to the contents line just above and
+// just below it (the line of text next to it), on a side with no such neighbour as far as on the other side.
+// `rows` are the lines' indexes among the page's lines of text.
+void WidenToBands(std::vector<TPdfContentsLine>& lines, const std::vector<std::size_t>& rows)
+{
+    const std::size_t count = lines.size();
+    std::vector<double> above(count, 0.0);
+    std::vector<double> below(count, 0.0);
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        const QRectF& upper = lines[i].area;
+        const QRectF& lower = lines[i + 1].area;
+        if (rows[i + 1] == rows[i] + 1 && lower.top() >= upper.bottom()) {
+            const double half_gap = (lower.top() - upper.bottom()) / 2.0;
+            below[i] = half_gap;
+            above[i + 1] = half_gap;
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool has_above = i > 0 && rows[i] == rows[i - 1] + 1;
+        const bool has_below = i + 1 < count && rows[i + 1] == rows[i] + 1;
+        lines[i].area.adjust(0.0, -(has_above ? above[i] : below[i]), 0.0, has_below ? below[i] : above[i]);
+    }
+}
+
 }  // namespace
 
-const TPdfPageTexts::TPage& TPdfPageTexts::Page(int page)
+void TPdfPageTexts::FitPageCount()
 {
     const auto count = static_cast<std::size_t>(std::max(document_.pageCount(), 0));
     if (pages_.size() != count) {
         pages_.assign(count, std::nullopt);
     }
+}
+
+bool TPdfPageTexts::IsRead(int page) const
+{
+    return page >= 0 && page < static_cast<int>(pages_.size()) && pages_[static_cast<std::size_t>(page)].has_value();
+}
+
+std::optional<int> TPdfPageTexts::NextUnread(int from)
+{
+    FitPageCount();
+    const auto count = static_cast<int>(pages_.size());
+    for (int step = 0; step < count; ++step) {
+        const int page = ((from % count + count) % count + step) % count;
+        if (!IsRead(page)) {
+            return page;
+        }
+    }
+    return std::nullopt;
+}
+
+const TPdfPageTexts::TPage& TPdfPageTexts::Page(int page)
+{
+    FitPageCount();
     auto& read = pages_.at(static_cast<std::size_t>(page));
     if (!read) {
         // The characters are indexed as the document's own selection calls index them (line breaks included), so
         // that an index found here marks the same letters there. The page's runs of text come with its text: the
         // lines' areas cost no second reading of the page (which takes as long as the first).
         const QPdfSelection all = document_.getAllText(page);
-        read = TPage{all.text(), Rows(all.bounds())};
+        read = TPage{all.text(), Folded(all.text()), Rows(all.bounds())};
         if (read->line_areas.size() != TextLines(read->text).size()) {
             read->line_areas.clear();
         }
@@ -68,20 +128,11 @@ const TPdfPageTexts::TPage& TPdfPageTexts::Page(int page)
     return *read;
 }
 
-std::vector<TPdfTextSpan> TPdfPageTexts::Find(const QString& word)
+std::vector<TPdfTextSpan> TPdfPageTexts::Find(int page, const QString& typed)
 {
     std::vector<TPdfTextSpan> found;
-    const QString needle = word.trimmed();
-    if (needle.isEmpty()) {
-        return found;
-    }
-    const auto length = static_cast<int>(needle.size());
-    for (int page = 0; page < document_.pageCount(); ++page) {
-        const QString& text = Page(page).text;
-        for (qsizetype at = text.indexOf(needle, 0, Qt::CaseInsensitive); at >= 0;
-             at = text.indexOf(needle, at + length, Qt::CaseInsensitive)) {
-            found.push_back({page, static_cast<int>(at), length});
-        }
+    for (const TTextPlace& place : FindTypedText(Page(page).folded, Folded(typed))) {
+        found.push_back({page, static_cast<int>(place.index), static_cast<int>(place.length)});
     }
     return found;
 }
@@ -100,6 +151,7 @@ std::vector<TPdfContentsLine> TPdfPageTexts::ContentsLines(int page)
     // A title, a leader of at least three dots (blanks around it or not) and the page number ending the line.
     static const QRegularExpression contents_line(QStringLiteral(R"(^(\S.*?)\s*\.{3,}\s*(\d{1,4})\s*$)"));
     std::vector<TPdfContentsLine> lines;
+    std::vector<std::size_t> rows;
     const TPage& read = Page(page);
     const std::vector<TPdfTextSpan> text_lines = TextLines(read.text);
     for (std::size_t i = 0; i < text_lines.size(); ++i) {
@@ -119,7 +171,9 @@ std::vector<TPdfContentsLine> TPdfPageTexts::ContentsLines(int page)
             }
         }
         lines.push_back(contents);
+        rows.push_back(i);
     }
+    WidenToBands(lines, rows);
     return lines;
 }
 

@@ -8,7 +8,6 @@
 #include <QPaintEvent>
 #include <QPdfBookmarkModel>
 #include <QPdfDocument>
-#include <QPdfPageNavigator>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -34,6 +33,9 @@ constexpr double kPageHead_pt = 72.0;
 constexpr int kPlaceGap_px = 12;
 // A press and a release farther apart than this (pixels) are a drag, not a click.
 constexpr int kClickSlop_px = 4;
+// Pages' texts are read for this long at a time (at least one page, some milliseconds to a few tens), then the
+// events that came meanwhile are handled: the window answers within a tenth of a second while the texts come in.
+constexpr qint64 kReadingSlice_ms = 15;
 
 const QColor kHitColour(255, 236, 96);
 const QColor kCurrentHitColour(255, 150, 40);
@@ -56,25 +58,33 @@ TPdfReaderView::TPdfReaderView(QWidget* parent)
 {
     setPageMode(PageMode::MultiPage);
     viewport()->setMouseTracking(true);
+    reading_.setSingleShot(true);
+    reading_.setInterval(0);
+    connect(&reading_, &QTimer::timeout, this, [this] { ReadPages(); });
     // A document loaded anew or closed: what was read from its pages, found in them or marked on them is forgotten.
+    // Once loaded, its pages' texts are read.
     connect(this, &QPdfView::documentChanged, this, [this](QPdfDocument* document) {
         Forget();
         texts_ = document != nullptr ? std::make_unique<TPdfPageTexts>(*document) : nullptr;
         disconnect(status_connection_);
         if (document != nullptr) {
-            status_connection_ = connect(document, &QPdfDocument::statusChanged, this, [this] { Forget(); });
+            status_connection_ =
+                connect(document, &QPdfDocument::statusChanged, this, [this](QPdfDocument::Status status) {
+                    Forget();
+                    if (status == QPdfDocument::Status::Ready) {
+                        reading_.start();
+                    }
+                });
+            if (document->status() == QPdfDocument::Status::Ready) {
+                reading_.start();
+            }
         }
     });
-    // Scrolled by the reader: the page the view's navigator names becomes the current one. (The navigator follows
-    // the scroll bar first: it is told before this handler runs.)
+    // Scrolled by the reader: the page at the reading line becomes the current one. (The toolkit's page navigator
+    // names the first page at a gap, which the view may not show at all.)
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (!scrolling_) {
-            SetCurrentPage(pageNavigator()->currentPage());
-        }
-    });
-    connect(pageNavigator(), &QPdfPageNavigator::currentPageChanged, this, [this](int page) {
-        if (!scrolling_) {
-            SetCurrentPage(page);
+            SetCurrentPage(PageAtReadingLine());
         }
     });
 }
@@ -83,6 +93,7 @@ TPdfReaderView::~TPdfReaderView() = default;
 
 void TPdfReaderView::Forget()
 {
+    reading_.stop();
     if (texts_) {
         texts_->Clear();
     }
@@ -90,6 +101,8 @@ void TPdfReaderView::Forget()
     const bool had_hits = !hits_.empty() || !searched_word_.isEmpty();
     hits_.clear();
     searched_word_.clear();
+    searched_pages_.clear();
+    choosing_hit_ = false;
     current_hit_ = -1;
     const int pages = document() != nullptr ? document()->pageCount() : 0;
     if (current_page_ >= pages) {
@@ -114,7 +127,7 @@ void TPdfReaderView::SetCurrentPage(int page)
 // whole pixels; fitted to the width, the size at zoom 1 is scaled (and rounded again) to the viewport's width less
 // the document's side margins. The pages stand one under another from the top margin, the page spacing between
 // them, each centred in the wider of the document and the viewport. A test holds this against the drawn pages.
-std::vector<QRect> TPdfReaderView::Layout() const
+std::vector<QRect> TPdfReaderView::Layout(int viewport_width) const
 {
     std::vector<QRect> pages;
     const QPdfDocument* const pdf = document();
@@ -122,7 +135,6 @@ std::vector<QRect> TPdfReaderView::Layout() const
         return pages;
     }
     const QMargins margins = documentMargins();
-    const int viewport_width = viewport()->width();
     int widest = 0;
     for (int page = 0; page < pdf->pageCount(); ++page) {
         QSize size;
@@ -160,6 +172,23 @@ QRect TPdfReaderView::PageRect(int page) const
     }
     return pages[static_cast<std::size_t>(page)].translated(-horizontalScrollBar()->value(),
                                                             -verticalScrollBar()->value());
+}
+
+int TPdfReaderView::PageAtReadingLine() const
+{
+    const std::vector<QRect> pages = Layout();
+    const int line = verticalScrollBar()->value() + viewport()->height() * 2 / 5;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        if (pages[page].bottom() < line) {
+            continue;
+        }
+        // The line on this page, or in the gap above it (nearer to which of the two pages).
+        if (pages[page].top() <= line || page == 0 || pages[page].top() - line < line - pages[page - 1].bottom()) {
+            return static_cast<int>(page);
+        }
+        return static_cast<int>(page - 1);
+    }
+    return std::max(static_cast<int>(pages.size()) - 1, 0);
 }
 
 std::optional<std::pair<int, QPointF>> TPdfReaderView::PagePoint(QPoint viewport_point) const
@@ -261,9 +290,8 @@ void TPdfReaderView::FitWidth()
     SetZoom(ZoomMode::FitToWidth, zoomFactor());
 }
 
-std::optional<TPdfReaderView::TPlace> TPdfReaderView::TopPlace() const
+std::optional<TPdfReaderView::TPlace> TPdfReaderView::TopPlace(const std::vector<QRect>& pages) const
 {
-    const std::vector<QRect> pages = Layout();
     const QPoint top(horizontalScrollBar()->value() + viewport()->width() / 2, verticalScrollBar()->value());
     for (std::size_t page = 0; page < pages.size(); ++page) {
         // The first page reaching below the top edge (the edge may run in the gap above it).
@@ -275,9 +303,20 @@ std::optional<TPdfReaderView::TPlace> TPdfReaderView::TopPlace() const
     return std::nullopt;
 }
 
+void TPdfReaderView::PutAtTop(const TPlace& place)
+{
+    const std::vector<QRect> pages = Layout();
+    if (place.page >= static_cast<int>(pages.size())) {
+        return;
+    }
+    const QRect& rectangle = pages[static_cast<std::size_t>(place.page)];
+    const QPoint point = rectangle.topLeft() + (place.location * Scale(place.page, rectangle)).toPoint();
+    ScrollTo(point.x() - viewport()->width() / 2, point.y());
+}
+
 void TPdfReaderView::SetZoom(ZoomMode mode, double factor)
 {
-    const std::optional<TPlace> top = TopPlace();
+    const std::optional<TPlace> top = TopPlace(Layout());
     const int page = current_page_;
     // The new layout moves the scroll bars: the reader has not scrolled, the current page stays.
     scrolling_ = true;
@@ -286,11 +325,7 @@ void TPdfReaderView::SetZoom(ZoomMode mode, double factor)
     scrolling_ = false;
     if (top) {
         // The view has laid the pages out anew: the same place goes to the middle of the top edge again.
-        const std::vector<QRect> pages = Layout();
-        const QRect& rectangle = pages.at(static_cast<std::size_t>(top->page));
-        const QPoint place =
-            rectangle.topLeft() + (top->location * Scale(top->page, rectangle)).toPoint();
-        ScrollTo(place.x() - viewport()->width() / 2, place.y());
+        PutAtTop(*top);
         SetCurrentPage(page);
     }
     viewport()->update();
@@ -302,40 +337,130 @@ int TPdfReaderView::Find(const QString& word)
     hits_.clear();
     current_hit_ = -1;
     searched_word_ = word;
-    if (texts_) {
-        for (const TPdfTextSpan& span : texts_->Find(word)) {
-            hits_.push_back({span, std::nullopt});
-        }
-    }
-    if (!hits_.empty()) {
-        const auto next = std::find_if(hits_.begin(), hits_.end(),
-                                       [this](const THit& hit) { return hit.span.page >= current_page_; });
-        current_hit_ = next != hits_.end() ? static_cast<int>(next - hits_.begin()) : 0;
-        ShowHit();
+    const int pages = texts_ && document()->status() == QPdfDocument::Status::Ready ? document()->pageCount() : 0;
+    // Text of blanks only is found nowhere: nothing to search.
+    searched_pages_.assign(static_cast<std::size_t>(pages), word.trimmed().isEmpty());
+    search_start_page_ = current_page_;
+    choosing_hit_ = !word.trimmed().isEmpty();
+    SearchReadPages();
+    ChooseCurrentHit();
+    if (!SearchComplete()) {
+        reading_.start();
     }
     viewport()->update();
     Q_EMIT HitsChanged();
     return HitCount();
 }
 
-void TPdfReaderView::NextHit()
+bool TPdfReaderView::SearchComplete() const
 {
-    if (!hits_.empty()) {
-        current_hit_ = (current_hit_ + 1) % HitCount();
-        ShowHit();
+    return std::find(searched_pages_.begin(), searched_pages_.end(), false) == searched_pages_.end();
+}
+
+bool TPdfReaderView::SearchReadPages()
+{
+    bool searched = false;
+    for (std::size_t page = 0; page < searched_pages_.size(); ++page) {
+        if (searched_pages_[page] || !texts_->IsRead(static_cast<int>(page))) {
+            continue;
+        }
+        searched_pages_[page] = true;
+        searched = true;
+        const std::vector<TPdfTextSpan> found = texts_->Find(static_cast<int>(page), searched_word_);
+        if (found.empty()) {
+            continue;
+        }
+        // The page's places go among the others in reading order; the current place stays the same place.
+        const auto at = std::find_if(hits_.begin(), hits_.end(),
+                                     [page](const THit& hit) { return hit.span.page > static_cast<int>(page); });
+        const auto index = static_cast<int>(at - hits_.begin());
+        std::vector<THit> added;
+        for (const TPdfTextSpan& span : found) {
+            added.push_back({span, std::nullopt});
+        }
+        hits_.insert(at, added.begin(), added.end());
+        if (current_hit_ >= index) {
+            current_hit_ += static_cast<int>(added.size());
+        }
+    }
+    return searched;
+}
+
+void TPdfReaderView::ChooseCurrentHit()
+{
+    const auto pages = static_cast<int>(searched_pages_.size());
+    for (int step = 0; choosing_hit_ && step < pages; ++step) {
+        const int page = (search_start_page_ + step) % pages;
+        if (!searched_pages_[static_cast<std::size_t>(page)]) {
+            return;
+        }
+        const auto first = std::find_if(hits_.begin(), hits_.end(),
+                                        [page](const THit& hit) { return hit.span.page == page; });
+        if (first != hits_.end()) {
+            current_hit_ = static_cast<int>(first - hits_.begin());
+            choosing_hit_ = false;
+            ShowHit();
+        }
+    }
+    choosing_hit_ = false;
+}
+
+void TPdfReaderView::ReadPages()
+{
+    if (!texts_ || document()->status() != QPdfDocument::Status::Ready) {
+        return;
+    }
+    // The pages from the one where a search waits for its current place on, else from the current page on.
+    const int from = choosing_hit_ ? search_start_page_ : current_page_;
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<int> page = texts_->NextUnread(from);
+    while (page) {
+        texts_->Read(*page);
+        page = texts_->NextUnread(from);
+        if (clock.elapsed() >= kReadingSlice_ms) {
+            break;
+        }
+    }
+    if (SearchReadPages()) {
+        ChooseCurrentHit();
         viewport()->update();
         Q_EMIT HitsChanged();
     }
+    if (page) {
+        reading_.start();
+    }
+}
+
+void TPdfReaderView::NextHit()
+{
+    if (hits_.empty()) {
+        return;
+    }
+    if (current_hit_ < 0) {
+        // No current place yet (the pages before it are still being read): the first from the current page on.
+        const auto next = std::find_if(hits_.begin(), hits_.end(),
+                                       [this](const THit& hit) { return hit.span.page >= current_page_; });
+        current_hit_ = next != hits_.end() ? static_cast<int>(next - hits_.begin()) : 0;
+        choosing_hit_ = false;
+    } else {
+        current_hit_ = (current_hit_ + 1) % HitCount();
+    }
+    ShowHit();
+    viewport()->update();
+    Q_EMIT HitsChanged();
 }
 
 void TPdfReaderView::PreviousHit()
 {
-    if (!hits_.empty()) {
-        current_hit_ = (current_hit_ + HitCount() - 1) % HitCount();
-        ShowHit();
-        viewport()->update();
-        Q_EMIT HitsChanged();
+    if (current_hit_ < 0) {
+        NextHit();
+        return;
     }
+    current_hit_ = (current_hit_ + HitCount() - 1) % HitCount();
+    ShowHit();
+    viewport()->update();
+    Q_EMIT HitsChanged();
 }
 
 const QList<QRectF>& TPdfReaderView::HitRectangles(std::size_t hit)
@@ -491,7 +616,23 @@ void TPdfReaderView::paintEvent(QPaintEvent* event)
 
 void TPdfReaderView::resizeEvent(QResizeEvent* event)
 {
+    // With the page width fitted, a new width scales the pages while the scroll bar keeps its pixels: the place at
+    // the top of the view (read on the pages as laid out for the old width) is brought back there, on the current
+    // page. (Both the view's own resizing and its viewport's come here; the first one lays the pages out anew.)
+    const int width = viewport()->width();
+    std::optional<TPlace> top;
+    if (zoomMode() == ZoomMode::FitToWidth && laid_out_width_ > 0 && width != laid_out_width_) {
+        top = TopPlace(Layout(laid_out_width_));
+    }
+    const int page = current_page_;
+    scrolling_ = top.has_value();
     QPdfView::resizeEvent(event);
+    scrolling_ = false;
+    laid_out_width_ = width;
+    if (top) {
+        PutAtTop(*top);
+        SetCurrentPage(page);
+    }
     if (zoomMode() == ZoomMode::FitToWidth) {
         Q_EMIT ZoomChanged();
     }

@@ -1,7 +1,10 @@
 #pragma once
 // The pages of a PDF document under one another, read as in a web browser: a page or a place on a page brought to
-// the top, the zoom in steps or fitted to the width, the places of a searched word marked (the current one stronger)
-// and stepped through, and the lines of the document's printed table of contents followed on a click. The toolkit's
+// the top, the zoom in steps or fitted to the width (the text at the top of the view staying there when the zoom or
+// the view's width changes), the places of a searched text marked (the current one stronger) and stepped through,
+// and the lines of the document's printed table of contents followed on a click. The pages' texts are read a few
+// at a time between the events from the moment the document is loaded, so that no search waits for all of them at
+// once. The toolkit's
 // view of this version only draws the pages; all the rest is done here on the view's page layout (see PageRect),
 // which is that of its multi-page mode: the view keeps that mode.
 #include <QList>
@@ -11,6 +14,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QTimer>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -37,8 +41,9 @@ public:
     // place of the outline entry with its title and page. Without an entry it leads to the top of its page.
     void SetOutline(const QAbstractItemModel* outline) { outline_ = outline; }
 
-    // The page being read (from 0): the one a command brought to the top, or, once the reader scrolls, the one the
-    // view's page navigator names (the page under a line at 40 % of the view's height). 0 without a document.
+    // The page being read (from 0): the one a command brought to the top, or, once the reader scrolls, the page under
+    // a line at 40 % of the view's height (where the toolkit's page navigator looks); when that line runs in the gap
+    // between two pages, the nearer of the two. 0 without a document.
     int CurrentPage() const { return current_page_; }
     // The page's top edge to the top of the view; a page outside the document is ignored.
     void GoToPage(int page);
@@ -51,24 +56,32 @@ public:
     bool CanZoomIn() const;
     bool CanZoomOut() const;
     // The next step of the zoom scale (25 % … 400 %) up or down from the present zoom, or the page width fitted to
-    // the view; the text at the view's top stays there.
+    // the view; the text at the view's top stays there, as it does when the view's width changes while the page
+    // width is fitted.
     void ZoomIn();
     void ZoomOut();
     void FitWidth();
 
-    // Looks the word up in the whole document (letter case ignored) and marks its places; the first place on the
-    // current page or after it becomes the current one and is shown (the first in the document when none follows).
-    // An empty word clears the marks. Returns the number of places.
+    // Looks the typed text up in the whole document and marks its places: letter case ignored, a blank matching any
+    // run of blanks, no-break spaces and line breaks, е matching ё (TPdfPageTexts::Find). The pages already read
+    // are searched at once, the others as they are read, a few between the events; the places come in as they are
+    // found (HitsChanged). The first place on the current page or after it becomes the current one and is shown as
+    // soon as it is known (the first in the document when none follows). An empty text clears the marks. Returns
+    // the number of places found so far.
     int Find(const QString& word);
     const QString& SearchedWord() const { return searched_word_; }
+    // Whether every page has been searched for the text (true without one).
+    bool SearchComplete() const;
     int HitCount() const { return static_cast<int>(hits_.size()); }
-    // The current place (from 0), -1 when there is none.
+    // The current place (from 0), -1 when there is none (or it is not known yet).
     int CurrentHit() const { return current_hit_; }
-    // The page of a place (from 0).
-    int HitPage(int hit) const { return hits_.at(static_cast<std::size_t>(hit)).span.page; }
+    // The place's text on its page, and its page (from 0).
+    const TPdfTextSpan& HitSpan(int hit) const { return hits_.at(static_cast<std::size_t>(hit)).span; }
+    int HitPage(int hit) const { return HitSpan(hit).page; }
     // The place's area in the viewport's coordinates (it may lie outside the viewport).
     QRect HitArea(int hit);
-    // The next or previous place becomes current and is shown; past the last comes the first, and back again.
+    // The next or previous place becomes current and is shown; past the last comes the first, and back again. With
+    // no current place yet, the first place on the current page or after it.
     void NextHit();
     void PreviousHit();
 
@@ -111,21 +124,35 @@ private:
         QPointF location;
     };
 
-    // The pages' rectangles in the coordinates of the whole scrolled area.
-    std::vector<QRect> Layout() const;
+    // The pages' rectangles in the coordinates of the whole scrolled area, as laid out for the viewport's width, or
+    // for another width of it.
+    std::vector<QRect> Layout() const { return Layout(viewport()->width()); }
+    std::vector<QRect> Layout(int viewport_width) const;
     // Pixels per point of the page as laid out.
     double Scale(int page, const QRect& rectangle) const;
     void Forget();
     void SetCurrentPage(int page);
     // Scrolls without the scrolling naming the current page.
     void ScrollTo(int x, int y);
-    // The place at the middle of the view's top edge.
-    std::optional<TPlace> TopPlace() const;
+    // The page under the line at 40 % of the view's height, or the nearer page when the line runs in a gap.
+    int PageAtReadingLine() const;
+    // The place at the middle of the view's top edge on the pages as laid out.
+    std::optional<TPlace> TopPlace(const std::vector<QRect>& pages) const;
+    // Scrolls the place to the middle of the view's top edge.
+    void PutAtTop(const TPlace& place);
     void SetZoom(ZoomMode mode, double factor);
     const QList<QRectF>& HitRectangles(std::size_t hit);
     // The place's area in the coordinates of the whole scrolled area.
     QRect HitAreaInDocument(std::size_t hit, const std::vector<QRect>& pages);
     void ShowHit();
+    // Reads a few unread pages (for a short while), searching them for the searched text, and comes back for more
+    // after the events that wait.
+    void ReadPages();
+    // Searches the pages read but not yet searched for the searched text; whether any was.
+    bool SearchReadPages();
+    // Makes the first place from the page where the search started on the current one, once the pages up to it
+    // have been searched.
+    void ChooseCurrentHit();
     const std::vector<TLink>& Links(int page);
     std::optional<TLink> LinkUnder(QPoint viewport_point);
 
@@ -134,11 +161,16 @@ private:
     std::unique_ptr<TPdfPageTexts> texts_;
     QMetaObject::Connection status_connection_;  // to the document's status
     std::vector<std::optional<std::vector<TLink>>> links_;  // by page, found when first needed
+    QTimer reading_;  // the next few pages' texts to be read
     QString searched_word_;
     std::vector<THit> hits_;  // in reading order
+    std::vector<bool> searched_pages_;  // by page: its places of the searched text are among the hits
+    int search_start_page_ = 0;         // the current page when the search started
+    bool choosing_hit_ = false;         // the current place waits for the pages up to it to be searched
     int current_hit_ = -1;
     int current_page_ = 0;
-    bool scrolling_ = false;       // a command scrolls: the view's own current page does not count
+    bool scrolling_ = false;       // a command scrolls: the page at the reading line does not count
+    int laid_out_width_ = 0;       // the viewport's width when the toolkit's view last laid the pages out
     QPoint press_point_;           // where the left button went down
     bool pressed_ = false;
     int wheel_delta_ = 0;          // eighths of a degree of the zoom wheel not yet used up by a whole step

@@ -1,0 +1,54 @@
+#include "app/core/typed_text_search.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace dorvant {
+
+void PrintTo(const TTextPlace& place, std::ostream* out)
+{
+    *out << "{" << place.index << ", " << place.length << "}";
+}
+
+namespace {
+
+struct TSearchCase {
+    const char* what;
+    std::u16string text;
+    std::u16string typed;
+    std::vector<TTextPlace> places;
+};
+
+TEST(FindTypedText, ABlankMatchesAnyRunOfBlanksAndYoMatchesYe)
+{
+    const std::vector<TSearchCase> cases = {
+        {"a plain word, each place", u"расчет и расчет", u"расчет", {{0, 6}, {9, 6}}},
+        {"a blank typed, a no-break space printed", u"по СП\u00A0266.1325800", u"СП 266", {{3, 6}}},
+        {"two blanks typed, one printed", u"ГОСТ Р\u00A057837", u"ГОСТ  Р 57837", {{0, 12}}},
+        {"a line break between the words, the place over both lines", u"опёртой\r\nсталежелезобетонной",
+         u"опертой сталежелезобетонной", {{0, 28}}},
+        {"a run of blanks and a line break, covered whole", u"17 \u00A0 \r\n885 мм", u"17 885", {{0, 10}}},
+        {"the narrow and the thin no-break space", u"17\u202F885 и 17\u2009885", u"17 885", {{0, 6}, {9, 6}}},
+        {"е typed, ё printed", u"Расчёт и расчет", u"расчет", {{9, 6}}},
+        {"ё typed, е printed", u"расчет", u"расчёт", {{0, 6}}},
+        {"Ё and Е match each other", u"ЕЛЬ и ЁЛКА", u"ЁЛ", {{0, 2}, {6, 2}}},
+        {"blanks around the typed text left out", u"а кН/м б", u"  кН/м\t", {{2, 4}}},
+        {"no blank printed where one is typed", u"СП266", u"СП 266", {}},
+        {"no blank typed where one is printed", u"СП 266", u"СП266", {}},
+        {"places do not overlap", u"ааааа", u"аа", {{0, 2}, {2, 2}}},
+        {"a place cut short by the end of the text", u"расч", u"расчет", {}},
+        {"letter case counts (the caller folds it)", u"Расчет", u"расчет", {}},
+        {"blanks only: nowhere", u"а б", u" \u00A0 ", {}},
+        {"nothing typed: nowhere", u"а б", u"", {}},
+        {"an empty text", u"", u"а", {}},
+    };
+    for (const TSearchCase& c : cases) {
+        EXPECT_EQ(FindTypedText(c.text, c.typed), c.places) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace dorvant
