@@ -33,9 +33,10 @@ constexpr double kPageHead_pt = 72.0;
 constexpr int kPlaceGap_px = 12;
 // A press and a release farther apart than this (pixels) are a drag, not a click.
 constexpr int kClickSlop_px = 4;
-// Pages' texts are read for this long at a time (at least one page, some milliseconds to a few tens), then the
-// events that came meanwhile are handled: the window answers within a tenth of a second while the texts come in.
-constexpr qint64 kReadingSlice_ms = 15;
+// Pages' texts are read for at most this long at a time (but at least one page: some milliseconds, a few tens on a
+// dense page), then the events that came meanwhile are handled: the window answers within a tenth of a second
+// while the texts come in.
+constexpr qint64 kReadingSlice_ms = 30;
 
 const QColor kHitColour(255, 236, 96);
 const QColor kCurrentHitColour(255, 150, 40);
@@ -416,9 +417,12 @@ void TPdfReaderView::ReadPages()
     clock.start();
     std::optional<int> page = texts_->NextUnread(from);
     while (page) {
+        const qint64 start_ms = clock.elapsed();
         texts_->Read(*page);
+        slowest_page_ms_ = std::max(slowest_page_ms_, clock.elapsed() - start_ms);
         page = texts_->NextUnread(from);
-        if (clock.elapsed() >= kReadingSlice_ms) {
+        // Another page only if it would end within the slice even if it took as long as the slowest one so far.
+        if (clock.elapsed() + slowest_page_ms_ > kReadingSlice_ms) {
             break;
         }
     }

@@ -162,6 +162,7 @@ private:
     QMetaObject::Connection status_connection_;  // to the document's status
     std::vector<std::optional<std::vector<TLink>>> links_;  // by page, found when first needed
     QTimer reading_;  // the next few pages' texts to be read
+    qint64 slowest_page_ms_ = 0;  // the longest reading of one page's text so far
     QString searched_word_;
     std::vector<THit> hits_;  // in reading order
     std::vector<bool> searched_pages_;  // by page: its places of the searched text are among the hits
