@@ -23,6 +23,9 @@ public:
                        MessageButtons buttons = MessageButtons::ok) override;
 
     void ScriptAnswer(MessageAnswer answer) { answers_.push_back(answer); }
+    // The scripted answers that no question has taken yet, and their removal.
+    std::size_t ScriptedAnswers() const { return answers_.size(); }
+    void DropScriptedAnswers() { answers_.clear(); }
     const std::vector<Message>& Messages() const { return messages_; }
     void Clear() { messages_.clear(); }
     // Drops the box at the position (from 0) from the record.

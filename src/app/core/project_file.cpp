@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "app/core/calculation.h"
 #include "model/model_file.h"
 
 namespace dorvant {
@@ -28,6 +29,11 @@ TModelRecords ReadProjectFile(const std::filesystem::path& path)
         throw TModelFileError(0, "Не удалось открыть файл модели «" + path.string() + "»: это папка.");
     }
     return ReadModelFile(path);
+}
+
+bool ProjectChangedSince(const std::optional<TModelRecords>& saved, const std::optional<TModelRecords>& to_save)
+{
+    return !saved || !to_save || !SameCalculationInput(*saved, *to_save);
 }
 
 }  // namespace dorvant

@@ -807,17 +807,22 @@ void TDorvantMainForm::SetControlsFromModel()
 
 void TDorvantMainForm::ReadControlsToModel()
 {
+    ReadControlsInto(state_, false);
+}
+
+void TDorvantMainForm::ReadControlsInto(TMainCntrlsState& record, bool quiet)
+{
     // Each field is stored as soon as it is read; the first one refused stops the reading, so that the fields
     // after it keep their values. The label's caption at this moment names the field in the box.
-    const auto read = [this](const QLabel& label, QLineEdit& edit, FieldCheck check) {
-        return ReadField(label, edit, check);
+    const auto read = [this, quiet](const QLabel& label, QLineEdit& edit, FieldCheck check) {
+        return ReadField(label, edit, check, quiet);
     };
     constexpr FieldCheck positive = FieldCheck::positive;
     constexpr FieldCheck non_negative = FieldCheck::non_negative;
     // A field that the chosen code or slab type hides is neither read nor checked: the record keeps its value.
     const int code = code_buttons->checkedId();
     const int slab_type = slab_type_buttons->checkedId();
-    TMainCntrlsState& s = state_;
+    TMainCntrlsState& s = record;
     s.span = read(*lbl_span, *edt_span, positive);
     s.trib_width_left = read(*lbl_trib_width_left, *edt_width_left, positive);
     s.trib_width_right = read(*lbl_trib_width_right, *edt_width_right, positive);
@@ -859,11 +864,14 @@ void TDorvantMainForm::ReadControlsToModel()
     }
 }
 
-double TDorvantMainForm::ReadField(const QLabel& label, QLineEdit& edit, FieldCheck check)
+double TDorvantMainForm::ReadField(const QLabel& label, QLineEdit& edit, FieldCheck check, bool quiet)
 {
     const TTypedField field{ToUtf8(label.text()), ToUtf8(edit.text()), check};
     if (const auto value = TryReadTypedFields({field})) {
         return value->front();
+    }
+    if (quiet) {
+        throw InputRejected();
     }
     // Refused: its page comes to the front and the text is selected, so that the box names a field in sight.
     for (QWidget* page : {TbShtStaticScheme, TbShtSectionMaterials}) {
@@ -966,7 +974,7 @@ void TDorvantMainForm::showEvent(QShowEvent* event)
 void TDorvantMainForm::closeEvent(QCloseEvent* event)
 {
     bool go_on = false;
-    Guarded([this, &go_on] { go_on = ConfirmDiscard(); });
+    Guarded([this, &go_on] { go_on = ConfirmReplace(); });
     if (go_on) {
         QMainWindow::closeEvent(event);
     } else {
@@ -990,6 +998,8 @@ void TDorvantMainForm::FormShow()
     }
     // A bad field or the flat-slab condition ends the sequence with its box; the window shows without results.
     Guarded([this] { LoadingSequence(); });
+    // Closing or opening another project asks only once the inputs differ from those the program started with.
+    MarkSaved(RecordsToSave());
 }
 
 void TDorvantMainForm::LoadingSequence()

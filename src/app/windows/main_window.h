@@ -13,6 +13,7 @@
 #include "app/core/calculation.h"
 #include "app/core/field_reader.h"
 #include "model/cntrls_state.h"
+#include "platform/message_service.h"
 
 class QAction;
 class QButtonGroup;
@@ -91,8 +92,11 @@ protected:
 
 private:
     // A typed field of the window, read and checked. A refused one is first brought into sight (its page to the
-    // front, its text selected), then its box is shown and InputRejected thrown.
-    double ReadField(const QLabel& label, QLineEdit& edit, FieldCheck check);
+    // front, its text selected), then its box is shown and InputRejected thrown; a quiet reading throws at once.
+    double ReadField(const QLabel& label, QLineEdit& edit, FieldCheck check, bool quiet = false);
+    // The controls into a main input record in ReadControlsToModel's order and checks; a quiet reading shows no box
+    // and leaves the controls as they are.
+    void ReadControlsInto(TMainCntrlsState& record, bool quiet);
 
     // Construction of the controls, page by page.
     void CreateMenusAndToolBar();
@@ -169,10 +173,23 @@ private:
     void LoadMRUFromRegistry();
     void SaveMRUToRegistry();
     void SetProjectNameFromPath(const std::string& path);
-    // Before a command that replaces the inputs (open, a recent file, closing the window): a modified project is
-    // offered to be saved ("Сохранить текущий проект?"). False when the command must not go on: the user chose to
-    // save and the save did not complete.
-    bool ConfirmDiscard();
+    // "Новый проект" keeps the inputs: a modified project is offered to be saved, yes or no. False when the user
+    // chose to save and the save did not complete.
+    bool ConfirmNewProject();
+    // Before a command that replaces the inputs (open, a recent file, closing the window): a project whose save
+    // would write other records than it last opened, saved or started with is offered to be saved, yes, no or
+    // cancel (Esc and the box's title bar). False when the command must not go on: cancelled, or the save did not
+    // complete.
+    bool ConfirmReplace();
+    // The question "Сохранить текущий проект?" with the given buttons; yes saves. False when the command that
+    // asked must end.
+    bool OfferSave(MessageButtons buttons);
+    // What a save would write now, read without a box and changing nothing: the main window's fields and the
+    // dialogs' states as a save takes them over, unapplied texts included. Nothing when a field would be refused.
+    std::optional<TModelRecords> RecordsToSave();
+    // The records a save would write are now those of the project's file (or of its start): no question until
+    // they change.
+    void MarkSaved(const std::optional<TModelRecords>& records);
     // The loading sequence after a model file was read whole; `modified` cleared when it completes.
     void LoadOpenedModel();
     // Open and a recent file: the file read whole (OpenModelFile), then the loading sequence; `add_to_recent` puts
@@ -207,6 +224,8 @@ private:
     TResultsSP266 results_sp266_;
     TResultsSP35 results_sp35_;
     std::optional<TModelRecords> shown_records_;
+    // The records last opened, saved or started with, or kept by a new project.
+    std::optional<TModelRecords> saved_records_;
 
     // What a choice dialog may change, noted when it is shown.
     struct TDialogSnapshot {

@@ -17,6 +17,7 @@
 #include "app/windows/adapters/qt_text.h"
 #include "app/windows/dialogs/concrete_definition_form.h"
 #include "app/windows/dialogs/define_steel_form.h"
+#include "app/windows/dialogs/input_dialog.h"
 #include "app/windows/dialogs/rebar_definition_form.h"
 #include "app/windows/dialogs/steel_section_form.h"
 #include "app/windows/dialogs/stud_definition_form.h"
@@ -94,6 +95,9 @@ void TDorvantMainForm::LoadOpenedModel()
     if (loaded) {
         modified_ = false;
     }
+    // The file's records as the windows now hold them (texts written back and read again) are the project's
+    // saved state; a value the windows refused makes every later save differ from it.
+    MarkSaved(RecordsToSave());
 }
 
 bool TDorvantMainForm::SaveModel(bool ask_path)
@@ -140,6 +144,8 @@ bool TDorvantMainForm::SaveModel(bool ask_path)
         WriteModelFile(FileSystemPath(target), CurrentRecords());
     } catch (const TModelFileError& error) {
         services_.messages.Show(kSaveErrorCaption, error.what(), MessageIcon::error);
+        // Nothing saved: the records are as before the command, as after a cancelled dialog.
+        LoadRecords(before);
         return false;
     }
 
@@ -150,18 +156,54 @@ bool TDorvantMainForm::SaveModel(bool ask_path)
     }
     setWindowTitle(ToQString(ProjectCaption(project_name_)));
     modified_ = false;
+    MarkSaved(CurrentRecords());
     return true;
 }
 
-bool TDorvantMainForm::ConfirmDiscard()
+std::optional<TModelRecords> TDorvantMainForm::RecordsToSave()
 {
-    if (!modified_) {
+    TModelRecords records = CurrentRecords();
+    try {
+        ReadControlsInto(records.main, true);
+    } catch (const InputRejected&) {
+        return std::nullopt;
+    }
+    // The dialogs' states are read into their records and then put back as they were.
+    const TModelRecords held = CurrentRecords();
+    bool read = true;
+    for (TInputDialog* dialog : ChoiceDialogs()) {
+        if (!dialog->StoreInputQuietly()) {
+            read = false;
+            break;
+        }
+    }
+    const TModelRecords dialogs = CurrentRecords();
+    LoadRecords(held);
+    if (!read) {
+        return std::nullopt;
+    }
+    records.steel_section = dialogs.steel_section;
+    records.concrete = dialogs.concrete;
+    records.rebar = dialogs.rebar;
+    records.studs = dialogs.studs;
+    records.steel = dialogs.steel;
+    return records;
+}
+
+void TDorvantMainForm::MarkSaved(const std::optional<TModelRecords>& records)
+{
+    saved_records_ = records;
+}
+
+bool TDorvantMainForm::OfferSave(MessageButtons buttons)
+{
+    const MessageAnswer answer =
+        services_.messages.Show(kSaveQuestionCaption, kSaveQuestionText, MessageIcon::question, buttons);
+    if (answer == MessageAnswer::no) {
         return true;
     }
-    const MessageAnswer answer = services_.messages.Show(kSaveQuestionCaption, kSaveQuestionText,
-                                                         MessageIcon::question, MessageButtons::yes_no);
     if (answer != MessageAnswer::yes) {
-        return true;
+        return false;
     }
     bool saved = false;
     RunGuarded(services_.messages, [this, &saved] { saved = SaveModel(false); });
@@ -169,9 +211,22 @@ bool TDorvantMainForm::ConfirmDiscard()
     return saved;
 }
 
+bool TDorvantMainForm::ConfirmNewProject()
+{
+    return !modified_ || OfferSave(MessageButtons::yes_no);
+}
+
+bool TDorvantMainForm::ConfirmReplace()
+{
+    if (!ProjectChangedSince(saved_records_, RecordsToSave())) {
+        return true;
+    }
+    return OfferSave(MessageButtons::yes_no_cancel);
+}
+
 void TDorvantMainForm::NNewClick()
 {
-    if (!ConfirmDiscard()) {
+    if (!ConfirmNewProject()) {
         return;
     }
     // The inputs, the dialogs' records, the path and the shown results stay: a new project starts from them.
@@ -179,12 +234,13 @@ void TDorvantMainForm::NNewClick()
     project_has_file_ = false;
     modified_ = false;
     setWindowTitle(ToQString(kNewProjectCaption));
+    MarkSaved(RecordsToSave());
 }
 
 void TDorvantMainForm::NOpenClick()
 {
     const auto chosen = services_.file_dialogs.AskOpenPath();
-    if (!chosen || !ConfirmDiscard()) {
+    if (!chosen || !ConfirmReplace()) {
         return;
     }
     OpenProject(PathText(*chosen), true);
@@ -208,7 +264,7 @@ void TDorvantMainForm::MRUClick(int index)
     }
     // A copy: the list may change while the file is being loaded (or saved first).
     const std::string path = mru_paths_[static_cast<std::size_t>(index)];
-    if (!ConfirmDiscard()) {
+    if (!ConfirmReplace()) {
         return;
     }
     OpenProject(path, false);

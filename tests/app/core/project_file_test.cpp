@@ -48,5 +48,36 @@ TEST(ProjectFileTest, ReadsAWholeFileAndRefusesWhatIsNotOne)
     }
 }
 
+// Open, a recent file and closing ask to save exactly when a save would write other records than the project's:
+// a display choice alone does not count, a field the save would refuse (nothing to write) does, and so does a
+// project whose saved records are not known.
+TEST(ProjectFileTest, ChangedSinceTheLastSave)
+{
+    const TModelRecords saved;
+    TModelRecords other_diagram = saved;
+    other_diagram.main.impact = 2;
+    other_diagram.main.internal_forces_type = 1;
+    TModelRecords other_load = saved;
+    other_load.main.live_load = 0.006;  // N/mm2
+    TModelRecords other_stud = saved;
+    other_stud.studs.middle_studs_dist += 1;
+    const struct {
+        const char* what;
+        std::optional<TModelRecords> saved;
+        std::optional<TModelRecords> to_save;
+        bool changed;
+    } cases[] = {
+        {"the same records", saved, saved, false},
+        {"another diagram only", saved, other_diagram, false},
+        {"another load", saved, other_load, true},
+        {"another stud spacing", saved, other_stud, true},
+        {"a field that a save would refuse", saved, std::nullopt, true},
+        {"saved records not known", std::nullopt, saved, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ProjectChangedSince(c.saved, c.to_save), c.changed) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace dorvant

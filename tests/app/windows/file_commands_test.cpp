@@ -103,22 +103,21 @@ protected:
     std::filesystem::path File(const std::string& name) const { return scratch_.Path() / name; }
     static std::string PathText(const std::filesystem::path& path) { return path.string(); }
 
-    // Opens the file as the user does. A modified project is first offered to be saved: the question is
-    // answered "Нет" and, checked, dropped from the boxes, so that a test sees the boxes of the opening itself.
+    // Opens the file as the user does. A project with unsaved changes is first offered to be saved: the question,
+    // when it comes, is answered "Нет" and, checked, dropped from the boxes, so that a test sees the boxes of the
+    // opening itself. (When it comes is the business of OpenRecentAndExitAskOnlyWhenASaveWouldWriteOtherRecords.)
     void Open(const std::filesystem::path& path)
     {
-        const bool asks = Main().Modified();
+        ASSERT_EQ(messages_.ScriptedAnswers(), 0u);
         const std::size_t boxes = messages_.Messages().size();
-        if (asks) {
-            messages_.ScriptAnswer(MessageAnswer::no);
-        }
+        messages_.ScriptAnswer(MessageAnswer::no);
         file_dialogs_.ScriptOpen(path);
         Trigger("NOpen");
-        if (asks) {
-            ASSERT_GT(messages_.Messages().size(), boxes);
-            EXPECT_EQ(messages_.Messages()[boxes].text, "Сохранить текущий проект?");
+        if (messages_.Messages().size() > boxes && messages_.Messages()[boxes].text == "Сохранить текущий проект?") {
+            EXPECT_EQ(messages_.Messages()[boxes].buttons, MessageButtons::yes_no_cancel);
             messages_.Forget(boxes);
         }
+        messages_.DropScriptedAnswers();
     }
     void SaveAs(std::optional<std::filesystem::path> path)
     {
@@ -169,6 +168,11 @@ protected:
         }
         for (auto* button : Main().findChildren<QRadioButton*>()) {
             out << ToUtf8(button->text()) << '=' << button->isChecked() << '\n';
+        }
+        for (auto* panel : Main().findChildren<QLabel*>()) {
+            if (panel->objectName().startsWith(QStringLiteral("pnl_"))) {
+                out << panel->objectName().toStdString() << '=' << ToUtf8(panel->text()) << '\n';
+            }
         }
         return out.str();
     }
@@ -344,7 +348,7 @@ TEST_F(TFileCommandsTest, FailedOpenShowsItsBoxAndChangesNothing)
     // A recent entry whose file is gone: the same, and the entry stays.
     const auto gone = ModelFile("удалён.zlvQ");
     Open(gone);
-    Main().OnControlsChange();
+    Child<QLineEdit>(Main(), "edt_live_load")->setText(QStringLiteral("7"));
     std::filesystem::remove(gone);
     const TView with_gone = View();
     RecentItems();
@@ -868,10 +872,11 @@ TEST_F(TFileCommandsTest, SavesKeepTheResultsOfTheSameInput)
     }
 }
 
-// Open, a recent file and closing the main window replace or end the inputs: a modified project is offered to be
-// saved first, as "Новый проект" offers it. "Нет" goes on; "Да" saves, and a save that does not complete (its dialog
-// cancelled) stops the command. Nothing is asked when nothing changed since the last save.
-TEST_F(TFileCommandsTest, OpenRecentAndExitAskToSaveAModifiedProject)
+// Open, a recent file and closing the main window (its button, its menu item, its title bar) replace or end the
+// inputs: when a save would write other records than the project's file holds, the user is first asked whether to
+// save, with Да, Нет and Отмена. Нет goes on; Да saves and goes on only when the save completes; Отмена (which is
+// also what Esc and the box's title bar answer) ends the command with the window as it was.
+TEST_F(TFileCommandsTest, OpenRecentAndExitOfferToSaveChangedInputs)
 {
     using Step = std::function<void()>;
     const Step open = [this] {
@@ -897,62 +902,183 @@ TEST_F(TFileCommandsTest, OpenRecentAndExitAskToSaveAModifiedProject)
         {"the menu item Выход", exit_item, true},
         {"the title bar", title_bar, true},
     };
-    enum class Reply { not_asked, no, yes_saved, yes_cancelled };
+    enum class Reply { no, yes_saved, yes_write_failed, yes_dialog_cancelled, cancel };
+    const std::pair<Reply, const char*> replies[] = {
+        {Reply::no, "Нет"},
+        {Reply::yes_saved, "Да, saved"},
+        {Reply::yes_write_failed, "Да, the file cannot be written"},
+        {Reply::yes_dialog_cancelled, "Да, the save dialog cancelled"},
+        {Reply::cancel, "Отмена"},
+    };
     for (const Command& command : commands) {
-        for (const Reply reply : {Reply::not_asked, Reply::no, Reply::yes_saved, Reply::yes_cancelled}) {
-            SCOPED_TRACE(std::string(command.what) + ", reply " + std::to_string(static_cast<int>(reply)));
+        for (const auto& [reply, reply_text] : replies) {
+            SCOPED_TRACE(std::string(command.what) + ", " + reply_text);
             MakeWindows();
             ShowMainWindow();
+            std::filesystem::remove_all(File("текущий.zlvQ"));  // a folder when the last write failed
             const auto other = ModelFile("другой.zlvQ", RecordsSP35());
-            // The recent file is "другой"; the project is "текущий", saved, then changed unless nothing is asked.
             const auto current = ModelFile("текущий.zlvQ", RecordsSP266());
             Open(other);
             Open(current);
-            std::filesystem::remove(File("сохранён.zlvQ"));
-            if (reply != Reply::not_asked) {
-                Child<QLineEdit>(Main(), "edt_live_load")->setText(QStringLiteral("7"));
-                SaveAs(std::nullopt);  // a cancelled dialog keeps the project modified
-                ASSERT_TRUE(Main().Modified());
-            } else {
-                ASSERT_FALSE(Main().Modified());
+            if (reply == Reply::yes_dialog_cancelled) {
+                Trigger("NNew");  // nothing changed yet, so no question: the project is untitled from here on
+            }
+            // A value typed and calculated: results on screen, the file holds another value.
+            Child<QLineEdit>(Main(), "edt_live_load")->setText(QStringLiteral("7"));
+            Child<QPushButton>(Main(), "BtnCalculate")->click();
+            ProcessEvents();
+            if (reply == Reply::yes_write_failed) {
+                std::filesystem::remove(current);
+                std::filesystem::create_directory(current);
             }
             messages_.Clear();
-            if (reply == Reply::no) {
-                messages_.ScriptAnswer(MessageAnswer::no);
-            } else if (reply != Reply::not_asked) {
-                messages_.ScriptAnswer(MessageAnswer::yes);
-                // The project has a file: Да saves there; a new name is asked for only after "Сохранить как".
-                if (reply == Reply::yes_cancelled) {
-                    Trigger("NNew");  // untitled now, still modified, so that the save asks for a file
-                    messages_.Clear();
-                    messages_.ScriptAnswer(MessageAnswer::yes);
-                    Child<QLineEdit>(Main(), "edt_live_load")->setText(QStringLiteral("8"));
-                    file_dialogs_.ScriptSave(std::nullopt);
-                }
-            }
-            const TModelRecords typed = Records();
+            messages_.ScriptAnswer(reply == Reply::no       ? MessageAnswer::no
+                                   : reply == Reply::cancel ? MessageAnswer::cancel
+                                                            : MessageAnswer::yes);
+            const int save_questions = file_dialogs_.SaveQuestions();  // none scripted: a save dialog is cancelled
+            const TView before = View();
             command.run();
             ProcessEvents();
+            messages_.DropScriptedAnswers();
 
-            const bool asked = reply != Reply::not_asked;
-            ASSERT_EQ(!messages_.Messages().empty(), asked);
-            if (asked) {
-                EXPECT_EQ(messages_.Messages()[0].text, "Сохранить текущий проект?");
-                EXPECT_EQ(messages_.Messages()[0].buttons, MessageButtons::yes_no);
-            }
-            const bool went_on = reply != Reply::yes_cancelled;
+            ASSERT_FALSE(messages_.Messages().empty());
+            const auto& question = messages_.Messages()[0];
+            EXPECT_EQ(question.caption, " ");
+            EXPECT_EQ(question.text, "Сохранить текущий проект?");
+            EXPECT_EQ(question.icon, MessageIcon::question);
+            EXPECT_EQ(question.buttons, MessageButtons::yes_no_cancel);
+            const bool went_on = reply == Reply::no || reply == Reply::yes_saved;
             if (command.closes) {
                 EXPECT_EQ(Main().isVisible(), !went_on);
             } else {
                 EXPECT_EQ(Records() == RecordsSP35(), went_on);
             }
-            if (reply == Reply::yes_saved) {
+            if (!went_on) {
+                // The window as it was: records, controls, panels, caption, modified mark and results.
+                EXPECT_EQ(View(), before);
+                EXPECT_TRUE(Main().ResultsShown());
+            }
+            switch (reply) {
+            case Reply::yes_saved:
                 EXPECT_EQ(ReadModelFile(current).main.live_load, 7);
+                EXPECT_EQ(messages_.Messages().size(), 1u);
+                break;
+            case Reply::no:
+                EXPECT_EQ(ReadModelFile(current), RecordsSP266());
+                break;
+            case Reply::yes_write_failed:
+                EXPECT_TRUE(std::filesystem::is_directory(current));
+                ASSERT_EQ(messages_.Messages().size(), 2u);
+                EXPECT_EQ(messages_.Messages()[1].caption, "Ошибка при сохранении проекта");
+                break;
+            case Reply::yes_dialog_cancelled:
+                EXPECT_EQ(file_dialogs_.SaveQuestions(), save_questions + 1);
+                EXPECT_EQ(ReadModelFile(current), RecordsSP266());
+                break;
+            case Reply::cancel:
+                EXPECT_EQ(messages_.Messages().size(), 1u);
+                EXPECT_EQ(file_dialogs_.SaveQuestions(), save_questions);
+                EXPECT_EQ(ReadModelFile(current), RecordsSP266());
+                break;
             }
-            if (reply == Reply::yes_cancelled) {
-                EXPECT_EQ(Records(), typed);
-                EXPECT_TRUE(Main().Modified());
-            }
+        }
+    }
+}
+
+// The question before closing (and so before opening another project) comes exactly when a save would write other
+// records than those the project last opened, saved or started with, or that "Новый проект" kept: a text left in a
+// closed dialog and a text that a save would refuse count; a click into a field, a value typed back and another
+// diagram do not.
+TEST_F(TFileCommandsTest, TheQuestionComesOnlyWhenASaveWouldWriteOtherRecords)
+{
+    using Step = std::function<void()>;
+    const auto type = [this](const char* edit, const QString& text) { Child<QLineEdit>(Main(), edit)->setText(text); };
+    struct Case {
+        const char* what;
+        Step steps;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"nothing since the start", [] {}, false},
+        {"a file opened, then a click into the section distance",
+         [this] {
+             Open(ModelFile("балка.zlvQ", RecordsSP266()));
+             QTest::mouseClick(Child<QLineEdit>(Main(), "edt_max_elem_length"), Qt::LeftButton);
+             ASSERT_TRUE(Main().Modified());
+         },
+         false},
+        {"a value typed, then the old one typed back",
+         [&] {
+             const QString old = Child<QLineEdit>(Main(), "edt_live_load")->text();
+             type("edt_live_load", QStringLiteral("6"));
+             type("edt_live_load", old);
+         },
+         false},
+        {"the same value typed another way", [&] { type("edt_live_load", QStringLiteral("2+2,0")); }, false},
+        {"a value typed, then saved",
+         [&] {
+             type("edt_live_load", QStringLiteral("6"));
+             SaveAs(File("сохранён.zlvQ"));
+         },
+         false},
+        {"a value typed, then Новый проект answered Нет",
+         [&] {
+             type("edt_live_load", QStringLiteral("6"));
+             messages_.ScriptAnswer(MessageAnswer::no);
+             Trigger("NNew");
+             ASSERT_EQ(messages_.Messages().size(), 1u);
+         },
+         false},
+        {"another impact and quantity on the diagram",
+         [this] {
+             auto* list = Child<QComboBox>(Main(), "cmb_bx_impact");
+             list->setCurrentIndex(2);
+             Q_EMIT list->activated(2);
+             Child<QGroupBox>(Main(), "rd_grp_internal_forces_type")->findChildren<QRadioButton*>()[1]->click();
+         },
+         false},
+        {"a value typed", [&] { type("edt_live_load", QStringLiteral("6")); }, true},
+        {"a text that a save would refuse", [&] { type("edt_span", QStringLiteral("abc")); }, true},
+        {"a text left in a dialog closed by its title bar",
+         [this] {
+             TDefineSteelForm& steel = Windows().SteelForm();
+             QTimer::singleShot(0, &steel, [&steel] {
+                 Child<QLineEdit>(steel, "edt_gamma_m")->setText(QStringLiteral("1,1"));
+                 steel.close();
+             });
+             Child<QPushButton>(Main(), "BtBtnSteelChoice")->click();
+             ASSERT_FALSE(steel.isVisible());
+         },
+         true},
+        {"a refused text left in a dialog closed by its title bar",
+         [this] {
+             TRebarDefinitionForm& rebar = Windows().RebarForm();
+             QTimer::singleShot(0, &rebar, [&rebar] {
+                 Child<QLineEdit>(rebar, "edt_b")->setText(QStringLiteral("0"));
+                 rebar.close();
+             });
+             Child<QPushButton>(Main(), "BtBtnRebarsChoice")->click();
+             ASSERT_FALSE(rebar.isVisible());
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeWindows();
+        ShowMainWindow();
+        messages_.Clear();
+        c.steps();
+        const TView before = View();
+        messages_.Clear();
+        messages_.ScriptAnswer(MessageAnswer::cancel);
+        Main().close();
+        ProcessEvents();
+        messages_.DropScriptedAnswers();
+        EXPECT_EQ(!messages_.Messages().empty(), c.asks);
+        EXPECT_EQ(Main().isVisible(), c.asks);
+        if (c.asks) {
+            EXPECT_EQ(messages_.Messages().size(), 1u);
+            EXPECT_EQ(View(), before);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "app/core/float_to_str.h"
+#include "app/windows/adapters/qt_message_service.h"
 #include "app/windows/adapters/qt_text.h"
 #include "app/windows/dialogs/about_prog_form.h"
 #include "app/windows/dialogs/concrete_definition_form.h"
@@ -32,6 +34,8 @@
 #include "app/windows/dialogs/steel_section_form.h"
 #include "app/windows/dialogs/stud_definition_form.h"
 #include "app/windows/main_window.h"
+#include "app/windows/services.h"
+#include "app/windows/window_set.h"
 #include "app/windows/support/window_fixture.h"
 #include "app/windows/views/picture_view.h"
 #include "foundations/corrugated_sheet.h"
@@ -1153,6 +1157,79 @@ TEST_F(TMainWindowTest, HiddenFieldsBlockNothingAndRefusedDialogTextsAreShownInT
             EXPECT_TRUE(Main().ResultsShown());
         }
     }
+}
+
+// With the program's own boxes, answered here as the user answers them: the box over a text refused in a closed
+// dialog stands over that dialog, which is shown again; Esc on the question before closing keeps the window and
+// what was typed.
+TEST_F(TMainWindowTest, TheProgramsOwnBoxesStandOverTheirDialogAndEscKeepsTheWork)
+{
+    TQtMessageService boxes;
+    TServices services{boxes, settings_, file_dialogs_, opener_, services_.folders};
+    TWindowSet windows(services, {});
+    TDorvantMainForm& main = windows.MainForm();
+    main.show();
+    ProcessEvents();
+    ASSERT_TRUE(main.ResultsShown());
+
+    // The next box: what it stood over and offered, then answered as the user answers it.
+    struct TSeen {
+        bool shown = false;
+        QWidget* parent = nullptr;
+        bool parent_visible = false;
+        QMessageBox::StandardButtons buttons;
+    } seen;
+    const auto answer_next_box = [&seen](std::function<void(QMessageBox&)> answer) {
+        seen = {};
+        QTimer::singleShot(0, [&seen, answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            seen = {true, box->parentWidget(), box->parentWidget() != nullptr && box->parentWidget()->isVisible(),
+                    box->standardButtons()};
+            answer(*box);
+        });
+    };
+    const auto press = [](Qt::Key key) { return [key](QMessageBox& box) { QTest::keyClick(&box, key); }; };
+
+    TDefineSteelForm& steel = windows.SteelForm();
+    QTimer::singleShot(0, &steel, [&steel] {
+        Child<QLineEdit>(steel, "edt_gamma_m")->setText(QStringLiteral("-2"));
+        steel.close();
+    });
+    Child<QPushButton>(main, "BtBtnSteelChoice")->click();
+    ASSERT_FALSE(steel.isVisible());
+    answer_next_box(press(Qt::Key_Return));
+    Child<QPushButton>(main, "BtnCalculate")->click();
+    ProcessEvents();
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.parent, &steel);
+    EXPECT_TRUE(seen.parent_visible);
+    EXPECT_TRUE(steel.isVisible());
+    Child<QLineEdit>(steel, "edt_gamma_m")->setText(QStringLiteral("1,025"));
+    Child<QPushButton>(steel, "btn_close")->click();
+    ProcessEvents();
+    ASSERT_FALSE(steel.isVisible());
+
+    Child<QLineEdit>(main, "edt_live_load")->setText(QStringLiteral("6"));
+    QApplication::setActiveWindow(&main);
+    answer_next_box(press(Qt::Key_Escape));
+    main.close();
+    ProcessEvents();
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.parent, &main);
+    EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(Child<QLineEdit>(main, "edt_live_load")->text(), QStringLiteral("6"));
+    EXPECT_TRUE(main.Modified());
+
+    // Нет ends the program's window.
+    answer_next_box([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
+    main.close();
+    ProcessEvents();
+    EXPECT_TRUE(seen.shown);
+    EXPECT_FALSE(main.isVisible());
 }
 
 // A field of the main window refused while another page is in front: its page comes to the front with the text

@@ -1,5 +1,7 @@
-#include <QLineEdit>
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTimer>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include "app/windows/adapters/qt_message_service.h"
 #include "app/windows/application.h"
 #include "app/windows/adapters/qt_settings.h"
+#include "app/windows/dialogs/define_steel_form.h"
 #include "app/windows/guarded_command.h"
 #include "app/windows/main_window.h"
 #include "app/windows/support/window_fixture.h"
@@ -59,6 +62,75 @@ TEST_F(TWindowSetTest, AnExceptionLeavingTheProgramIsShownInItsBox)
     TRecordingMessageService recorded;
     EXPECT_EQ(RunProgram(recorded, [] { return 3; }), 3);
     EXPECT_TRUE(recorded.Messages().empty());
+}
+
+// The program's own boxes: one shown while a dialog is open stands over that dialog (also one shown the moment the
+// dialog came up, before it is the active window); otherwise over the active window. A question closed by Esc or
+// by its title bar answers Отмена where it has one, else Нет.
+TEST_F(TWindowSetTest, BoxesStandOverTheOpenDialogAndEscAnswersCancel)
+{
+    ShowMainWindow();
+    QWidget& main = Windows().MainForm();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_EQ(MessageBoxParent(), &main);
+
+    enum class Way { button, esc, title_bar };
+    struct Case {
+        const char* what;
+        bool dialog_open;
+        MessageButtons buttons;
+        Way way;
+        MessageAnswer answer;
+    };
+    const Case cases[] = {
+        {"a plain box over the main window", false, MessageButtons::ok, Way::button, MessageAnswer::ok},
+        {"a plain box over a dialog", true, MessageButtons::ok, Way::button, MessageAnswer::ok},
+        {"a question with Отмена, Esc", false, MessageButtons::yes_no_cancel, Way::esc, MessageAnswer::cancel},
+        {"a question with Отмена, its title bar", false, MessageButtons::yes_no_cancel, Way::title_bar,
+         MessageAnswer::cancel},
+        {"a question with Отмена over a dialog, Esc", true, MessageButtons::yes_no_cancel, Way::esc,
+         MessageAnswer::cancel},
+        {"a yes-no question, Esc", false, MessageButtons::yes_no, Way::esc, MessageAnswer::no},
+        {"a yes-no question, its title bar", false, MessageButtons::yes_no, Way::title_bar, MessageAnswer::no},
+    };
+    QDialog& dialog = Windows().SteelForm();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QApplication::setActiveWindow(&main);
+        if (c.dialog_open) {
+            // Shown as the take-over shows a dialog again: modal, without waiting, not yet the active window.
+            dialog.show();
+            EXPECT_EQ(MessageBoxParent(), &dialog);
+        }
+        QWidget* parent = nullptr;
+        bool box_found = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            box_found = true;
+            parent = box->parentWidget();
+            switch (c.way) {
+            case Way::button:
+                box->button(QMessageBox::Ok)->click();
+                break;
+            case Way::esc:
+                QTest::keyClick(box, Qt::Key_Escape);
+                break;
+            case Way::title_bar:
+                box->close();
+                break;
+            }
+        });
+        TQtMessageService boxes;
+        EXPECT_EQ(boxes.Show(" ", "Сохранить текущий проект?", MessageIcon::question, c.buttons), c.answer);
+        EXPECT_TRUE(box_found);
+        EXPECT_EQ(parent, c.dialog_open ? static_cast<QWidget*>(&dialog) : &main);
+        dialog.hide();
+        ProcessEvents();
+    }
 }
 
 // The guard turns every kind of failure into its box, and nothing leaves it.

@@ -41,11 +41,20 @@ QMessageBox::StandardButtons ToQButtons(MessageButtons buttons)
 
 }  // namespace
 
+QWidget* MessageBoxParent()
+{
+    // A dialog shown a moment ago (a closed dialog shown again over its refused field) may not be the active
+    // window yet: the modal one is the window the user must answer, so the box stands over it.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    return QApplication::activeWindow();
+}
+
 MessageAnswer TQtMessageService::Show(const std::string& caption, const std::string& text, MessageIcon icon,
                                       MessageButtons buttons)
 {
-    QMessageBox box(ToQIcon(icon), ToQString(caption), ToQString(text), ToQButtons(buttons),
-                    QApplication::activeWindow());
+    QMessageBox box(ToQIcon(icon), ToQString(caption), ToQString(text), ToQButtons(buttons), MessageBoxParent());
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MessageAnswer::yes;

@@ -116,18 +116,24 @@ std::optional<std::vector<double>> TInputDialog::TryReadFields(const std::vector
     return TryReadTypedFields(typed);
 }
 
+bool TInputDialog::StoreInputQuietly()
+{
+    refused_edit_ = nullptr;
+    const TQuietReading reading(quiet_);
+    try {
+        StoreInput();
+        return true;
+    } catch (const InputRejected&) {
+        return false;
+    }
+}
+
 void TInputDialog::TakeOver()
 {
     if (!isVisible()) {
         // A first reading without boxes finds the field that would be refused, if any.
-        refused_edit_ = nullptr;
-        {
-            const TQuietReading reading(quiet_);
-            try {
-                StoreInput();
-                return;
-            } catch (const InputRejected&) {
-            }
+        if (StoreInputQuietly()) {
+            return;
         }
         if (QLineEdit* refused = refused_edit_) {
             keep_typed_texts_ = true;

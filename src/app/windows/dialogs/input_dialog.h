@@ -38,6 +38,9 @@ public:
     // dialog is first shown again (modal, without waiting) with those texts and the refused field selected, so that
     // its box stands over the field it names. Throws InputRejected then, the dialog left open.
     void TakeOver();
+    // The controls into the stored record as a take-over reads them, without a box: false, and nothing stored, when
+    // a field would be refused.
+    bool StoreInputQuietly();
 
 Q_SIGNALS:
     // The dialog was shown (by its choice button, or again by TakeOver).
