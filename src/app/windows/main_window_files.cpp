@@ -162,9 +162,9 @@ bool TDorvantMainForm::SaveModel(bool ask_path)
 
 std::optional<TModelRecords> TDorvantMainForm::RecordsToSave()
 {
-    TModelRecords records = CurrentRecords();
+    TMainCntrlsState main = state_;
     try {
-        ReadControlsInto(records.main, true);
+        ReadControlsInto(main, true);
     } catch (const InputRejected&) {
         return std::nullopt;
     }
@@ -177,16 +177,12 @@ std::optional<TModelRecords> TDorvantMainForm::RecordsToSave()
             break;
         }
     }
-    const TModelRecords dialogs = CurrentRecords();
+    TModelRecords records = CurrentRecords();
     LoadRecords(held);
     if (!read) {
         return std::nullopt;
     }
-    records.steel_section = dialogs.steel_section;
-    records.concrete = dialogs.concrete;
-    records.rebar = dialogs.rebar;
-    records.studs = dialogs.studs;
-    records.steel = dialogs.steel;
+    records.main = main;
     return records;
 }
 
