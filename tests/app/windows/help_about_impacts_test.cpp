@@ -102,7 +102,7 @@ TEST_F(THelpAboutImpactsTest, HelpShowsTheBuiltManualInOneWindowAgainAndAgain)
     EXPECT_EQ(view->zoomMode(), QPdfView::ZoomMode::FitToWidth);
     EXPECT_EQ(help.size(), QSize(858, 679));
 
-    // The command again: the same window, loaded anew, still the only one.
+    // The command again: the same window, still the only one.
     EXPECT_TRUE(help.Navigate(manual));
     ProcessEvents();
     EXPECT_EQ(VisibleHelpWindows(), 1);
