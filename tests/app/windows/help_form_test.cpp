@@ -1,7 +1,6 @@
 // The help window as a reader of the built user manual, offscreen: its outline, page turning, zoom, search and the
 // links of the manual's table of contents.
 #include <QAction>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -656,11 +655,13 @@ TEST_F(THelpFormTest, SearchWhileThePagesAreReadCountsThePlacesAsTheyComeIn)
     for (int page = 0; page < pdf.pageCount(); ++page) {
         places.push_back(PlainPlaces(pdf.getAllText(page).text(), typed));
     }
-    // A changed file is loaded anew: none of its pages is read yet.
+    // Another file is loaded anew at the page shown, none of its pages read yet; the search is typed at once (as
+    // the field's editing calls it, with no events between).
+    TypeInto(*help.page_field, QStringLiteral("20"));
     const auto copy = scratch_.Path() / kManualName;
     std::filesystem::copy_file(services_.folders.program / kManualName, copy);
     ASSERT_TRUE(help.Navigate(copy));
-    TypeInto(*help.page_field, QStringLiteral("20"));
+    ASSERT_EQ(help.pdf_view->CurrentPage(), 19);
     help.search_field->setText(typed);
     help.pdf_view->Find(typed);
     EXPECT_FALSE(help.pdf_view->SearchComplete());
@@ -687,9 +688,8 @@ TEST_F(THelpFormTest, SearchWhileThePagesAreReadCountsThePlacesAsTheyComeIn)
     EXPECT_EQ(help.pdf_view->HitCount(), expected);
     ASSERT_GE(help.pdf_view->CurrentHit(), 0);
     EXPECT_EQ(help.pdf_view->HitPage(help.pdf_view->CurrentHit()), first_page);
-    EXPECT_EQ(help.pdf_view->CurrentHit() == 0 ||
-                  help.pdf_view->HitPage(help.pdf_view->CurrentHit() - 1) < first_page,
-              true);
+    EXPECT_TRUE(help.pdf_view->CurrentHit() == 0 ||
+                help.pdf_view->HitPage(help.pdf_view->CurrentHit() - 1) < first_page);
     EXPECT_EQ(ShownPage(help), first_page + 1);
     EXPECT_EQ(help.search_status->text().toStdString(),
               (QString::number(help.pdf_view->CurrentHit() + 1) + QStringLiteral(" из ") + QString::number(expected))
