@@ -29,11 +29,49 @@ bool IsBlank(char16_t unit)
     }
 }
 
-// A unit as the search compares it: every blank as a plain blank, ё as е and Ё as Е.
+bool IsLineBreak(char16_t unit)
+{
+    return unit == u'\n' || unit == u'\r' || unit == u'\u2028' || unit == u'\u2029' || unit == u'\u0085';
+}
+
+// The end of the run of blanks from `at` when the run holds a line break; `at` otherwise.
+std::size_t LineBreakRunEnd(std::u16string_view text, std::size_t at)
+{
+    std::size_t end = at;
+    bool line_break = false;
+    while (end < text.size() && IsBlank(text[end])) {
+        line_break = line_break || IsLineBreak(text[end]);
+        ++end;
+    }
+    return line_break ? end : at;
+}
+
+// Where a word goes on that the layout hyphenated: past a hyphenation point (a soft hyphen, or the hyphen that
+// hyphenation prints at a line's end, with the line break after it); `at` itself when there is none.
+std::size_t PastHyphenation(std::u16string_view text, std::size_t at)
+{
+    if (at >= text.size()) {
+        return at;
+    }
+    if (text[at] == u'\u00AD') {
+        return LineBreakRunEnd(text, at + 1);
+    }
+    if (text[at] == u'\u2010') {
+        const std::size_t end = LineBreakRunEnd(text, at + 1);
+        return end > at + 1 ? end : at;
+    }
+    return at;
+}
+
+// A unit as the search compares it: every blank as a plain blank, ё as е and Ё as Е, the typographic hyphens as
+// the hyphen-minus a reader types.
 char16_t Compared(char16_t unit)
 {
     if (IsBlank(unit)) {
         return u' ';
+    }
+    if (unit == u'\u2010' || unit == u'\u2011') {
+        return u'-';
     }
     if (unit == u'ё') {
         return u'е';
@@ -69,6 +107,10 @@ std::vector<TTextPlace> FindTypedText(std::u16string_view text, std::u16string_v
         std::size_t at = start;
         bool matches = true;
         for (const char16_t unit : wanted) {
+            // Within a place, a word hyphenated by the layout is read whole; a typed hyphen matches a printed one.
+            if (at > start && unit != u'-') {
+                at = PastHyphenation(text, at);
+            }
             if (at >= text.size() || Compared(text[at]) != unit) {
                 matches = false;
                 break;
@@ -78,6 +120,9 @@ std::vector<TTextPlace> FindTypedText(std::u16string_view text, std::u16string_v
                 while (at < text.size() && IsBlank(text[at])) {
                     ++at;
                 }
+            } else if (unit == u'-') {
+                // A hyphenated compound parted after its hyphen goes on on the next line.
+                at = LineBreakRunEnd(text, at);
             }
         }
         if (matches) {

@@ -17,8 +17,9 @@ struct TTextPlace {
 
 // Every place of the typed text in the text, in reading order and none overlapping another. A run of blanks in the
 // typed text matches any run of blanks, no-break spaces and line breaks in the text (the place covers the whole
-// run); е and ё match each other, and so do Е and Ё; blanks around the typed text are left out, and a typed text of
-// blanks only is found nowhere. Both texts are UTF-16. Letter case counts here: a caller that ignores it folds both
+// run); е and ё match each other, and so do Е and Ё; a word that the layout hyphenated (a soft hyphen, or the
+// hyphenation hyphen U+2010 at a line's end) is found as typed whole, and a typed hyphen also matches one printed at a
+// line's end; blanks around the typed text are left out, and a typed text of blanks only is found nowhere. Both texts are UTF-16. Letter case counts here: a caller that ignores it folds both
 // texts first, each unit on its own, so that a place in the folded text is the same place in the printed one.
 std::vector<TTextPlace> FindTypedText(std::u16string_view text, std::u16string_view typed);
 

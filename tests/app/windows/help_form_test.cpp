@@ -176,12 +176,15 @@ protected:
     }
 };
 
-// The text as the search is meant to read it: ё as е, each run of blanks, no-break spaces and line breaks as one
+// The text as the search is meant to read it: ё as е, a word hyphenated by the layout (a soft hyphen, or the
+// hyphenation hyphen with the line break after it) whole, each run of blanks, no-break spaces and line breaks as one
 // blank, none at the ends.
 QString Plain(const QString& text)
 {
     QString plain = text;
     plain.replace(QChar(u'ё'), QChar(u'е')).replace(QChar(u'Ё'), QChar(u'Е'));
+    plain.replace(QRegularExpression(QStringLiteral(R"(\x{2010}[ \t\x{00A0}]*[\r\n]\s*)")), QString());
+    plain.remove(QChar(0x00AD));
     return plain.simplified();
 }
 
@@ -587,20 +590,22 @@ TEST_F(THelpFormTest, SearchMatchesBlanksOfAnyKindAndYoAsYe)
         {QStringLiteral("расчёт"), QStringLiteral("ё")},
         {QStringLiteral("РАСЧЕТ"), QStringLiteral("ё")},
     };
-    // Two words that the manual parts with a line break (wherever its layout puts one), typed with a blank; and a
-    // word with ё next to a line break, typed with е.
+    // Two words that the manual parts with a line break (wherever its layout puts one), typed with a blank; a word
+    // with ё next to a line break, typed with е; and a word that the layout hyphenated at a line's end, typed whole.
     const QRegularExpression parted(QStringLiteral(R"((\p{L}{4,})\r?\n(\p{L}{4,}))"));
     const QRegularExpression yo_at_break(QStringLiteral(R"((\p{L}*ё\p{L}*)\r?\n(\p{L}{2,}))"));
-    for (const QRegularExpression* expression : {&parted, &yo_at_break}) {
+    const QRegularExpression hyphenated(QStringLiteral(R"((\p{L}{3,})\x{2010}\r?\n(\p{L}{3,}))"));
+    for (const QRegularExpression* expression : {&parted, &yo_at_break, &hyphenated}) {
         for (const QString& text : texts) {
             if (const QRegularExpressionMatch match = expression->match(text); match.hasMatch()) {
-                QString typed = match.captured(1) + QLatin1Char(' ') + match.captured(2);
+                const QString parting = expression == &hyphenated ? QString() : QStringLiteral(" ");
+                QString typed = match.captured(1) + parting + match.captured(2);
                 cases.push_back({typed.replace(QChar(u'ё'), QChar(u'е')), QStringLiteral("\n")});
                 break;
             }
         }
     }
-    ASSERT_EQ(cases.size(), 9u) << "no words parted by a line break in the manual";
+    ASSERT_EQ(cases.size(), 10u) << "no words parted by a line break or hyphenated in the manual";
     for (const TCase& c : cases) {
         const QString& typed = c.typed;
         SCOPED_TRACE(typed.toStdString());
