@@ -993,6 +993,15 @@ TEST_F(TFileCommandsTest, TheQuestionComesOnlyWhenASaveWouldWriteOtherRecords)
 {
     using Step = std::function<void()>;
     const auto type = [this](const char* edit, const QString& text) { Child<QLineEdit>(Main(), edit)->setText(text); };
+    // The dialog opened by its button, the text typed into its field, the dialog closed by its title bar.
+    const auto left_in_dialog = [this](QDialog& dialog, const char* button, const char* edit, const char* text) {
+        QTimer::singleShot(0, &dialog, [&dialog, edit, text] {
+            Child<QLineEdit>(dialog, edit)->setText(QString::fromUtf8(text));
+            dialog.close();
+        });
+        Child<QPushButton>(Main(), button)->click();
+        ASSERT_FALSE(dialog.isVisible());
+    };
     struct Case {
         const char* what;
         Step steps;
@@ -1040,27 +1049,9 @@ TEST_F(TFileCommandsTest, TheQuestionComesOnlyWhenASaveWouldWriteOtherRecords)
         {"a value typed", [&] { type("edt_live_load", QStringLiteral("6")); }, true},
         {"a text that a save would refuse", [&] { type("edt_span", QStringLiteral("abc")); }, true},
         {"a text left in a dialog closed by its title bar",
-         [this] {
-             TDefineSteelForm& steel = Windows().SteelForm();
-             QTimer::singleShot(0, &steel, [&steel] {
-                 Child<QLineEdit>(steel, "edt_gamma_m")->setText(QStringLiteral("1,1"));
-                 steel.close();
-             });
-             Child<QPushButton>(Main(), "BtBtnSteelChoice")->click();
-             ASSERT_FALSE(steel.isVisible());
-         },
-         true},
+         [&] { left_in_dialog(Windows().SteelForm(), "BtBtnSteelChoice", "edt_gamma_m", "1,1"); }, true},
         {"a refused text left in a dialog closed by its title bar",
-         [this] {
-             TRebarDefinitionForm& rebar = Windows().RebarForm();
-             QTimer::singleShot(0, &rebar, [&rebar] {
-                 Child<QLineEdit>(rebar, "edt_b")->setText(QStringLiteral("0"));
-                 rebar.close();
-             });
-             Child<QPushButton>(Main(), "BtBtnRebarsChoice")->click();
-             ASSERT_FALSE(rebar.isVisible());
-         },
-         true},
+         [&] { left_in_dialog(Windows().RebarForm(), "BtBtnRebarsChoice", "edt_b", "0"); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
