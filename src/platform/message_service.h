@@ -7,7 +7,7 @@ namespace dorvant {
 
 enum class MessageIcon { none, error, warning, information, question };
 
-enum class MessageButtons { ok, yes_no, yes_no_cancel };
+enum class MessageButtons { ok, yes_no_cancel };
 
 enum class MessageAnswer { ok, yes, no, cancel };
 

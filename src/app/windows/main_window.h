@@ -173,17 +173,14 @@ private:
     void LoadMRUFromRegistry();
     void SaveMRUToRegistry();
     void SetProjectNameFromPath(const std::string& path);
-    // "Новый проект" keeps the inputs: a modified project is offered to be saved, yes or no. False when the user
-    // chose to save and the save did not complete.
-    bool ConfirmNewProject();
-    // Before a command that replaces the inputs (open, a recent file, closing the window): a project whose save
-    // would write other records than it last opened, saved or started with is offered to be saved, yes, no or
-    // cancel (Esc and the box's title bar). False when the command must not go on: cancelled, or the save did not
-    // complete.
+    // Before a command that replaces the inputs or leaves the project's file (new, open, a recent file, closing
+    // the window): a project whose save would write other records than it last opened, saved or started with, or
+    // than "Новый проект" kept, is offered to be saved, yes, no or cancel (Esc and the box's title bar). False
+    // when the command must not go on: cancelled, or the save did not complete.
     bool ConfirmReplace();
-    // The question "Сохранить текущий проект?" with the given buttons; yes saves. False when the command that
+    // The question "Сохранить текущий проект?" with Да, Нет and Отмена; yes saves. False when the command that
     // asked must end.
-    bool OfferSave(MessageButtons buttons);
+    bool OfferSave();
     // What a save would write now, read without a box and changing nothing: the main window's fields and the
     // dialogs' states as a save takes them over, unapplied texts included. Nothing when a field would be refused.
     std::optional<TModelRecords> RecordsToSave();

@@ -191,10 +191,10 @@ void TDorvantMainForm::MarkSaved(const std::optional<TModelRecords>& records)
     saved_records_ = records;
 }
 
-bool TDorvantMainForm::OfferSave(MessageButtons buttons)
+bool TDorvantMainForm::OfferSave()
 {
-    const MessageAnswer answer =
-        services_.messages.Show(kSaveQuestionCaption, kSaveQuestionText, MessageIcon::question, buttons);
+    const MessageAnswer answer = services_.messages.Show(kSaveQuestionCaption, kSaveQuestionText,
+                                                         MessageIcon::question, MessageButtons::yes_no_cancel);
     if (answer == MessageAnswer::no) {
         return true;
     }
@@ -207,22 +207,19 @@ bool TDorvantMainForm::OfferSave(MessageButtons buttons)
     return saved;
 }
 
-bool TDorvantMainForm::ConfirmNewProject()
-{
-    return !modified_ || OfferSave(MessageButtons::yes_no);
-}
-
 bool TDorvantMainForm::ConfirmReplace()
 {
     if (!ProjectChangedSince(saved_records_, RecordsToSave())) {
         return true;
     }
-    return OfferSave(MessageButtons::yes_no_cancel);
+    return OfferSave();
 }
 
 void TDorvantMainForm::NNewClick()
 {
-    if (!ConfirmNewProject()) {
+    // Asked by the same rule as before open and exit: the file name goes, so work that no file holds is offered to
+    // be saved, and Отмена (Esc, the box's title bar) keeps the project as it was.
+    if (!ConfirmReplace()) {
         return;
     }
     // The inputs, the dialogs' records, the path and the shown results stay: a new project starts from them.

@@ -105,7 +105,7 @@ protected:
 
     // Opens the file as the user does. A project with unsaved changes is first offered to be saved: the question,
     // when it comes, is answered "Нет" and, checked, dropped from the boxes, so that a test sees the boxes of the
-    // opening itself. (When it comes is the business of OpenRecentAndExitAskOnlyWhenASaveWouldWriteOtherRecords.)
+    // opening itself. (When it comes is the business of TheQuestionComesOnlyWhenASaveWouldWriteOtherRecords.)
     void Open(const std::filesystem::path& path)
     {
         ASSERT_EQ(messages_.ScriptedAnswers(), 0u);
@@ -394,14 +394,15 @@ TEST_F(TFileCommandsTest, FailedWriteShowsItsBoxAndKeepsTheProjectAndItsFile)
     EXPECT_FALSE(Main().Modified());
 }
 
-TEST_F(TFileCommandsTest, NewAsksWhileModifiedAndKeepsTheInputs)
+// "Новый проект" asks by the rule of open and exit (a typed value that no file holds); Нет starts the new project
+// from the inputs, the path and the results as they are, and the project counts as saved from there.
+TEST_F(TFileCommandsTest, NewAsksWhenWorkWouldBeLostAndKeepsTheInputs)
 {
     ShowMainWindow();
     Open(ModelFile("балка.zlvQ", RecordsSP266()));
-    Main().OnControlsChange();
+    Child<QLineEdit>(Main(), "edt_live_load")->setText(QStringLiteral("5"));
     const TView before = View();
 
-    // "Нет": the new project keeps the inputs, the path and the results.
     messages_.ScriptAnswer(MessageAnswer::no);
     Trigger("NNew");
     ASSERT_EQ(messages_.Messages().size(), 1u);
@@ -409,7 +410,7 @@ TEST_F(TFileCommandsTest, NewAsksWhileModifiedAndKeepsTheInputs)
     EXPECT_EQ(question.caption, " ");
     EXPECT_EQ(question.text, "Сохранить текущий проект?");
     EXPECT_EQ(question.icon, MessageIcon::question);
-    EXPECT_EQ(question.buttons, MessageButtons::yes_no);
+    EXPECT_EQ(question.buttons, MessageButtons::yes_no_cancel);
     EXPECT_EQ(Caption(), "Расчет Dorvant - [Новый проект]");
     EXPECT_EQ(Main().ProjectName(), "Без имени");
     EXPECT_FALSE(Main().Modified());
@@ -418,42 +419,14 @@ TEST_F(TFileCommandsTest, NewAsksWhileModifiedAndKeepsTheInputs)
     EXPECT_EQ(Main().ResultsShown(), before.results_shown);
     EXPECT_EQ(Main().ModelPath(), before.model_path);
 
-    // Not modified: no question. The next save asks for a file.
+    // Nothing changed since: no question, neither here nor on leaving. The next save asks for a file.
     Trigger("NNew");
+    Main().close();
     EXPECT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_FALSE(Main().isVisible());
     Trigger("NSave");
     EXPECT_EQ(file_dialogs_.SaveQuestions(), 1);
     EXPECT_EQ(Caption(), "Расчет Dorvant - [Новый проект]");
-}
-
-// New → "Да" → a save that does not complete: New ends there and the project stays as it was.
-TEST_F(TFileCommandsTest, NewAfterAnIncompleteSaveChangesNothing)
-{
-    ShowMainWindow();
-    Main().OnControlsChange();
-    const TView at_start = View();
-
-    messages_.ScriptAnswer(MessageAnswer::yes);
-    file_dialogs_.ScriptSave(std::nullopt);
-    Trigger("NNew");
-    EXPECT_EQ(file_dialogs_.SaveQuestions(), 1);
-    EXPECT_EQ(View(), at_start);
-
-    messages_.ScriptAnswer(MessageAnswer::yes);
-    file_dialogs_.ScriptSave(File("нет папки") / "x.zlvQ");
-    Trigger("NNew");
-    ASSERT_EQ(messages_.Messages().size(), 3u);
-    EXPECT_EQ(messages_.Messages()[2].caption, "Ошибка при сохранении проекта");
-    EXPECT_EQ(View(), at_start);
-
-    // A save that completes: then the new project.
-    messages_.ScriptAnswer(MessageAnswer::yes);
-    file_dialogs_.ScriptSave(File("сохранён.zlvQ"));
-    Trigger("NNew");
-    EXPECT_TRUE(std::filesystem::exists(File("сохранён.zlvQ")));
-    EXPECT_EQ(Caption(), "Расчет Dorvant - [Новый проект]");
-    EXPECT_EQ(Main().ModelPath(), PathText(File("сохранён.zlvQ")));
-    EXPECT_FALSE(Main().Modified());
 }
 
 // A file read whole whose values the window refuses is still the project's: path, name, caption and list follow
@@ -539,18 +512,26 @@ TEST_F(TFileCommandsTest, FlatSlabConditionStopsASaveAndTheNewAfterIt)
     const std::string text = ModelFileText(ReadModelFile(file));
     Open(file);
     messages_.Clear();
-    const TView stopped = View();
+    const TView opened = View();
 
     Trigger("NSave");
     ASSERT_EQ(messages_.Messages().size(), 1u);
     EXPECT_EQ(messages_.Messages()[0].caption, "Предупреждение!");
-    EXPECT_EQ(View(), stopped);
+    EXPECT_EQ(View(), opened);
+    EXPECT_EQ(ModelFileText(ReadModelFile(file)), text);
+
+    // A value typed, so that "Новый проект" offers the save.
+    Child<QLineEdit>(Main(), "edt_live_load")->setText(QStringLiteral("5"));
+    Trigger("NSave");
+    const TView stopped = View();
+    EXPECT_TRUE(stopped.modified);
     EXPECT_EQ(ModelFileText(ReadModelFile(file)), text);
 
     messages_.Clear();
     messages_.ScriptAnswer(MessageAnswer::yes);
     Trigger("NNew");
     ASSERT_EQ(messages_.Messages().size(), 2u);
+    EXPECT_EQ(messages_.Messages()[0].text, "Сохранить текущий проект?");
     EXPECT_EQ(messages_.Messages()[1].caption, "Предупреждение!");
     EXPECT_EQ(View(), stopped);
     EXPECT_EQ(ModelFileText(ReadModelFile(file)), text);
@@ -835,7 +816,8 @@ TEST_F(TFileCommandsTest, SavesKeepTheResultsOfTheSameInput)
     const Case cases[] = {
         {"impact 2c, then Сохранить", pick_impact_2c, save, false, true},
         {"quantity shear force, then a cancelled Сохранить как", pick_shear, save_as_cancelled, true, true},
-        {"impact 2c, then Новый проект and Да", pick_impact_2c, new_with_save, false, true},
+        {"a steel grade left unapplied, then Новый проект and Да", steel_left_unapplied, new_with_save, false,
+         false},
         {"nothing, then Сохранить", none, save, false, true},
         {"a steel grade left unapplied, then Сохранить", steel_left_unapplied, save, false, false},
         {"a steel grade left unapplied, then a cancelled Сохранить как", steel_left_unapplied, save_as_cancelled,
@@ -872,11 +854,12 @@ TEST_F(TFileCommandsTest, SavesKeepTheResultsOfTheSameInput)
     }
 }
 
-// Open, a recent file and closing the main window (its button, its menu item, its title bar) replace or end the
-// inputs: when a save would write other records than the project's file holds, the user is first asked whether to
-// save, with Да, Нет and Отмена. Нет goes on; Да saves and goes on only when the save completes; Отмена (which is
-// also what Esc and the box's title bar answer) ends the command with the window as it was.
-TEST_F(TFileCommandsTest, OpenRecentAndExitOfferToSaveChangedInputs)
+// Open, a recent file, closing the main window (its button, its menu item, its title bar) and "Новый проект" replace
+// or end the inputs or leave the project's file: when a save would write other records than the project's file
+// holds, the user is first asked whether to save, with Да, Нет and Отмена. Нет goes on; Да saves and goes on only
+// when the save completes; Отмена (which is also what Esc and the box's title bar answer) ends the command with the
+// window as it was.
+TEST_F(TFileCommandsTest, CommandsLeavingTheProjectOfferToSaveChangedInputs)
 {
     using Step = std::function<void()>;
     const Step open = [this] {
@@ -890,17 +873,21 @@ TEST_F(TFileCommandsTest, OpenRecentAndExitOfferToSaveChangedInputs)
     const Step exit_button = [this] { Child<QPushButton>(Main(), "BtBtnExit")->click(); };
     const Step exit_item = [this] { Trigger("NExit"); };
     const Step title_bar = [this] { Main().close(); };
+    const Step new_project = [this] { Trigger("NNew"); };
+    // What the command does when it goes on.
+    enum class Effect { opens_other, closes, renews };
     struct Command {
         const char* what;
         Step run;
-        bool closes;  // otherwise it opens "другой"
+        Effect effect;
     };
     const Command commands[] = {
-        {"Открыть", open, false},
-        {"a recent file", recent, false},
-        {"the button Выход", exit_button, true},
-        {"the menu item Выход", exit_item, true},
-        {"the title bar", title_bar, true},
+        {"Открыть", open, Effect::opens_other},
+        {"a recent file", recent, Effect::opens_other},
+        {"the button Выход", exit_button, Effect::closes},
+        {"the menu item Выход", exit_item, Effect::closes},
+        {"the title bar", title_bar, Effect::closes},
+        {"Новый проект", new_project, Effect::renews},
     };
     enum class Reply { no, yes_saved, yes_write_failed, yes_dialog_cancelled, cancel };
     const std::pair<Reply, const char*> replies[] = {
@@ -948,10 +935,24 @@ TEST_F(TFileCommandsTest, OpenRecentAndExitOfferToSaveChangedInputs)
             EXPECT_EQ(question.icon, MessageIcon::question);
             EXPECT_EQ(question.buttons, MessageButtons::yes_no_cancel);
             const bool went_on = reply == Reply::no || reply == Reply::yes_saved;
-            if (command.closes) {
+            switch (command.effect) {
+            case Effect::closes:
                 EXPECT_EQ(Main().isVisible(), !went_on);
-            } else {
+                break;
+            case Effect::opens_other:
                 EXPECT_EQ(Records() == RecordsSP35(), went_on);
+                break;
+            case Effect::renews:
+                if (went_on) {
+                    // The new project starts from the inputs as they are: leaving it asks nothing.
+                    EXPECT_EQ(Caption(), "Расчет Dorvant - [Новый проект]");
+                    EXPECT_EQ(Records().main.live_load, 7);
+                    const std::size_t boxes = messages_.Messages().size();
+                    Main().close();
+                    EXPECT_EQ(messages_.Messages().size(), boxes);
+                    EXPECT_FALSE(Main().isVisible());
+                }
+                break;
             }
             if (!went_on) {
                 // The window as it was: records, controls, panels, caption, modified mark and results.
@@ -985,10 +986,10 @@ TEST_F(TFileCommandsTest, OpenRecentAndExitOfferToSaveChangedInputs)
     }
 }
 
-// The question before closing (and so before opening another project) comes exactly when a save would write other
-// records than those the project last opened, saved or started with, or that "Новый проект" kept: a text left in a
-// closed dialog and a text that a save would refuse count; a click into a field, a value typed back and another
-// diagram do not.
+// The question before closing and before "Новый проект" (and so before opening another project) comes exactly when
+// a save would write other records than those the project last opened, saved or started with, or that "Новый
+// проект" kept: a text left in a closed dialog and a text that a save would refuse count; a click into a field, a
+// value typed back and another diagram do not.
 TEST_F(TFileCommandsTest, TheQuestionComesOnlyWhenASaveWouldWriteOtherRecords)
 {
     using Step = std::function<void()>;
@@ -1053,23 +1054,30 @@ TEST_F(TFileCommandsTest, TheQuestionComesOnlyWhenASaveWouldWriteOtherRecords)
         {"a refused text left in a dialog closed by its title bar",
          [&] { left_in_dialog(Windows().RebarForm(), "BtBtnRebarsChoice", "edt_b", "0"); }, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        MakeWindows();
-        ShowMainWindow();
-        messages_.Clear();
-        c.steps();
-        const TView before = View();
-        messages_.Clear();
-        messages_.ScriptAnswer(MessageAnswer::cancel);
-        Main().close();
-        ProcessEvents();
-        messages_.DropScriptedAnswers();
-        EXPECT_EQ(!messages_.Messages().empty(), c.asks);
-        EXPECT_EQ(Main().isVisible(), c.asks);
-        if (c.asks) {
-            EXPECT_EQ(messages_.Messages().size(), 1u);
-            EXPECT_EQ(View(), before);
+    // The command that asks: closing the window, or "Новый проект" (then closing, which asks again after a cancel).
+    for (const bool new_project : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (new_project ? ", Новый проект" : ", closing"));
+            MakeWindows();
+            ShowMainWindow();
+            messages_.Clear();
+            c.steps();
+            const TView before = View();
+            messages_.Clear();
+            messages_.ScriptAnswer(MessageAnswer::cancel);
+            if (new_project) {
+                Trigger("NNew");
+                EXPECT_EQ(Caption() == "Расчет Dorvant - [Новый проект]", !c.asks);
+                messages_.ScriptAnswer(MessageAnswer::cancel);
+            }
+            Main().close();
+            ProcessEvents();
+            messages_.DropScriptedAnswers();
+            EXPECT_EQ(messages_.Messages().size(), c.asks ? (new_project ? 2u : 1u) : 0u);
+            EXPECT_EQ(Main().isVisible(), c.asks);
+            if (c.asks) {
+                EXPECT_EQ(View(), before);
+            }
         }
     }
 }

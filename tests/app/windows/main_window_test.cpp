@@ -1224,6 +1224,24 @@ TEST_F(TMainWindowTest, TheProgramsOwnBoxesStandOverTheirDialogAndEscKeepsTheWor
     EXPECT_EQ(Child<QLineEdit>(main, "edt_live_load")->text(), QStringLiteral("6"));
     EXPECT_TRUE(main.Modified());
 
+    // "Новый проект" asked by the same box: Esc and its title bar keep the project as it was.
+    QAction* new_project = main.findChild<QAction*>(QStringLiteral("NNew"));
+    const std::pair<const char*, std::function<void(QMessageBox&)>> cancels[] = {
+        {"Esc", press(Qt::Key_Escape)},
+        {"the title bar", [](QMessageBox& box) { box.close(); }},
+    };
+    for (const auto& [what, cancel] : cancels) {
+        SCOPED_TRACE(what);
+        answer_next_box(cancel);
+        new_project->trigger();
+        ProcessEvents();
+        EXPECT_TRUE(seen.shown);
+        EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(main.windowTitle(), QStringLiteral("Dorvant"));
+        EXPECT_TRUE(main.Modified());
+        EXPECT_TRUE(main.isVisible());
+    }
+
     // Нет ends the program's window.
     answer_next_box([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
     main.close();

@@ -66,7 +66,7 @@ TEST_F(TWindowSetTest, AnExceptionLeavingTheProgramIsShownInItsBox)
 
 // The program's own boxes: one shown while a dialog is open stands over that dialog (also one shown the moment the
 // dialog came up, before it is the active window); otherwise over the active window. A question closed by Esc or
-// by its title bar answers Отмена where it has one, else Нет.
+// by its title bar answers Отмена.
 TEST_F(TWindowSetTest, BoxesStandOverTheOpenDialogAndEscAnswersCancel)
 {
     ShowMainWindow();
@@ -91,8 +91,6 @@ TEST_F(TWindowSetTest, BoxesStandOverTheOpenDialogAndEscAnswersCancel)
          MessageAnswer::cancel},
         {"a question with Отмена over a dialog, Esc", true, MessageButtons::yes_no_cancel, Way::esc,
          MessageAnswer::cancel},
-        {"a yes-no question, Esc", false, MessageButtons::yes_no, Way::esc, MessageAnswer::no},
-        {"a yes-no question, its title bar", false, MessageButtons::yes_no, Way::title_bar, MessageAnswer::no},
     };
     QDialog& dialog = Windows().SteelForm();
     for (const Case& c : cases) {

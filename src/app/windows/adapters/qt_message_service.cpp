@@ -29,8 +29,6 @@ QMessageBox::Icon ToQIcon(MessageIcon icon)
 QMessageBox::StandardButtons ToQButtons(MessageButtons buttons)
 {
     switch (buttons) {
-    case MessageButtons::yes_no:
-        return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::yes_no_cancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MessageButtons::ok:
@@ -65,11 +63,8 @@ MessageAnswer TQtMessageService::Show(const std::string& caption, const std::str
     default:
         break;
     }
-    // A question closed by its title bar or Esc counts as its cancel (or no, when it has no cancel).
-    if (buttons == MessageButtons::yes_no_cancel) {
-        return MessageAnswer::cancel;
-    }
-    return buttons == MessageButtons::yes_no ? MessageAnswer::no : MessageAnswer::ok;
+    // A question closed by its title bar or Esc counts as its cancel.
+    return buttons == MessageButtons::yes_no_cancel ? MessageAnswer::cancel : MessageAnswer::ok;
 }
 
 }  // namespace dorvant
