@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -47,6 +48,7 @@
 #include "app/windows/guarded_command.h"
 #include "app/windows/services.h"
 #include "app/windows/views/composite_section_sketch.h"
+#include "app/windows/views/page_scroll_area.h"
 #include "app/windows/views/picture_view.h"
 #include "app/windows/window_set.h"
 #include "foundations/corrugated_sheet.h"
@@ -212,6 +214,10 @@ private:
     std::function<void()> on_click_;
 };
 
+// Room left around the main window for the window manager's frame: its borders and its title bar.
+constexpr int kFrameAllowanceWidth = 8;
+constexpr int kFrameAllowanceHeight = 40;
+
 constexpr const char* kManualFileName = "Руководство Пользователя Dorvant v.2.2.pdf";
 constexpr const char* kCodeSwitchCaption = "Предупреждение!";
 constexpr const char* kCodeSwitchTextSP266 = "Класс прочности бетона изменён на \"B10\"!";
@@ -229,7 +235,7 @@ TDorvantMainForm::TDorvantMainForm(TWindowSet& windows, TServices& services, std
     setObjectName(QStringLiteral("DorvantMainForm"));
     setWindowTitle(QStringLiteral("Dorvant"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowCloseButtonHint);
 
     CreateMenusAndToolBar();
 
@@ -265,11 +271,6 @@ TDorvantMainForm::TDorvantMainForm(TWindowSet& windows, TServices& services, std
     btn_report->setEnabled(false);
     pg_cntrl_main->setTabVisible(pg_cntrl_main->indexOf(tb_results), false);
     pg_cntrl_main->setCurrentWidget(TbShtSectionMaterials);
-    // The window is as large as its contents and cannot be resized.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    if (QLayout* own = this->layout()) {
-        own->setSizeConstraint(QLayout::SetFixedSize);
-    }
 }
 
 TDorvantMainForm::~TDorvantMainForm()
@@ -352,7 +353,7 @@ void TDorvantMainForm::CreateMenusAndToolBar()
 
 QWidget* TDorvantMainForm::CreateStaticSchemePage()
 {
-    auto* page = Named(new QWidget, "TbShtStaticScheme");
+    auto* page = new QWidget;  // the page's contents, which scroll on a small screen
     auto* page_layout = new QVBoxLayout(page);
     page_layout->setContentsMargins(4, 4, 4, 4);
     page_layout->setSpacing(4);
@@ -517,12 +518,12 @@ QWidget* TDorvantMainForm::CreateStaticSchemePage()
     scheme_layout->addWidget(img_static_scheme, 0, Qt::AlignHCenter);
     page_layout->addWidget(scheme);
     page_layout->addStretch(1);
-    return page;
+    return MakeScrollPage("TbShtStaticScheme", page);
 }
 
 QWidget* TDorvantMainForm::CreateSectionMaterialsPage()
 {
-    auto* page = Named(new QWidget, "TbShtSectionMaterials");
+    auto* page = new QWidget;  // the page's contents, which scroll on a small screen
     auto* page_layout = new QHBoxLayout(page);
     page_layout->setContentsMargins(4, 4, 4, 4);
     page_layout->setSpacing(6);
@@ -640,18 +641,18 @@ QWidget* TDorvantMainForm::CreateSectionMaterialsPage()
 
     page_layout->addLayout(left);
     page_layout->addWidget(combined, 1);
-    return page;
+    return MakeScrollPage("TbShtSectionMaterials", page);
 }
 
 QWidget* TDorvantMainForm::CreateResultsPage()
 {
-    auto* page = Named(new QWidget, "tb_results");
+    auto* page = new QWidget;  // the page's contents, which scroll on a small screen
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);
     strng_grd_results = MakeGrid(page, "strng_grd_results", 18);
     layout->addWidget(strng_grd_results, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addStretch(1);
-    return page;
+    return MakeScrollPage("tb_results", page);
 }
 
 QWidget* TDorvantMainForm::CreateBottomBar()
@@ -877,6 +878,10 @@ double TDorvantMainForm::ReadField(const QLabel& label, QLineEdit& edit, FieldCh
     for (QWidget* page : {TbShtStaticScheme, TbShtSectionMaterials}) {
         if (page->isAncestorOf(&edit)) {
             pg_cntrl_main->setCurrentWidget(page);
+            // On a small screen the page may be scrolled away from the field.
+            if (auto* area = page->findChild<TPageScrollArea*>()) {
+                area->BringIntoSight(edit);
+            }
         }
     }
     edit.setFocus();
@@ -961,11 +966,22 @@ void TDorvantMainForm::SwitchCode(int code)
     }
 }
 
+void TDorvantMainForm::FitToArea(const QRect& available)
+{
+    const QSize natural = sizeHint();
+    setMaximumSize(natural);
+    const QSize room(available.width() - kFrameAllowanceWidth, available.height() - kFrameAllowanceHeight);
+    resize(natural.boundedTo(room).expandedTo(minimumSizeHint()));
+}
+
 void TDorvantMainForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!first_show_done_) {
         first_show_done_ = true;
+        if (const QScreen* shown_on = screen()) {
+            FitToArea(shown_on->availableGeometry());
+        }
         // After the window is on screen, so that the first calculation's boxes stand over it.
         QTimer::singleShot(0, this, [this] { Guarded([this] { FormShow(); }); });
     }

@@ -26,6 +26,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRect;
 class QTabWidget;
 class QTableWidget;
 class QWidget;
@@ -46,6 +47,11 @@ public:
     // Joins the window to the five choice dialogs once they exist: their panels follow what they hold, and a
     // dialog closed after its record or its name changed throws the shown results away.
     void ConnectDialogs();
+
+    // The window's size for an area of the screen (the screen less its task bars): as large as its contents where
+    // the area leaves room for them and a window frame, else the area less the frame, its pages scrolling. It is
+    // never made larger than its contents. The first showing fits the window to its screen.
+    void FitToArea(const QRect& available);
 
     // --- inputs ---
     const TMainCntrlsState& State() const { return state_; }

@@ -37,6 +37,7 @@
 #include "app/windows/services.h"
 #include "app/windows/window_set.h"
 #include "app/windows/support/window_fixture.h"
+#include "app/windows/views/page_scroll_area.h"
 #include "app/windows/views/picture_view.h"
 #include "foundations/corrugated_sheet.h"
 #include "model/model_file.h"
@@ -88,6 +89,21 @@ public:  // the cases' tables reach these through a reference to the fixture
         const QPoint at = mark ? QPoint(std::min(8, button.width() / 2), button.height() / 2) : button.rect().center();
         QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, at);
         ProcessEvents();
+    }
+
+    // The control lies whole within the part of its page that the page's scroll area shows.
+    static bool InSight(QWidget& control)
+    {
+        QWidget* parent = control.parentWidget();
+        while (parent != nullptr && qobject_cast<TPageScrollArea*>(parent) == nullptr) {
+            parent = parent->parentWidget();
+        }
+        auto* area = qobject_cast<TPageScrollArea*>(parent);
+        if (area == nullptr) {
+            return control.isVisible();
+        }
+        const QRect shown(control.mapTo(area->viewport(), QPoint(0, 0)), control.size());
+        return control.isVisible() && area->viewport()->rect().contains(shown);
     }
 
     void ShowPage(const char* page)
@@ -577,8 +593,8 @@ TEST_F(TMainWindowTest, NoTextClippedOnAnyPageOrWindow)
                 ExpectNoClippedText(main, variant + ", page " + std::to_string(page) + "." + std::to_string(g));
             }
         }
-        // A fixed-size window on a 1366 x 768 screen, its title bar (about 30 pixels) included.
-        EXPECT_EQ(main.minimumSize(), main.maximumSize()) << variant;
+        // As large as its contents on a desktop screen, and so on a 1366 x 768 screen with its frame.
+        EXPECT_EQ(main.size(), main.sizeHint()) << variant;
         EXPECT_LE(main.width(), 1366 - 12) << variant;
         EXPECT_LE(main.height(), 768 - 36) << variant;
         // The same size under both codes and slab types.
@@ -605,6 +621,60 @@ TEST_F(TMainWindowTest, NoTextClippedOnAnyPageOrWindow)
         ProcessEvents();
         ExpectNoClippedText(*window, window->windowTitle().toStdString());
         window->hide();
+    }
+}
+
+// The window on screens of several sizes (each an area less a task bar): with its frame it fits the area. On a small
+// screen its pages scroll, and every control of every page can be scrolled into sight; the buttons below the pages
+// stay in the window. From 1366 x 768 up it is as large as its contents and no page scrolls.
+TEST_F(TMainWindowTest, FitsSmallScreensWithItsPagesScrolling)
+{
+    // Room for a window manager's frame: borders and title bar.
+    const QSize frame(8, 40);
+    const struct {
+        const char* what;
+        QRect area;
+        bool scrolls;
+    } cases[] = {
+        {"1280 x 720, or 1920 x 1080 at 150 %", QRect(0, 0, 1280, 680), true},
+        {"1366 x 768", QRect(0, 0, 1366, 728), false},
+        {"1920 x 1200", QRect(0, 0, 1920, 1160), false},
+    };
+    ShowMainWindow();
+    TDorvantMainForm& main = Main();
+    auto* pages = Ctl<QTabWidget>("pg_cntrl_main");
+    pages->setTabVisible(pages->indexOf(Ctl<QWidget>("tb_results")), true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        main.FitToArea(c.area);
+        ProcessEvents();
+        EXPECT_LE(main.width() + frame.width(), c.area.width());
+        EXPECT_LE(main.height() + frame.height(), c.area.height());
+        EXPECT_EQ(main.size() == main.sizeHint(), !c.scrolls);
+        for (const char* button : {"BtnCalculate", "btn_report", "BtBtnExit"}) {
+            QWidget* control = Ctl<QWidget>(button);
+            EXPECT_TRUE(main.rect().contains(QRect(control->mapTo(&main, QPoint(0, 0)), control->size()))) << button;
+        }
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            ProcessEvents();
+            auto* area = pages->widget(page)->findChild<TPageScrollArea*>();
+            ASSERT_NE(area, nullptr);
+            const bool bars = area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
+            if (!c.scrolls) {
+                EXPECT_FALSE(bars) << "page " << page;
+            }
+            for (QWidget* control : area->widget()->findChildren<QWidget*>()) {
+                const bool input = qobject_cast<QLineEdit*>(control) != nullptr ||
+                                   qobject_cast<QAbstractButton*>(control) != nullptr ||
+                                   qobject_cast<QComboBox*>(control) != nullptr;
+                if (!input || !control->isVisibleTo(area->widget())) {
+                    continue;
+                }
+                area->BringIntoSight(*control);
+                EXPECT_TRUE(InSight(*control)) << ToUtf8(control->objectName()) << " on page " << page;
+            }
+        }
     }
 }
 
@@ -1266,22 +1336,32 @@ TEST_F(TMainWindowTest, ARefusedFieldIsBroughtIntoSightBeforeItsBox)
         {"edt_h_f_flat", "-90", "TbShtStaticScheme", "TbShtSectionMaterials", "BtnCalculate", "Толщина плиты, мм:"},
         {"edt_span", "0", "TbShtSectionMaterials", "TbShtStaticScheme", "BtnCalculate", "Пролёт, мм"},
         {"edt_span", "abc", "TbShtSectionMaterials", "TbShtStaticScheme", "BtBtnShearStudsChoice", "Пролёт, мм"},
+        {"edt_fact_quasi_perm_load", "-1", "TbShtSectionMaterials", "TbShtStaticScheme", "BtnCalculate",
+         "Учёт длит. части врем. нагрузки 2 стадии"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.edit) + " by " + c.command);
-        MakeWindows();
-        ShowMainWindow();
-        Edit(c.edit)->setText(Q(c.text));
-        ShowPage(c.page_in_front);
-        messages_.Clear();
-        Click(c.command);
-        ASSERT_EQ(messages_.Messages().size(), 1u);
-        EXPECT_EQ(messages_.Messages()[0].caption,
-                  "Недопустимое числовое значение в поле \"" + std::string(c.caption) + "\"");
-        EXPECT_EQ(Ctl<QTabWidget>("pg_cntrl_main")->currentWidget(), Ctl<QWidget>(c.field_page));
-        EXPECT_EQ(Main().focusWidget(), Edit(c.edit));
-        EXPECT_EQ(Edit(c.edit)->selectedText(), Q(c.text));
-        EXPECT_FALSE(Windows().StudForm().isVisible());
+    // On a desktop screen, and on a small one, where the page is scrolled away from the field.
+    for (const bool small_screen : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.edit) + " by " + c.command + (small_screen ? ", small screen" : ""));
+            MakeWindows();
+            ShowMainWindow();
+            if (small_screen) {
+                Main().FitToArea(QRect(0, 0, 1280, 680));
+                ProcessEvents();
+            }
+            Edit(c.edit)->setText(Q(c.text));
+            ShowPage(c.page_in_front);
+            messages_.Clear();
+            Click(c.command);
+            ASSERT_EQ(messages_.Messages().size(), 1u);
+            EXPECT_EQ(messages_.Messages()[0].caption,
+                      "Недопустимое числовое значение в поле \"" + std::string(c.caption) + "\"");
+            EXPECT_EQ(Ctl<QTabWidget>("pg_cntrl_main")->currentWidget(), Ctl<QWidget>(c.field_page));
+            EXPECT_EQ(Main().focusWidget(), Edit(c.edit));
+            EXPECT_EQ(Edit(c.edit)->selectedText(), Q(c.text));
+            EXPECT_TRUE(InSight(*Edit(c.edit)));
+            EXPECT_FALSE(Windows().StudForm().isVisible());
+        }
     }
 }
 

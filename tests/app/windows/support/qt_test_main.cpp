@@ -1,6 +1,6 @@
-// Entry point of the window tests: the toolkit's application on the offscreen platform (no display needed), in the
-// process locale the test run names (DORVANT_TEST_LOCALE, with LC_ALL set alike so that the toolkit's locale
-// follows), with the program's Russian toolkit texts and its decimal separator.
+// Entry point of the window tests: the toolkit's application on the offscreen platform (no display needed, one
+// 1920 x 1200 screen), in the process locale the test run names (DORVANT_TEST_LOCALE, with LC_ALL set alike so that
+// the toolkit's locale follows), with the program's Russian toolkit texts and its decimal separator.
 #include <QApplication>
 #include <clocale>
 #include <cstdlib>
@@ -21,8 +21,10 @@ extern "C" const char* __lsan_default_suppressions()
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform with a screen of a desktop monitor (its own is 800 x 600, smaller than the main window).
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + DORVANT_TEST_SCREEN_CONFIG);
     }
     if (const char* name = std::getenv("DORVANT_TEST_LOCALE"); name != nullptr && *name != '\0') {
         qputenv("LC_ALL", name);

@@ -86,7 +86,8 @@ std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name)
     if (!widget.isVisible()) {
         widget.show();
     }
-    widget.adjustSize();
+    // At the size the window asks for (the toolkit's own adjustment would bound it to a part of the screen).
+    widget.resize(widget.sizeHint().expandedTo(widget.minimumSizeHint()));
     QCoreApplication::processEvents();
     const auto file = folder / (name + ".png");
     widget.grab().save(QString::fromStdString(file.string()), "PNG");

@@ -1,0 +1,65 @@
+#include "app/windows/views/page_scroll_area.h"
+
+#include <QApplication>
+#include <QVBoxLayout>
+
+#include "app/windows/named_widget.h"
+
+namespace dorvant {
+
+TPageScrollArea::TPageScrollArea(QWidget* contents, QWidget* parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    // Never squeezed below the size they ask for (their layouts would clip a field): smaller, they scroll.
+    contents->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    setWidget(contents);
+    // The page's background shows through: no other colour behind the contents (the scroll area would fill them).
+    viewport()->setAutoFillBackground(false);
+    contents->setAutoFillBackground(false);
+}
+
+QSize TPageScrollArea::sizeHint() const
+{
+    const int frame = 2 * frameWidth();
+    const QWidget* contents = widget();
+    if (contents == nullptr) {
+        return QScrollArea::sizeHint();
+    }
+    return contents->sizeHint().expandedTo(contents->minimumSizeHint()) + QSize(frame, frame);
+}
+
+void TPageScrollArea::BringIntoSight(const QWidget& control)
+{
+    constexpr int kMargin = 4;  // px
+    const QWidget* contents = widget();
+    if (contents == nullptr || !contents->isAncestorOf(&control)) {
+        return;
+    }
+    const QRect place(control.mapTo(contents, QPoint(0, 0)), control.size());
+    ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + kMargin,
+                  place.height() / 2 + kMargin);
+}
+
+bool TPageScrollArea::focusNextPrevChild(bool next)
+{
+    if (!QScrollArea::focusNextPrevChild(next)) {
+        return false;
+    }
+    // The control that now has the keyboard focus, wherever it is: one outside the page is left alone.
+    if (const QWidget* focused = QApplication::focusWidget()) {
+        BringIntoSight(*focused);
+    }
+    return true;
+}
+
+QWidget* MakeScrollPage(const char* name, QWidget* contents)
+{
+    auto* page = Named(new QWidget, name);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new TPageScrollArea(contents, page));
+    return page;
+}
+
+}  // namespace dorvant

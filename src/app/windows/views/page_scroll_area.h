@@ -1,0 +1,31 @@
+#pragma once
+// A page whose contents scroll when the window is smaller than they are, so that every control stays reachable on a
+// small screen; where the window is as large as its contents, no scroll bar shows and the page looks as it would
+// without one.
+#include <QScrollArea>
+
+namespace dorvant {
+
+class TPageScrollArea final : public QScrollArea {
+    Q_OBJECT
+public:
+    // Takes the contents over; they are drawn on the page's own background.
+    explicit TPageScrollArea(QWidget* contents, QWidget* parent = nullptr);
+
+    // The whole contents: the toolkit's own hint would bound them to a part of the screen, and the window is made
+    // as large as its contents wherever the screen allows.
+    QSize sizeHint() const override;
+
+    // Scrolls the contents so that the whole control (one of them) is in sight, with a few pixels around it. The
+    // toolkit's own way brings only an edit's text cursor into sight.
+    void BringIntoSight(const QWidget& control);
+
+protected:
+    // Tab and Shift+Tab bring the whole control they reach into sight.
+    bool focusNextPrevChild(bool next) override;
+};
+
+// A page of a tab widget, known by `name`, that holds the contents in a TPageScrollArea.
+QWidget* MakeScrollPage(const char* name, QWidget* contents);
+
+}  // namespace dorvant
