@@ -1,10 +1,13 @@
 #include <QApplication>
 #include <QDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMessageBox>
 #include <QTimer>
 #include <QPainter>
+#include <QScreen>
 #include <QTableWidget>
 #include <stdexcept>
 
@@ -12,6 +15,7 @@
 #include "app/windows/adapters/qt_message_service.h"
 #include "app/windows/application.h"
 #include "app/windows/adapters/qt_settings.h"
+#include "app/windows/adapters/qt_text.h"
 #include "app/windows/dialogs/define_steel_form.h"
 #include "app/windows/guarded_command.h"
 #include "app/windows/main_window.h"
@@ -128,6 +132,51 @@ TEST_F(TWindowSetTest, BoxesStandOverTheOpenDialogAndEscAnswersCancel)
         EXPECT_EQ(parent, c.dialog_open ? static_cast<QWidget*>(&dialog) : &main);
         dialog.hide();
         ProcessEvents();
+    }
+}
+
+// A box is at least as wide as its whole caption in a bold title font, with room for the title bar's icon and
+// buttons, so that the window manager shows a refused field's name whole; a caption wider than the screen makes the
+// box as wide as the screen allows. The box stays on the screen.
+TEST_F(TWindowSetTest, BoxesAreAsWideAsTheirWholeCaption)
+{
+    ShowMainWindow();
+    QWidget& main = Windows().MainForm();
+    QApplication::setActiveWindow(&main);
+    QFont title_font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    title_font.setBold(true);
+    const QRect screen = main.screen()->availableGeometry();
+    const std::string field = "Недопустимое числовое значение в поле ";
+    const struct {
+        std::string caption;
+        bool fits_screen;
+    } cases[] = {
+        {field + "\"Шаг упоров в крайних третях, мм\"", true},
+        {field + "\"Максимальное расстояние между расчётными сечениями:\"", true},
+        {field + "\"" + std::string(40, 'x') + " " + std::string(250, 'W') + "\"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        QRect shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                // As on a desktop, the box is asked to lay itself out again once it is shown.
+                QEvent layout_request(QEvent::LayoutRequest);
+                QApplication::sendEvent(box, &layout_request);
+                shown = box->geometry();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        TQtMessageService boxes;
+        boxes.Show(c.caption, "Строка (abc) не может быть преобразована в число", MessageIcon::error);
+        ASSERT_FALSE(shown.isEmpty());
+        const int caption_width = QFontMetrics(title_font).horizontalAdvance(ToQString(c.caption));
+        if (c.fits_screen) {
+            EXPECT_GE(shown.width(), caption_width + 100);
+        } else {
+            EXPECT_GE(shown.width(), screen.width() - 16);
+        }
+        EXPECT_TRUE(screen.contains(shown)) << shown.x() << " " << shown.width();
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Message boxes of the program: the toolkit's modal message box over the dialog open at that moment, or else over
-// the active window.
+// the active window, at least as wide as its whole caption.
 #include "platform/message_service.h"
 
 class QWidget;
