@@ -921,6 +921,8 @@ void TDorvantMainForm::SetCodeSP35Controls()
     slab_type_buttons->button(1)->hide();
     grp_bx_corrugated_slab->hide();
     btn_add_impacts->hide();
+    // Its window goes with its button: the stresses belong to the other code.
+    windows_.AddImpactsForm().close();
     // The long-term part of the live load moves up into the place of the hidden sheeting coefficient.
     other_coeff_layout->setRowVisible(edt_sheeting_continuity_coefficient, false);
 }
@@ -1003,6 +1005,8 @@ void TDorvantMainForm::FormShow()
     const std::string path = command_line_;
     bool opened = false;
     if (!path.empty()) {
+        // The window shows its inputs (the defaults) before a box on the file stands over it.
+        Guarded([this] { ShowRecordsInControls(); });
         Guarded([&] { opened = OpenModelFile(path); });
     }
     command_line_.clear();
@@ -1018,13 +1022,18 @@ void TDorvantMainForm::FormShow()
     MarkSaved(RecordsToSave());
 }
 
-void TDorvantMainForm::LoadingSequence()
+void TDorvantMainForm::ShowRecordsInControls()
 {
     ApplyCode();
     for (TInputDialog* dialog : ChoiceDialogs()) {
         dialog->ShowState();
     }
     SetControlsFromModel();
+}
+
+void TDorvantMainForm::LoadingSequence()
+{
+    ShowRecordsInControls();
     ReadControlsToModel();
     StoreDialogInputs();
     RunCalculation();
@@ -1069,6 +1078,9 @@ void TDorvantMainForm::RunChoiceDialog(QDialog& dialog)
 
 void TDorvantMainForm::ConnectDialogs()
 {
+    // The additional-impacts window stays above the main window while it is open (it is shown without blocking).
+    QDialog& impacts = windows_.AddImpactsForm();
+    impacts.setParent(this, impacts.windowFlags());
     for (TInputDialog* dialog : ChoiceDialogs()) {
         connect(dialog, &TInputDialog::Shown, this, [this] { Guarded([this] { ChoiceDialogShown(); }); });
         connect(dialog, &QDialog::finished, this, [this] { Guarded([this] { ChoiceDialogClosed(); }); });

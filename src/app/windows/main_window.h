@@ -45,7 +45,8 @@ public:
     ~TDorvantMainForm() override;
 
     // Joins the window to the five choice dialogs once they exist: their panels follow what they hold, and a
-    // dialog closed after its record or its name changed throws the shown results away.
+    // dialog closed after its record or its name changed throws the shown results away. The additional-impacts
+    // window becomes the main window's own, so that it stays above it.
     void ConnectDialogs();
 
     // The window's size for an area of the screen (the screen less its task bars): as large as its contents where
@@ -122,9 +123,10 @@ private:
     // The first showing: the command-line model, the code, the dialogs' records into their controls, the first
     // calculation and its results.
     void FormShow();
-    // The records into every window's controls, read back checked, then calculated and shown: the code's set-up,
-    // the dialogs' ShowState, SetControlsFromModel, ReadControlsToModel, StoreDialogInputs, RunCalculation,
-    // ShowResults. Throws what they throw.
+    // The records into every window's controls: the code's set-up, the dialogs' ShowState, SetControlsFromModel.
+    void ShowRecordsInControls();
+    // The records into every window's controls (ShowRecordsInControls), read back checked, then calculated and
+    // shown: ReadControlsToModel, StoreDialogInputs, RunCalculation, ShowResults. Throws what they throw.
     void LoadingSequence();
     // Runs a command of the window; what it throws ends in its box (RunGuarded). Every handler below is connected
     // through it, so a handler itself lets what it throws pass.

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "app/core/project_name.h"
@@ -617,6 +619,55 @@ TEST_F(TFileCommandsTest, StartUpWithAModelFile)
     EXPECT_EQ(Main().ModelPath(), "");
     Trigger("NSave");
     EXPECT_EQ(file_dialogs_.SaveQuestions(), 1);
+}
+
+// A model file named on the command line that cannot be read: its box stands over a window that already shows the
+// default inputs and choices (those it then calculates with), not over empty fields and panels.
+TEST_F(TFileCommandsTest, AnUnreadableCommandLineFileIsReportedOverTheDefaultInputs)
+{
+    // Boxes that note what the main window shows while they are open.
+    struct TLookingMessageService final : TMessageService {
+        std::function<void()> look;
+        int shown = 0;
+        MessageAnswer Show(const std::string&, const std::string&, MessageIcon, MessageButtons) override
+        {
+            ++shown;
+            look();
+            return MessageAnswer::ok;
+        }
+    };
+    // The typed inputs and the choice panels (the self weights are results, written by the calculation).
+    const auto texts = [](QWidget& main) {
+        std::map<std::string, std::string> shown;
+        for (auto* edit : main.findChildren<QLineEdit*>()) {
+            if (!edit->isReadOnly()) {
+                shown[ToUtf8(edit->objectName())] = ToUtf8(edit->text());
+            }
+        }
+        for (auto* panel : main.findChildren<QLabel*>()) {
+            if (panel->objectName().startsWith(QStringLiteral("pnl_"))) {
+                shown[ToUtf8(panel->objectName())] = ToUtf8(panel->text());
+            }
+        }
+        return shown;
+    };
+    std::filesystem::create_directory(File("папка.zlvQ"));
+    std::ofstream(File("испорчен.zlvQ")) << "17885\nabc\n";
+    for (const char* name : {"нет такого.zlvQ", "испорчен.zlvQ", "папка.zlvQ"}) {
+        SCOPED_TRACE(name);
+        TLookingMessageService boxes;
+        TServices services{boxes, settings_, file_dialogs_, opener_, services_.folders};
+        TWindowSet windows(services, PathText(File(name)));
+        TDorvantMainForm& main = windows.MainForm();
+        std::map<std::string, std::string> under_the_box;
+        boxes.look = [&] { under_the_box = texts(main); };
+        main.show();
+        ProcessEvents();
+        ASSERT_EQ(boxes.shown, 1);
+        EXPECT_EQ(under_the_box, texts(main));
+        EXPECT_EQ(Child<QLineEdit>(main, "edt_span")->text(), QStringLiteral("17885"));
+        EXPECT_TRUE(main.ResultsShown());
+    }
 }
 
 TEST_F(TFileCommandsTest, RecentListKeepsTheLastFiveOpenedNewestOnTop)

@@ -1417,6 +1417,33 @@ TEST_F(TMainWindowTest, HelpAboutAndImpactsOpenTheirWindows)
     EXPECT_TRUE(opened);
 }
 
+// The additional-impacts window is the main window's own (so the desktop keeps it above the main window), and it goes
+// with its button when the switch to SP 35 hides the button; its stored values stay.
+TEST_F(TMainWindowTest, AdditionalImpactsStayAboveTheMainWindowAndGoWithTheirButton)
+{
+    ShowMainWindow();
+    TFrmAddImpacts& impacts = Windows().AddImpactsForm();
+    EXPECT_EQ(impacts.parentWidget(), &Main());
+    EXPECT_TRUE(impacts.isWindow());
+    Click("btn_add_impacts");
+    ASSERT_TRUE(impacts.isVisible());
+    Child<QLineEdit>(impacts, "edt_sigma_bi")->setText(QStringLiteral("2,5"));
+    QTest::mouseClick(Child<QPushButton>(impacts, "btn_ok"), Qt::LeftButton);
+    Click("btn_add_impacts");
+    Child<QLineEdit>(impacts, "edt_sigma_bi")->setText(QStringLiteral("7"));
+
+    ClickItem("rd_grp_code", 1);
+    EXPECT_FALSE(Ctl<QPushButton>("btn_add_impacts")->isVisible());
+    EXPECT_FALSE(impacts.isVisible());
+    EXPECT_EQ(impacts.sigma_bi(), 2.5);
+
+    ClickItem("rd_grp_code", 0);
+    EXPECT_FALSE(impacts.isVisible());
+    Click("btn_add_impacts");
+    EXPECT_EQ(Child<QLineEdit>(impacts, "edt_sigma_bi")->text(), ToQString(FloatToStr(2.5)));
+    impacts.hide();
+}
+
 // ----- Code switch ------------------------------------------------------------------------------------------------
 
 TEST_F(TMainWindowTest, SwitchingTheCodeResetsTheWindowAndTheConcreteClass)
