@@ -4,13 +4,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTreeView>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -812,6 +816,77 @@ TEST_F(TFileCommandsTest, FileDialogsFiltersAndTheAddedExtension)
         static_cast<QDialog&>(dialog).accept();
     });
     EXPECT_EQ(dialogs.AskOpenPath(), std::optional<std::filesystem::path>(model));
+}
+
+// The desktop's file dialogs: at first large enough for their list's columns, whose texts are shown whole, within a
+// 1280 x 720 screen; afterwards at the size the user gave the last one.
+TEST_F(TFileCommandsTest, FileDialogsShowTheirColumnsWholeAndKeepTheirSize)
+{
+    for (const char* name : {"балка 12 м.zlvQ", "перекрытие Б-2.zlvQ"}) {
+        ModelFile(name);
+    }
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(scratch_.Path().string()));
+    // Answers the next file dialog once `ready` holds for it (asked every 10 ms), then cancels it.
+    const auto answer_dialog = [](std::function<bool(QFileDialog&)> ready) {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, ready] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog != nullptr && ready(*dialog)) {
+                timer->stop();
+                dialog->reject();
+                timer->deleteLater();
+            }
+        });
+        timer->start(10);
+    };
+    TQtFileDialogs dialogs;
+    QSize first;
+    std::vector<std::string> cut;
+    answer_dialog([&](QFileDialog& dialog) {
+        auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        auto* files = dialog.findChild<QFileSystemModel*>();
+        if (list == nullptr || files == nullptr) {
+            return true;  // a native dialog: nothing of its own to check
+        }
+        if (dialog.directory().absolutePath() != folder) {
+            // Columns left narrow (the toolkit keeps their widths from the last run), then the folder is read.
+            for (int column = 1; column < list->header()->count(); ++column) {
+                list->header()->resizeSection(column, 20);
+            }
+            dialog.setDirectory(folder);
+            return false;
+        }
+        const QModelIndex root = list->rootIndex();
+        if (files->rowCount(root) < 2) {
+            return false;  // the folder is still being read
+        }
+        ProcessEvents();
+        first = dialog.size();
+        const QFontMetrics metrics(list->font());
+        for (int row = 0; row < files->rowCount(root); ++row) {
+            for (int column = 1; column < files->columnCount(root); ++column) {
+                const QString text = files->index(row, column, root).data().toString();
+                if (list->columnWidth(column) < metrics.horizontalAdvance(text) + 8) {
+                    cut.push_back(ToUtf8(text));
+                }
+            }
+        }
+        dialog.resize(1000, 560);  // as the user drags its corner
+        return true;
+    });
+    EXPECT_EQ(dialogs.AskOpenPath(), std::nullopt);
+    EXPECT_TRUE(cut.empty()) << cut.front();
+    EXPECT_LE(first.width() + 8, 1280);
+    EXPECT_LE(first.height() + 40, 680);
+    EXPECT_GE(first.width(), 800);
+
+    QSize second;
+    answer_dialog([&second](QFileDialog& dialog) {
+        second = dialog.size();
+        return true;
+    });
+    EXPECT_EQ(dialogs.AskSavePath(), std::nullopt);
+    EXPECT_EQ(second, QSize(1000, 560));
 }
 
 // ----- Scenarios across commands and windows -------------------------------------------------------------------
