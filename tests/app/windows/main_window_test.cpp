@@ -678,6 +678,27 @@ TEST_F(TMainWindowTest, FitsSmallScreensWithItsPagesScrolling)
     }
 }
 
+// Every other window, shown at the size it asks for, fits a 1280 x 720 screen less a task bar with its frame (the help
+// window, larger on a desktop screen, is fitted to a small one when first shown: its own tests).
+TEST_F(TMainWindowTest, EveryOtherWindowFitsASmallScreen)
+{
+    ShowMainWindow();
+    const QSize area(1280, 680);
+    const QSize frame(8, 40);
+    const std::vector<QWidget*> others = {&Windows().ConcreteForm(),     &Windows().RebarForm(),
+                                          &Windows().StudForm(),         &Windows().LoggerForm(),
+                                          &Windows().SteelForm(),        &Windows().AddImpactsForm(),
+                                          &Windows().SteelSectionForm(), &Windows().AboutForm()};
+    for (QWidget* window : others) {
+        SCOPED_TRACE(ToUtf8(window->windowTitle()));
+        window->show();
+        ProcessEvents();
+        EXPECT_LE(window->width() + frame.width(), area.width());
+        EXPECT_LE(window->height() + frame.height(), area.height());
+        window->hide();
+    }
+}
+
 // The grids fit their texts whenever they change, and never need a scroll bar.
 TEST_F(TMainWindowTest, GridsGrowWithTheirTexts)
 {
