@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPdfDocument>
 #include <QPdfView>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -100,7 +101,13 @@ TEST_F(THelpAboutImpactsTest, HelpShowsTheBuiltManualInOneWindowAgainAndAgain)
     EXPECT_GT(view->document()->pageCount(), 5);
     EXPECT_EQ(view->pageMode(), QPdfView::PageMode::MultiPage);
     EXPECT_EQ(view->zoomMode(), QPdfView::ZoomMode::FitToWidth);
-    EXPECT_EQ(help.size(), QSize(858, 679));
+    // 858 × 679 where the screen has room for it; the test platform's screen is narrower (800 × 800): the width is
+    // cut to it, the height kept.
+    const QSize available = help.screen()->availableGeometry().size();
+    ASSERT_LT(available.width(), 858);
+    ASSERT_GT(available.height(), 679);
+    EXPECT_EQ(help.size(), QSize(available.width(), 679));
+    EXPECT_GE(help.width(), help.minimumSizeHint().width());
 
     // The command again: the same window, still the only one.
     EXPECT_TRUE(help.Navigate(manual));
@@ -119,6 +126,38 @@ TEST_F(THelpAboutImpactsTest, HelpShowsTheBuiltManualInOneWindowAgainAndAgain)
     EXPECT_LT(help.minimumWidth(), 858);
     EXPECT_GT(help.maximumWidth(), 858);
     EXPECT_TRUE(messages_.Messages().empty());
+}
+
+// Closed by its title bar and opened again, the help window comes back where it was and at its size; closed while
+// maximized, it comes back maximized, and keeps the size it had before for its restoring.
+TEST_F(THelpAboutImpactsTest, HelpClosedAndOpenedAgainKeepsItsPlaceAndSize)
+{
+    MakeWindows();
+    const auto manual = services_.folders.program / kManualName;
+    THelpForm& help = Windows().HelpForm();
+    ASSERT_TRUE(help.Navigate(manual));
+    ProcessEvents();
+    const QRect normal(QPoint(60, 40), QSize(700, 560));
+    help.setGeometry(normal);
+    ProcessEvents();
+    ASSERT_EQ(help.geometry(), normal);
+
+    help.close();
+    ProcessEvents();
+    ASSERT_TRUE(help.Navigate(manual));
+    ProcessEvents();
+    EXPECT_EQ(help.geometry(), normal);
+
+    help.showMaximized();
+    ProcessEvents();
+    ASSERT_NE(help.size(), normal.size());
+    help.close();
+    ProcessEvents();
+    ASSERT_TRUE(help.Navigate(manual));
+    ProcessEvents();
+    EXPECT_TRUE(help.isMaximized());
+    // The size its restoring gives back (the test platform itself does not restore a window shown maximized).
+    EXPECT_EQ(help.normalGeometry(), normal);
 }
 
 TEST_F(THelpAboutImpactsTest, HelpWithoutAReadableManualShowsOneBoxAndNoWindow)

@@ -1,0 +1,104 @@
+#pragma once
+// The reading of a PDF document away from the window's thread: pieces of the pages' pictures, the pages' texts and
+// the rectangles of found places. The toolkit's PDF library does one thing at a time for the whole program (it holds
+// a lock while it draws or reads a page: a page at 400 % takes 0.4 s to draw whole); everything the reader view
+// asks of the document is done here, one short piece of work at a time, so that the window's thread never waits
+// for it. The results are handed to the view in its own thread, in the order they are done.
+#include <QImage>
+#include <QList>
+#include <QPolygonF>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "app/windows/views/pdf_page_texts.h"
+
+class QObject;
+class QPdfDocument;
+class QThread;
+
+namespace dorvant {
+
+// A piece of a page's picture: the page drawn at a size (device pixels) and the rectangle of that picture it covers.
+struct TPageTile {
+    int page = 0;
+    QSize page_size;
+    QRect area;
+    bool operator==(const TPageTile&) const = default;
+};
+
+class TPdfPageWorker {
+public:
+    // What the results are handed to, in the thread of the context object.
+    struct THandlers {
+        std::function<void(const TPageTile& tile, const QImage& picture)> tile_drawn;
+        // The page's text as the document's selection calls index it, and the areas of its runs of text.
+        std::function<void(int page, const QString& text, const QList<QPolygonF>& runs)> text_read;
+        // The rectangles of the places on the page (in points from its top-left corner), in the order asked for.
+        std::function<void(quint64 ticket, int page, const std::vector<TPdfTextSpan>& places,
+                           const std::vector<QList<QRectF>>& rectangles)>
+            rectangles_read;
+    };
+
+    TPdfPageWorker(QObject& context, THandlers handlers);
+    ~TPdfPageWorker();
+    TPdfPageWorker(const TPdfPageWorker&) = delete;
+    TPdfPageWorker& operator=(const TPdfPageWorker&) = delete;
+
+    // The document to read (none: nullptr). Whatever was asked is dropped, and the call waits for the piece of work
+    // in hand (a tile, a page's text, one reading of letters: some tens of milliseconds at most), so that the old
+    // document can be closed at once; results of the old document that were not yet handed over never are.
+    void SetDocument(QPdfDocument* document);
+
+    // The tiles to draw: those in sight first, then those near it; replaces the tiles asked for before.
+    void WantTiles(std::vector<TPageTile> in_sight, std::vector<TPageTile> near);
+    // The pages whose texts to read, in this order; replaces the pages asked for before.
+    void WantTexts(std::vector<int> pages);
+    // The rectangles of the places on the page, whose text is given, after those asked for before (or before them:
+    // first). The ticket comes back with them.
+    void WantRectangles(quint64 ticket, int page, const QString& text, std::vector<TPdfTextSpan> places,
+                        bool first = false);
+    // Drops the rectangles asked for (their places are gone).
+    void ForgetRectangles();
+
+    // Whether work is asked for or in hand.
+    bool Busy() const;
+
+private:
+    struct TRectanglesJob;
+    struct TJob;
+
+    void Run();
+    // The next piece of work by need: tiles in sight, rectangles, texts, tiles near sight. Under the lock.
+    std::optional<TJob> TakeJob();
+    void Do(TJob& job, QPdfDocument& document, quint64 generation);
+    void Hand(quint64 generation, std::function<void()> call);
+
+    QObject& context_;
+    THandlers handlers_;
+    QThread* thread_ = nullptr;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    QPdfDocument* document_ = nullptr;
+    quint64 generation_ = 0;       // counts the documents set: results of an earlier one are dropped
+    quint64 handed_generation_ = 0;  // the generation as the context's thread knows it
+    bool stopping_ = false;
+    bool working_ = false;
+    std::optional<TPageTile> tile_in_hand_;
+    std::deque<TPageTile> tiles_in_sight_;
+    std::deque<TPageTile> tiles_near_;
+    std::deque<int> texts_;
+    std::deque<std::shared_ptr<TRectanglesJob>> rectangles_;
+};
+
+}  // namespace dorvant
