@@ -121,7 +121,8 @@ void BM_HelpFirstOpening(benchmark::State& state)
 }
 BENCHMARK(BM_HelpFirstOpening)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// At 400 %, a word typed at once on page 20 (its pages drawn), then its next place six times, one every 0.3 s.
+// Zoomed to 400 % on page 20, a word typed while the pages are still being drawn, then its next place six times, one
+// every 0.3 s (each on a page not drawn yet at that zoom).
 void BM_HelpSearchAtTheLargestZoom(benchmark::State& state)
 {
     double longest_ms = 0.0;
@@ -133,7 +134,7 @@ void BM_HelpSearchAtTheLargestZoom(benchmark::State& state)
             help.form.zoom_in->trigger();
         }
         TurnTo(help.form, 20);
-        RunFor(2500);
+        RunFor(150);
         TStallProbe probe;
         QElapsedTimer clock;
         clock.start();

@@ -51,6 +51,12 @@ protected:
         EXPECT_TRUE(help.Navigate(services_.folders.program / kManualName));
         // The size it is made for (the test platform's screen, narrower, cuts its first width).
         help.resize(help.sizeHint());
+        // The pages' texts, read from the moment the manual is loaded (their links with them).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!help.pdf_view->TextsRead() && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        EXPECT_TRUE(help.pdf_view->TextsRead());
         ProcessEvents();
         return help;
     }

@@ -128,6 +128,22 @@ void TPdfPageWorker::ForgetRectangles()
     rectangles_.clear();
 }
 
+TPdfPageWorker::THold::THold(TPdfPageWorker& worker) : worker_(worker)
+{
+    std::unique_lock lock(worker_.mutex_);
+    ++worker_.holds_;
+    worker_.idle_.wait(lock, [this] { return !worker_.working_; });
+}
+
+TPdfPageWorker::THold::~THold()
+{
+    {
+        const std::lock_guard lock(worker_.mutex_);
+        --worker_.holds_;
+    }
+    worker_.wake_.notify_all();
+}
+
 bool TPdfPageWorker::Busy() const
 {
     const std::lock_guard lock(mutex_);
@@ -180,7 +196,7 @@ void TPdfPageWorker::Run()
     std::unique_lock lock(mutex_);
     for (;;) {
         std::optional<TJob> job;
-        wake_.wait(lock, [&] { return stopping_ || (document_ != nullptr && (job = TakeJob())); });
+        wake_.wait(lock, [&] { return stopping_ || (document_ != nullptr && holds_ == 0 && (job = TakeJob())); });
         if (stopping_) {
             return;
         }

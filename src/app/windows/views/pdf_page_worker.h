@@ -72,6 +72,20 @@ public:
     // Whether work is asked for or in hand.
     bool Busy() const;
 
+    // While a hold lasts, no work is done: the window's thread has the library to itself (the toolkit's view lays
+    // its pages out with a call to the library for every page, each of which would wait for a piece of work in
+    // hand). Taking it waits for the piece in hand.
+    class THold {
+    public:
+        explicit THold(TPdfPageWorker& worker);
+        ~THold();
+        THold(const THold&) = delete;
+        THold& operator=(const THold&) = delete;
+
+    private:
+        TPdfPageWorker& worker_;
+    };
+
 private:
     struct TRectanglesJob;
     struct TJob;
@@ -94,6 +108,7 @@ private:
     quint64 handed_generation_ = 0;  // the generation as the context's thread knows it
     bool stopping_ = false;
     bool working_ = false;
+    int holds_ = 0;
     std::optional<TPageTile> tile_in_hand_;
     std::deque<TPageTile> tiles_in_sight_;
     std::deque<TPageTile> tiles_near_;

@@ -97,6 +97,7 @@ void TPdfReaderView::DocumentStatusChanged()
     // The reading stops before the document is closed or loaded anew (it waits for the piece of work in hand).
     worker_.SetDocument(nullptr);
     Forget();
+    ++document_generation_;
     QPdfDocument* const pdf = document();
     if (pdf == nullptr || pdf->status() != QPdfDocument::Status::Ready) {
         return;
@@ -106,11 +107,21 @@ void TPdfReaderView::DocumentStatusChanged()
         page_sizes_.push_back(pdf->pagePointSize(page));
     }
     texts_.Clear(pdf->pageCount());
-    worker_.SetDocument(pdf);
     if (current_page_ >= pdf->pageCount()) {
         SetCurrentPage(std::max(pdf->pageCount() - 1, 0));
     }
-    WantTexts(current_page_);
+    // The reading starts once the loading has ended: the loading goes on with calls to the library after it
+    // tells that the document is ready, and a reading begun at once would keep the library from it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, pdf, generation = document_generation_] {
+            if (generation == document_generation_ && document() == pdf) {
+                worker_.SetDocument(pdf);
+                WantTexts(choosing_hit_ ? search_start_page_ : current_page_);
+                viewport()->update();
+            }
+        },
+        Qt::QueuedConnection);
     viewport()->update();
 }
 
@@ -364,8 +375,11 @@ void TPdfReaderView::SetZoom(ZoomMode mode, double factor)
     const std::optional<TPlace> top = TopPlace(Layout());
     // The new layout moves the scroll bars: the reader has not scrolled.
     scrolling_ = true;
-    setZoomFactor(factor);
-    setZoomMode(mode);
+    {
+        const TPdfPageWorker::THold hold(worker_);
+        setZoomFactor(factor);
+        setZoomMode(mode);
+    }
     scrolling_ = false;
     if (top) {
         // The view has laid the pages out anew: the same place goes to the middle of the top edge again.
@@ -839,7 +853,10 @@ void TPdfReaderView::resizeEvent(QResizeEvent* event)
         top = TopPlace(Layout(laid_out_width_));
     }
     scrolling_ = true;
-    QPdfView::resizeEvent(event);
+    {
+        const TPdfPageWorker::THold hold(worker_);
+        QPdfView::resizeEvent(event);
+    }
     scrolling_ = false;
     laid_out_width_ = width;
     if (top) {

@@ -87,6 +87,8 @@ public:
     const QString& SearchedWord() const { return searched_word_; }
     // Whether every page has been searched for the text (true without one).
     bool SearchComplete() const;
+    // Whether every page's text has been read (the texts are read from the moment the document is loaded).
+    bool TextsRead() const { return texts_.PageCount() > 0 && texts_.Unread(0).empty(); }
     int HitCount() const { return static_cast<int>(hits_.size()); }
     // The current place (from 0), -1 when there is none (or it is not known yet).
     int CurrentHit() const { return current_hit_; }
@@ -210,6 +212,7 @@ private:
     const QAbstractItemModel* outline_ = nullptr;
     TPdfPageWorker worker_;
     std::vector<QSizeF> page_sizes_;  // in points, read once when the document is ready
+    quint64 document_generation_ = 0;  // counts the document's changes of status
     TPdfPageTexts texts_;
     QMetaObject::Connection status_connection_;  // to the document's status
     std::vector<std::optional<std::vector<TLink>>> links_;  // by page, found when first needed
