@@ -17,7 +17,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/windows/adapters/qt_document_opener.h"
 #include "app/windows/adapters/qt_file_dialogs.h"
@@ -67,6 +69,25 @@ private:
     QTimer ticks_;
     QElapsedTimer since_tick_;
     double longest_ms_ = 0.0;
+};
+
+// Calls back when the widget is drawn.
+class TPaintWatch : public QObject {
+public:
+    TPaintWatch(QWidget& widget, std::function<void()> painted) : painted_(std::move(painted))
+    {
+        widget.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> painted_;
 };
 
 // Handles the events for the time given.
@@ -155,7 +176,8 @@ void BM_HelpSearchAtTheLargestZoom(benchmark::State& state)
 BENCHMARK(BM_HelpSearchAtTheLargestZoom)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Fitted to the width, a one-letter word typed at once on page 20, then Page Down ten times, one every 0.25 s:
-// the longest stop, and the longest time from a key press to the view's scrolling.
+// the longest stop, and the longest answer to a key: from its press to the event loop's first turn after the view
+// has scrolled and drawn itself anew.
 void BM_HelpOneLetterSearchWhilePagingDown(benchmark::State& state)
 {
     double longest_ms = 0.0;
@@ -167,14 +189,28 @@ void BM_HelpOneLetterSearchWhilePagingDown(benchmark::State& state)
         RunFor(1500);
         dorvant::TPdfReaderView& view = *help.form.pdf_view;
         QElapsedTimer key_clock;
-        bool key_waiting = false;
+        enum class TKey { none, pressed, scrolled, drawn } key = TKey::none;
         const QMetaObject::Connection scrolled =
             QObject::connect(view.verticalScrollBar(), &QScrollBar::valueChanged, [&] {
-                if (key_waiting) {
-                    longest_key_ms = std::max(longest_key_ms, static_cast<double>(key_clock.nsecsElapsed()) / 1e6);
-                    key_waiting = false;
+                if (key == TKey::pressed) {
+                    key = TKey::scrolled;
                 }
             });
+        TPaintWatch painted(*view.viewport(), [&] {
+            if (key == TKey::scrolled) {
+                key = TKey::drawn;
+            }
+        });
+        QTimer answered;
+        answered.setTimerType(Qt::PreciseTimer);
+        answered.setInterval(0);
+        QObject::connect(&answered, &QTimer::timeout, [&] {
+            if (key == TKey::drawn) {
+                longest_key_ms = std::max(longest_key_ms, static_cast<double>(key_clock.nsecsElapsed()) / 1e6);
+                key = TKey::none;
+            }
+        });
+        answered.start();
         TStallProbe probe;
         QElapsedTimer clock;
         clock.start();
@@ -184,7 +220,7 @@ void BM_HelpOneLetterSearchWhilePagingDown(benchmark::State& state)
         for (int press = 0; press < 10; ++press) {
             RunFor(250);
             key_clock.start();
-            key_waiting = true;
+            key = TKey::pressed;
             QCoreApplication::postEvent(&view, new QKeyEvent(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier));
             QCoreApplication::postEvent(&view, new QKeyEvent(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier));
         }
