@@ -1,6 +1,7 @@
 #include "app/windows/views/pdf_page_worker.h"
 
 #include <QMetaObject>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPdfDocumentRenderOptions>
 #include <QPdfLink>
@@ -321,7 +322,14 @@ void TPdfPageWorker::Run()
             QPdfDocumentRenderOptions options;
             options.setScaledSize(job->tile.page_size);
             options.setScaledClipRect(job->tile.area);
-            QImage picture = document.render(job->tile.page, job->tile.area.size(), options);
+            // The library leaves the paper transparent: the piece is laid on white, so that it covers whatever
+            // stood in for it.
+            QImage picture(job->tile.area.size(), QImage::Format_RGB32);
+            picture.fill(Qt::white);
+            {
+                QPainter painter(&picture);
+                painter.drawImage(0, 0, document.render(job->tile.page, job->tile.area.size(), options));
+            }
             Hand(generation, [this, tile = job->tile, picture = std::move(picture)] {
                 handlers_.tile_drawn(tile, picture);
             });
