@@ -1221,5 +1221,42 @@ TEST_F(THelpFormTest, AZoomShowsThePreviousPictureScaledUntilTheNewOneIsDrawn)
     EXPECT_GT(ink(), drawn / 4.0);
 }
 
+// The marks of a page's places, read together from one search of each kind of letter, lie where each place read
+// alone lies: for a one-letter word (hundreds of places on a page, in both letter cases and as ё) and for a word.
+TEST_F(THelpFormTest, MarksLieOnTheirPlaces)
+{
+    THelpForm& help = OpenManual();
+    TPdfReaderView& view = *help.pdf_view;
+    for (const QString& word : {QStringLiteral("е"), QStringLiteral("расчет")}) {
+        SCOPED_TRACE(word.toStdString());
+        TypeInto(*help.page_field, QStringLiteral("20"));
+        TypeInto(*help.search_field, word, false);
+        WaitForSearch(help);
+        WaitForPlace(help);
+        int compared = 0;
+        for (int shown = 20; shown <= 30; shown += 2) {
+            TypeInto(*help.page_field, QString::number(shown));
+            WaitForPictures(help);
+            for (int hit = 0; hit < view.HitCount(); ++hit) {
+                const TPdfTextSpan& span = view.HitSpan(hit);
+                const QRect page = view.PageRect(span.page);
+                if (!page.intersects(view.viewport()->rect())) {
+                    continue;
+                }
+                const double scale = page.width() / help.pdf_document->pagePointSize(span.page).width();
+                const QRectF alone =
+                    help.pdf_document->getSelectionAtIndex(span.page, span.index, span.length).boundingRectangle();
+                const QRect expected =
+                    QRectF(page.topLeft() + alone.topLeft() * scale, alone.size() * scale).toAlignedRect();
+                const QRect marked = view.HitArea(hit);
+                EXPECT_LE((marked.center() - expected.center()).manhattanLength(), 2)
+                    << "place " << hit << " on page " << span.page + 1 << " at " << span.index;
+                ++compared;
+            }
+        }
+        EXPECT_GT(compared, word.size() == 1 ? 200 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace dorvant
