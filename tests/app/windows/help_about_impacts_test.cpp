@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfDocument>
-#include <QPdfView>
 #include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,6 +30,7 @@
 #include "app/windows/dialogs/help_form.h"
 #include "app/windows/main_window.h"
 #include "app/windows/support/window_fixture.h"
+#include "app/windows/views/pdf_reader_view.h"
 #include "app/windows/views/viewer.h"
 #include "platform/program_path.h"
 
@@ -94,13 +94,12 @@ TEST_F(THelpAboutImpactsTest, HelpShowsTheBuiltManualInOneWindowAgainAndAgain)
 
     EXPECT_TRUE(help.Navigate(manual));
     EXPECT_TRUE(help.isVisible());
-    auto* view = Child<QPdfView>(help, "pdf_view");
+    auto* view = Child<TPdfReaderView>(help, "pdf_view");
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->document(), nullptr);
     EXPECT_EQ(view->document()->status(), QPdfDocument::Status::Ready);
     EXPECT_GT(view->document()->pageCount(), 5);
-    EXPECT_EQ(view->pageMode(), QPdfView::PageMode::MultiPage);
-    EXPECT_EQ(view->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    EXPECT_EQ(view->zoomMode(), TPdfReaderView::ZoomMode::FitToWidth);
     // 858 × 679 where the screen has room for it; the test platform's screen is narrower (800 × 800): the width is
     // cut to it, the height kept.
     const QSize available = help.screen()->availableGeometry().size();
@@ -194,7 +193,7 @@ TEST_F(THelpAboutImpactsTest, HelpScreenshot)
     // The picture keeps the window's first size, larger than what fitting a window to the small test screen allows.
     help.setMinimumSize(help.size());
     ASSERT_TRUE(help.Navigate(services_.folders.program / kManualName));
-    auto* view = Child<QPdfView>(help, "pdf_view");
+    auto* view = Child<TPdfReaderView>(help, "pdf_view");
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(WaitUntilRendered(*view));
     SaveScreenshot(help, "help_manual");

@@ -553,7 +553,7 @@ TEST_F(THelpFormTest, ZoomStepsAndFitsTheWidthKeepingThePage)
     TypeInto(*help.page_field, QStringLiteral("9"));
 
     help.zoom_in->trigger();
-    EXPECT_EQ(view.zoomMode(), QPdfView::ZoomMode::Custom);
+    EXPECT_EQ(view.zoomMode(), TPdfReaderView::ZoomMode::Custom);
     EXPECT_GT(view.zoomFactor(), fitted);
     EXPECT_FALSE(help.fit_width->isChecked());
     EXPECT_EQ(help.zoom_label->text(), QString::number(std::lround(view.zoomFactor() * 100.0)) + QStringLiteral(" %"));
@@ -578,7 +578,7 @@ TEST_F(THelpFormTest, ZoomStepsAndFitsTheWidthKeepingThePage)
     EXPECT_EQ(ShownPage(help), 9);
 
     help.fit_width->trigger();
-    EXPECT_EQ(view.zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    EXPECT_EQ(view.zoomMode(), TPdfReaderView::ZoomMode::FitToWidth);
     EXPECT_TRUE(help.fit_width->isChecked());
     EXPECT_DOUBLE_EQ(view.Zoom(), fitted);
     EXPECT_EQ(ShownPage(help), 9);
@@ -818,7 +818,7 @@ TEST_F(THelpFormTest, ANewWidthKeepsThePageAndThePlaceAtTheTop)
     help.resize(858, 679);
     ProcessEvents();
     TPdfReaderView& view = *help.pdf_view;
-    ASSERT_EQ(view.zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    ASSERT_EQ(view.zoomMode(), TPdfReaderView::ZoomMode::FitToWidth);
     const int outline = help.splitter->sizes().at(0);
     struct TCase {
         const char* what;

@@ -108,8 +108,6 @@ THelpForm::THelpForm(TServices& services) : QWidget(nullptr), services_(services
 
     pdf_document = Named(new QPdfDocument(this), "pdf_document");
     pdf_view = Named(new TPdfReaderView(this), "pdf_view");
-    pdf_view->setPageMode(QPdfView::PageMode::MultiPage);
-    pdf_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     pdf_view->setDocument(pdf_document);
 
     MakeToolBar();
@@ -436,7 +434,7 @@ void THelpForm::ShowZoom()
                         QStringLiteral(" %"));
     zoom_in->setEnabled(pdf_view->CanZoomIn());
     zoom_out->setEnabled(pdf_view->CanZoomOut());
-    fit_width->setChecked(pdf_view->zoomMode() == QPdfView::ZoomMode::FitToWidth);
+    fit_width->setChecked(pdf_view->zoomMode() == TPdfReaderView::ZoomMode::FitToWidth);
 }
 
 void THelpForm::ShowHits()

@@ -3,7 +3,6 @@
 #include <QMetaObject>
 #include <QPainter>
 #include <QPdfDocument>
-#include <QPdfDocumentRenderOptions>
 #include <QPdfLink>
 #include <QPdfSearchModel>
 #include <QPdfSelection>
@@ -43,9 +42,9 @@ struct TPdfPageWorker::TRectanglesJob {
 };
 
 struct TPdfPageWorker::TJob {
-    enum class Kind { tile, text, rectangles };
-    Kind kind = Kind::tile;
-    TPageTile tile;
+    enum class Kind { picture, text, rectangles };
+    Kind kind = Kind::picture;
+    TPagePicture picture;
     int page = 0;
     std::shared_ptr<TRectanglesJob> rectangles;
 };
@@ -72,8 +71,8 @@ TPdfPageWorker::~TPdfPageWorker()
 void TPdfPageWorker::SetDocument(QPdfDocument* document)
 {
     std::unique_lock lock(mutex_);
-    tiles_in_sight_.clear();
-    tiles_near_.clear();
+    pictures_in_sight_.clear();
+    pictures_near_.clear();
     texts_.clear();
     rectangles_.clear();
     document_ = document;
@@ -84,13 +83,13 @@ void TPdfPageWorker::SetDocument(QPdfDocument* document)
     wake_.notify_all();
 }
 
-void TPdfPageWorker::WantTiles(std::vector<TPageTile> in_sight, std::vector<TPageTile> near)
+void TPdfPageWorker::WantPictures(std::vector<TPagePicture> in_sight, std::vector<TPagePicture> near)
 {
     {
         const std::lock_guard lock(mutex_);
-        const auto in_hand = [this](const TPageTile& tile) { return tile_in_hand_ && *tile_in_hand_ == tile; };
-        tiles_in_sight_.assign(in_sight.begin(), std::remove_if(in_sight.begin(), in_sight.end(), in_hand));
-        tiles_near_.assign(near.begin(), std::remove_if(near.begin(), near.end(), in_hand));
+        const auto in_hand = [this](const TPagePicture& page) { return picture_in_hand_ && *picture_in_hand_ == page; };
+        pictures_in_sight_.assign(in_sight.begin(), std::remove_if(in_sight.begin(), in_sight.end(), in_hand));
+        pictures_near_.assign(near.begin(), std::remove_if(near.begin(), near.end(), in_hand));
     }
     wake_.notify_all();
 }
@@ -129,35 +128,19 @@ void TPdfPageWorker::ForgetRectangles()
     rectangles_.clear();
 }
 
-TPdfPageWorker::THold::THold(TPdfPageWorker& worker) : worker_(worker)
-{
-    std::unique_lock lock(worker_.mutex_);
-    ++worker_.holds_;
-    worker_.idle_.wait(lock, [this] { return !worker_.working_; });
-}
-
-TPdfPageWorker::THold::~THold()
-{
-    {
-        const std::lock_guard lock(worker_.mutex_);
-        --worker_.holds_;
-    }
-    worker_.wake_.notify_all();
-}
-
 bool TPdfPageWorker::Busy() const
 {
     const std::lock_guard lock(mutex_);
-    return working_ || (document_ != nullptr && (!tiles_in_sight_.empty() || !tiles_near_.empty() ||
+    return working_ || (document_ != nullptr && (!pictures_in_sight_.empty() || !pictures_near_.empty() ||
                                                  !texts_.empty() || !rectangles_.empty()));
 }
 
 std::optional<TPdfPageWorker::TJob> TPdfPageWorker::TakeJob()
 {
     TJob job;
-    if (!tiles_in_sight_.empty()) {
-        job.tile = tiles_in_sight_.front();
-        tiles_in_sight_.pop_front();
+    if (!pictures_in_sight_.empty()) {
+        job.picture = pictures_in_sight_.front();
+        pictures_in_sight_.pop_front();
     } else if (!rectangles_.empty()) {
         job.kind = TJob::Kind::rectangles;
         job.rectangles = rectangles_.front();
@@ -166,9 +149,9 @@ std::optional<TPdfPageWorker::TJob> TPdfPageWorker::TakeJob()
         job.kind = TJob::Kind::text;
         job.page = texts_.front();
         texts_.pop_front();
-    } else if (!tiles_near_.empty()) {
-        job.tile = tiles_near_.front();
-        tiles_near_.pop_front();
+    } else if (!pictures_near_.empty()) {
+        job.picture = pictures_near_.front();
+        pictures_near_.pop_front();
     } else {
         return std::nullopt;
     }
@@ -197,15 +180,15 @@ void TPdfPageWorker::Run()
     std::unique_lock lock(mutex_);
     for (;;) {
         std::optional<TJob> job;
-        wake_.wait(lock, [&] { return stopping_ || (document_ != nullptr && holds_ == 0 && (job = TakeJob())); });
+        wake_.wait(lock, [&] { return stopping_ || (document_ != nullptr && (job = TakeJob())); });
         if (stopping_) {
             return;
         }
         QPdfDocument& document = *document_;
         const quint64 generation = generation_;
         working_ = true;
-        if (job->kind == TJob::Kind::tile) {
-            tile_in_hand_ = job->tile;
+        if (job->kind == TJob::Kind::picture) {
+            picture_in_hand_ = job->picture;
         }
         lock.unlock();
         if (job->kind == TJob::Kind::rectangles && (searched_document != &document || searched_generation != generation)) {
@@ -309,7 +292,7 @@ void TPdfPageWorker::Run()
             }
             lock.lock();
             if (!done && generation == generation_) {
-                // Its next step before other rectangles, after the tiles in sight.
+                // Its next step before other rectangles, after the pictures in sight.
                 rectangles_.push_front(job->rectangles);
             }
         } else if (job->kind == TJob::Kind::text) {
@@ -319,22 +302,19 @@ void TPdfPageWorker::Run()
             });
             lock.lock();
         } else {
-            QPdfDocumentRenderOptions options;
-            options.setScaledSize(job->tile.page_size);
-            options.setScaledClipRect(job->tile.area);
-            // The library leaves the paper transparent: the piece is laid on white, so that it covers whatever
+            // The library leaves the paper transparent: the picture is laid on white, so that it covers whatever
             // stood in for it.
-            QImage picture(job->tile.area.size(), QImage::Format_RGB32);
+            QImage picture(job->picture.size, QImage::Format_RGB32);
             picture.fill(Qt::white);
             {
                 QPainter painter(&picture);
-                painter.drawImage(0, 0, document.render(job->tile.page, job->tile.area.size(), options));
+                painter.drawImage(0, 0, document.render(job->picture.page, job->picture.size));
             }
-            Hand(generation, [this, tile = job->tile, picture = std::move(picture)] {
-                handlers_.tile_drawn(tile, picture);
+            Hand(generation, [this, page = job->picture, picture = std::move(picture)] {
+                handlers_.page_drawn(page, picture);
             });
             lock.lock();
-            tile_in_hand_.reset();
+            picture_in_hand_.reset();
         }
         working_ = false;
         idle_.notify_all();

@@ -1,13 +1,13 @@
 #pragma once
-// The reading of a PDF document away from the window's thread: pieces of the pages' pictures, the pages' texts and
-// the rectangles of found places. The toolkit's PDF library does one thing at a time for the whole program (it holds
-// a lock while it draws or reads a page: a page at 400 % takes 0.4 s to draw whole); everything the reader view
-// asks of the document is done here, one short piece of work at a time, so that the window's thread never waits
-// for it. The results are handed to the view in its own thread, in the order they are done.
+// The reading of a PDF document away from the window's thread: the pages' pictures, the pages' texts and the
+// rectangles of found places. The toolkit's PDF library does one thing at a time for the whole program (it holds a
+// lock while it draws or reads a page: a page at 400 % takes 0.3–0.4 s to draw); everything the reader view asks of
+// the document is done here, so that the window's thread never waits for it. (The library's drawing of a part of a
+// page places the letters a few pixels off the whole page's drawing, so that pieces drawn apart do not join: a
+// page is drawn whole.) The results are handed to the view in its own thread, in the order they are done.
 #include <QImage>
 #include <QList>
 #include <QPolygonF>
-#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -27,19 +27,18 @@ class QThread;
 
 namespace dorvant {
 
-// A piece of a page's picture: the page drawn at a size (device pixels) and the rectangle of that picture it covers.
-struct TPageTile {
+// A page's picture: the page drawn at a size (device pixels).
+struct TPagePicture {
     int page = 0;
-    QSize page_size;
-    QRect area;
-    bool operator==(const TPageTile&) const = default;
+    QSize size;
+    bool operator==(const TPagePicture&) const = default;
 };
 
 class TPdfPageWorker {
 public:
     // What the results are handed to, in the thread of the context object.
     struct THandlers {
-        std::function<void(const TPageTile& tile, const QImage& picture)> tile_drawn;
+        std::function<void(const TPagePicture& page, const QImage& picture)> page_drawn;
         // The page's text as the document's selection calls index it, and the areas of its runs of text.
         std::function<void(int page, const QString& text, const QList<QPolygonF>& runs)> text_read;
         // The rectangles of the places on the page (in points from its top-left corner), in the order asked for.
@@ -54,12 +53,12 @@ public:
     TPdfPageWorker& operator=(const TPdfPageWorker&) = delete;
 
     // The document to read (none: nullptr). Whatever was asked is dropped, and the call waits for the piece of work
-    // in hand (a tile, a page's text, one reading of letters: some tens of milliseconds at most), so that the old
-    // document can be closed at once; results of the old document that were not yet handed over never are.
+    // in hand (a page's picture, a page's text, one reading of letters), so that the old document can be closed at
+    // once; results of the old document that were not yet handed over never are.
     void SetDocument(QPdfDocument* document);
 
-    // The tiles to draw: those in sight first, then those near it; replaces the tiles asked for before.
-    void WantTiles(std::vector<TPageTile> in_sight, std::vector<TPageTile> near);
+    // The pages to draw: those in sight first, then those near it; replaces the pages asked for before.
+    void WantPictures(std::vector<TPagePicture> in_sight, std::vector<TPagePicture> near);
     // The pages whose texts to read, in this order; replaces the pages asked for before.
     void WantTexts(std::vector<int> pages);
     // The rectangles of the places on the page, whose text is given, after those asked for before (or before them:
@@ -72,26 +71,12 @@ public:
     // Whether work is asked for or in hand.
     bool Busy() const;
 
-    // While a hold lasts, no work is done: the window's thread has the library to itself (the toolkit's view lays
-    // its pages out with a call to the library for every page, each of which would wait for a piece of work in
-    // hand). Taking it waits for the piece in hand.
-    class THold {
-    public:
-        explicit THold(TPdfPageWorker& worker);
-        ~THold();
-        THold(const THold&) = delete;
-        THold& operator=(const THold&) = delete;
-
-    private:
-        TPdfPageWorker& worker_;
-    };
-
 private:
     struct TRectanglesJob;
     struct TJob;
 
     void Run();
-    // The next piece of work by need: tiles in sight, rectangles, texts, tiles near sight. Under the lock.
+    // The next piece of work by need: pictures in sight, rectangles, texts, pictures near sight. Under the lock.
     std::optional<TJob> TakeJob();
     void Do(TJob& job, QPdfDocument& document, quint64 generation);
     void Hand(quint64 generation, std::function<void()> call);
@@ -108,10 +93,9 @@ private:
     quint64 handed_generation_ = 0;  // the generation as the context's thread knows it
     bool stopping_ = false;
     bool working_ = false;
-    int holds_ = 0;
-    std::optional<TPageTile> tile_in_hand_;
-    std::deque<TPageTile> tiles_in_sight_;
-    std::deque<TPageTile> tiles_near_;
+    std::optional<TPagePicture> picture_in_hand_;
+    std::deque<TPagePicture> pictures_in_sight_;
+    std::deque<TPagePicture> pictures_near_;
     std::deque<int> texts_;
     std::deque<std::shared_ptr<TRectanglesJob>> rectangles_;
 };

@@ -31,11 +31,14 @@ constexpr double kPageHead_pt = 72.0;
 constexpr int kPlaceGap_px = 12;
 // A press and a release farther apart than this (pixels) are a drag, not a click.
 constexpr int kClickSlop_px = 4;
-// The pieces a page's picture is drawn in (device pixels a side): one takes some tens of milliseconds to draw at
-// most, so that nothing waits long for the library, and a page in sight at the largest zoom comes in a few pieces.
-constexpr int kTile_px = 512;
-// The pieces kept: those in sight and near it, and the pictures at the previous sizes that stand in for the new ones.
-constexpr std::size_t kKeptTiles = 96;
+// The room between pages and around them (pixels), as a browser's PDF view has it.
+constexpr int kPageSpacing_px = 3;
+constexpr int kDocumentMargin_px = 6;
+// What the arrow keys and a notch of the wheel scroll (pixels).
+constexpr int kScrollStep_px = 20;
+// The pages' pictures kept (bytes): those in sight and near it, and the pictures at earlier sizes that stand in for
+// them until they are drawn at a new size (a page at 400 % takes some 57 MB).
+constexpr qsizetype kKeptPictureBytes = 320LL * 1024 * 1024;
 
 const QColor kHitColour(255, 236, 96);
 const QColor kCurrentHitColour(255, 150, 40);
@@ -54,9 +57,9 @@ void VisitOutline(const QAbstractItemModel& outline, const QModelIndex& parent,
 }  // namespace
 
 TPdfReaderView::TPdfReaderView(QWidget* parent)
-    : QPdfView(parent),
+    : QAbstractScrollArea(parent),
       screen_resolution_(QGuiApplication::primaryScreen()->logicalDotsPerInch() / 72.0),
-      worker_(*this, {[this](const TPageTile& tile, const QImage& picture) { TileDrawn(tile, picture); },
+      worker_(*this, {[this](const TPagePicture& page, const QImage& picture) { PageDrawn(page, picture); },
                       [this](int page, const QString& text, const QList<QPolygonF>& runs) {
                           TextRead(page, text, runs);
                       },
@@ -65,20 +68,11 @@ TPdfReaderView::TPdfReaderView(QWidget* parent)
                           RectanglesRead(ticket, page, places, rectangles);
                       }})
 {
-    setPageMode(PageMode::MultiPage);
+    setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
-    // A document loaded anew or closed: what was read from its pages, found in them or marked on them is forgotten.
-    // Once loaded, its pages' texts are read.
-    connect(this, &QPdfView::documentChanged, this, [this](QPdfDocument* document) {
-        disconnect(status_connection_);
-        if (document != nullptr) {
-            status_connection_ =
-                connect(document, &QPdfDocument::statusChanged, this, [this] { DocumentStatusChanged(); });
-        }
-        DocumentStatusChanged();
-    });
-    // Scrolled by the reader: the page at the reading line becomes the current one. (The toolkit's page navigator
-    // names the first page at a gap, which the view may not show at all.)
+    verticalScrollBar()->setSingleStep(kScrollStep_px);
+    horizontalScrollBar()->setSingleStep(kScrollStep_px);
+    // Scrolled by the reader: the page at the reading line becomes the current one.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (!scrolling_) {
             SetCurrentPage(PageAtReadingLine());
@@ -92,6 +86,45 @@ TPdfReaderView::~TPdfReaderView()
     worker_.SetDocument(nullptr);
 }
 
+void TPdfReaderView::setDocument(QPdfDocument* document)
+{
+    // A document loaded anew or closed: what was read from its pages, found in them or marked on them is forgotten.
+    // Once loaded, its pages' texts are read.
+    disconnect(status_connection_);
+    document_ = document;
+    if (document != nullptr) {
+        status_connection_ = connect(document, &QPdfDocument::statusChanged, this, [this] { DocumentStatusChanged(); });
+    }
+    DocumentStatusChanged();
+}
+
+QMargins TPdfReaderView::documentMargins() const
+{
+    return {kDocumentMargin_px, kDocumentMargin_px, kDocumentMargin_px, kDocumentMargin_px};
+}
+
+int TPdfReaderView::pageSpacing() const
+{
+    return kPageSpacing_px;
+}
+
+void TPdfReaderView::UpdateScrollBars()
+{
+    // The whole document's size: the pages with the spacing after each one, within the margins.
+    const std::vector<QRect> pages = Layout();
+    int width = 0;
+    int height = 0;
+    for (const QRect& page : pages) {
+        width = std::max(width, page.width() + documentMargins().left() + documentMargins().right());
+        height = page.bottom() + 1 + pageSpacing() + documentMargins().bottom();
+    }
+    const QSize view = viewport()->size();
+    verticalScrollBar()->setRange(0, std::max(height - view.height(), 0));
+    verticalScrollBar()->setPageStep(view.height());
+    horizontalScrollBar()->setRange(0, std::max(width - view.width(), 0));
+    horizontalScrollBar()->setPageStep(view.width());
+}
+
 void TPdfReaderView::DocumentStatusChanged()
 {
     // The reading stops before the document is closed or loaded anew (it waits for the piece of work in hand).
@@ -100,12 +133,14 @@ void TPdfReaderView::DocumentStatusChanged()
     ++document_generation_;
     QPdfDocument* const pdf = document();
     if (pdf == nullptr || pdf->status() != QPdfDocument::Status::Ready) {
+        UpdateScrollBars();
         return;
     }
     // The pages' sizes, read once here: the layout is worked out for every drawing and every scrolling.
     for (int page = 0; page < pdf->pageCount(); ++page) {
         page_sizes_.push_back(pdf->pagePointSize(page));
     }
+    UpdateScrollBars();
     texts_.Clear(pdf->pageCount());
     if (current_page_ >= pdf->pageCount()) {
         SetCurrentPage(std::max(pdf->pageCount() - 1, 0));
@@ -130,7 +165,7 @@ void TPdfReaderView::Forget()
     page_sizes_.clear();
     texts_.Clear(0);
     links_.clear();
-    tiles_.clear();
+    pictures_.clear();
     const bool had_hits = !hits_.empty() || !searched_word_.isEmpty();
     hits_.clear();
     searched_word_.clear();
@@ -159,12 +194,10 @@ void TPdfReaderView::SetCurrentPage(int page)
     }
 }
 
-// The toolkit's view (6.4) has no call that tells where it draws a page; its layout is reproduced here. In the
-// multi-page mode each page has its size in points times the screen's resolution and the zoom factor, rounded to
-// whole pixels; fitted to the width, the size at zoom 1 is scaled (and rounded again) to the viewport's width less
-// the document's side margins. The pages stand one under another from the top margin, the page spacing between
-// them, each centred in the wider of the document and the viewport. A test holds this against the toolkit's
-// scrolling range.
+// Each page has its size in points times the screen's resolution and the zoom factor, rounded to whole pixels;
+// fitted to the width, the size at zoom 1 is scaled (and rounded again) to the viewport's width less the document's
+// side margins. The pages stand one under another from the top margin, the page spacing between them, each centred
+// in the wider of the document and the viewport.
 std::vector<QRect> TPdfReaderView::Layout(int viewport_width) const
 {
     std::vector<QRect> pages;
@@ -375,11 +408,9 @@ void TPdfReaderView::SetZoom(ZoomMode mode, double factor)
     const std::optional<TPlace> top = TopPlace(Layout());
     // The new layout moves the scroll bars: the reader has not scrolled.
     scrolling_ = true;
-    {
-        const TPdfPageWorker::THold hold(worker_);
-        setZoomFactor(factor);
-        setZoomMode(mode);
-    }
+    zoom_factor_ = factor;
+    zoom_mode_ = mode;
+    UpdateScrollBars();
     scrolling_ = false;
     if (top) {
         // The view has laid the pages out anew: the same place goes to the middle of the top edge again.
@@ -681,12 +712,11 @@ bool TPdfReaderView::DrawPages(QPainter* painter, const QRect& region)
     const std::vector<QRect> pages = Layout();
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const QRect visible(scroll, viewport()->size());
-    // The pieces a view's height above and below the view are drawn next, so that the pages scrolled to are there.
-    const QRect near = visible.adjusted(0, -visible.height(), 0, visible.height());
+    // The pages half a view's height above and below the view are drawn next, so that the pages paged to are there.
+    const QRect near = visible.adjusted(0, -visible.height() / 2, 0, visible.height() / 2);
     const QRect drawn = region.translated(scroll);
-    const double ratio = devicePixelRatioF();
-    std::vector<TPageTile> in_sight;
-    std::vector<TPageTile> near_sight;
+    std::vector<TPagePicture> in_sight;
+    std::vector<TPagePicture> near_sight;
     bool complete = true;
     for (std::size_t index = 0; index < pages.size(); ++index) {
         const QRect& page = pages[index];
@@ -694,94 +724,72 @@ bool TPdfReaderView::DrawPages(QPainter* painter, const QRect& region)
             continue;
         }
         const auto page_number = static_cast<int>(index);
-        const QSize size(static_cast<int>(std::lround(page.width() * ratio)),
-                         static_cast<int>(std::lround(page.height() * ratio)));
+        const QSize size = PictureSize(page);
         const bool shown = page.intersects(visible);
-        // The part of the page to cover, in the pixels of its picture.
-        const QRect part = page.intersected(shown ? visible : near).translated(-page.topLeft());
-        const int first_column = static_cast<int>(part.left() * ratio) / kTile_px;
-        const int last_column = std::min(static_cast<int>((part.right() + 1) * ratio) / kTile_px, (size.width() - 1) / kTile_px);
-        const int first_row = static_cast<int>(part.top() * ratio) / kTile_px;
-        const int last_row = std::min(static_cast<int>((part.bottom() + 1) * ratio) / kTile_px, (size.height() - 1) / kTile_px);
-        std::vector<std::pair<TTileKey, QRect>> wanted;
-        std::vector<TTile*> own;
-        for (int row = first_row; row <= last_row; ++row) {
-            for (int column = first_column; column <= last_column; ++column) {
-                const TTileKey key{page_number, size.width(), size.height(), column * kTile_px, row * kTile_px};
-                const QRect area(key.x, key.y, std::min(kTile_px, size.width() - key.x),
-                                 std::min(kTile_px, size.height() - key.y));
-                const auto tile = tiles_.find(key);
-                if (tile == tiles_.end()) {
-                    (shown ? in_sight : near_sight).push_back({page_number, size, area});
-                    complete = complete && !shown;
-                    wanted.emplace_back(key, area);
-                } else if (shown) {
-                    tile->second.used = paints_;
-                }
-            }
+        const auto own = pictures_.find(TPictureKey{page_number, size.width(), size.height()});
+        if (own == pictures_.end()) {
+            (shown ? in_sight : near_sight).push_back({page_number, size});
+            complete = complete && !shown;
+        } else if (shown) {
+            own->second.used = paints_;
         }
         if (painter == nullptr || !shown || !page.intersects(drawn)) {
             continue;
         }
         const QRect on_screen = page.translated(-scroll);
-        painter->fillRect(on_screen, Qt::white);
-        const auto first = tiles_.lower_bound(TTileKey{page_number, 0, 0, 0, 0});
-        const auto end = tiles_.lower_bound(TTileKey{page_number + 1, 0, 0, 0, 0});
-        if (!wanted.empty()) {
-            // Until its pieces are drawn at the present size, the page's picture at its earlier sizes stands in,
-            // scaled (the oldest under the newer).
-            std::vector<std::pair<const TTileKey*, const TTile*>> stand_ins;
-            for (auto tile = first; tile != end; ++tile) {
-                if (tile->first.page_width != size.width() || tile->first.page_height != size.height()) {
-                    stand_ins.emplace_back(&tile->first, &tile->second);
-                }
-            }
-            std::sort(stand_ins.begin(), stand_ins.end(),
-                      [](const auto& a, const auto& b) { return a.second->used < b.second->used; });
-            for (const auto& [key, tile] : stand_ins) {
-                const double sx = static_cast<double>(on_screen.width()) / key->page_width;
-                const double sy = static_cast<double>(on_screen.height()) / key->page_height;
-                painter->drawImage(QRectF(on_screen.left() + key->x * sx, on_screen.top() + key->y * sy,
-                                          tile->picture.width() * sx, tile->picture.height() * sy),
-                                   tile->picture);
-            }
+        if (own != pictures_.end()) {
+            painter->drawImage(QRectF(on_screen), own->second.picture);
+            continue;
         }
-        for (auto tile = first; tile != end; ++tile) {
-            const TTileKey& key = tile->first;
-            if (key.page_width == size.width() && key.page_height == size.height()) {
-                painter->drawImage(QRectF(QPointF(on_screen.topLeft()) + QPointF(key.x, key.y) / ratio,
-                                          QSizeF(tile->second.picture.size()) / ratio),
-                                   tile->second.picture);
-            }
+        // Until the page is drawn at its present size, its picture at earlier sizes stands in, scaled (the newest
+        // over the older).
+        painter->fillRect(on_screen, Qt::white);
+        std::vector<const TPicture*> stand_ins;
+        for (auto picture = pictures_.lower_bound(TPictureKey{page_number, 0, 0});
+             picture != pictures_.end() && picture->first.page == page_number; ++picture) {
+            stand_ins.push_back(&picture->second);
+        }
+        std::sort(stand_ins.begin(), stand_ins.end(),
+                  [](const TPicture* a, const TPicture* b) { return a->used < b->used; });
+        for (const TPicture* stand_in : stand_ins) {
+            painter->drawImage(QRectF(on_screen), stand_in->picture);
         }
     }
-    worker_.WantTiles(std::move(in_sight), std::move(near_sight));
+    worker_.WantPictures(std::move(in_sight), std::move(near_sight));
     return complete;
 }
 
-void TPdfReaderView::TileDrawn(const TPageTile& tile, const QImage& picture)
+QSize TPdfReaderView::PictureSize(const QRect& page) const
 {
-    // A piece of a size the page no longer has is of no use.
-    const std::vector<QRect> pages = Layout();
-    if (tile.page >= static_cast<int>(pages.size())) {
-        return;
-    }
-    const QRect& page = pages[static_cast<std::size_t>(tile.page)];
     const double ratio = devicePixelRatioF();
-    if (tile.page_size != QSize(static_cast<int>(std::lround(page.width() * ratio)),
-                                static_cast<int>(std::lround(page.height() * ratio)))) {
+    return {static_cast<int>(std::lround(page.width() * ratio)), static_cast<int>(std::lround(page.height() * ratio))};
+}
+
+void TPdfReaderView::PageDrawn(const TPagePicture& page, const QImage& picture)
+{
+    // A picture of a size the page no longer has is of no use.
+    const std::vector<QRect> pages = Layout();
+    if (page.page >= static_cast<int>(pages.size())) {
         return;
     }
-    tiles_[TTileKey{tile.page, tile.page_size.width(), tile.page_size.height(), tile.area.x(), tile.area.y()}] =
-        TTile{picture, paints_};
-    while (tiles_.size() > kKeptTiles) {
-        tiles_.erase(std::min_element(tiles_.begin(), tiles_.end(),
-                                      [](const auto& a, const auto& b) { return a.second.used < b.second.used; }));
+    const QRect& rectangle = pages[static_cast<std::size_t>(page.page)];
+    if (page.size != PictureSize(rectangle)) {
+        return;
     }
-    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    viewport()->update(QRectF(QPointF(page.topLeft() - scroll) + QPointF(tile.area.topLeft()) / ratio,
-                              QSizeF(tile.area.size()) / ratio)
-                           .toAlignedRect());
+    pictures_[TPictureKey{page.page, page.size.width(), page.size.height()}] = TPicture{picture, paints_ + 1};
+    // The pictures used longest ago go first, while they take more room than is kept for them.
+    qsizetype bytes = 0;
+    for (const auto& kept : pictures_) {
+        bytes += kept.second.picture.sizeInBytes();
+    }
+    while (bytes > kKeptPictureBytes && pictures_.size() > 1) {
+        const auto oldest = std::min_element(pictures_.begin(), pictures_.end(), [](const auto& a, const auto& b) {
+            return a.second.used < b.second.used;
+        });
+        bytes -= oldest->second.picture.sizeInBytes();
+        pictures_.erase(oldest);
+    }
+    viewport()->update(rectangle.translated(-horizontalScrollBar()->value(), -verticalScrollBar()->value()));
 }
 
 bool TPdfReaderView::PicturesComplete()
@@ -845,18 +853,15 @@ void TPdfReaderView::paintEvent(QPaintEvent* event)
 void TPdfReaderView::resizeEvent(QResizeEvent* event)
 {
     // With the page width fitted, a new width scales the pages while the scroll bar keeps its pixels: the place at
-    // the top of the view (read on the pages as laid out for the old width) is brought back there. (Both the view's
-    // own resizing and its viewport's come here; the first one lays the pages out anew.)
+    // the top of the view (read on the pages as laid out for the old width) is brought back there.
     const int width = viewport()->width();
     std::optional<TPlace> top;
     if (zoomMode() == ZoomMode::FitToWidth && laid_out_width_ > 0 && width != laid_out_width_) {
         top = TopPlace(Layout(laid_out_width_));
     }
     scrolling_ = true;
-    {
-        const TPdfPageWorker::THold hold(worker_);
-        QPdfView::resizeEvent(event);
-    }
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
     scrolling_ = false;
     laid_out_width_ = width;
     if (top) {
@@ -875,7 +880,7 @@ void TPdfReaderView::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
     press_point_ = event->position().toPoint();
-    QPdfView::mousePressEvent(event);
+    QAbstractScrollArea::mousePressEvent(event);
 }
 
 void TPdfReaderView::mouseReleaseEvent(QMouseEvent* event)
@@ -887,7 +892,7 @@ void TPdfReaderView::mouseReleaseEvent(QMouseEvent* event)
         }
     }
     pressed_ = false;
-    QPdfView::mouseReleaseEvent(event);
+    QAbstractScrollArea::mouseReleaseEvent(event);
 }
 
 void TPdfReaderView::mouseMoveEvent(QMouseEvent* event)
@@ -897,13 +902,13 @@ void TPdfReaderView::mouseMoveEvent(QMouseEvent* event)
     } else {
         viewport()->unsetCursor();
     }
-    QPdfView::mouseMoveEvent(event);
+    QAbstractScrollArea::mouseMoveEvent(event);
 }
 
 void TPdfReaderView::wheelEvent(QWheelEvent* event)
 {
     if (!event->modifiers().testFlag(Qt::ControlModifier)) {
-        QPdfView::wheelEvent(event);
+        QAbstractScrollArea::wheelEvent(event);
         return;
     }
     // The wheel with Ctrl zooms, a step for each notch (120 eighths of a degree).
@@ -930,7 +935,7 @@ void TPdfReaderView::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    QPdfView::keyPressEvent(event);
+    QAbstractScrollArea::keyPressEvent(event);
 }
 
 }  // namespace dorvant

@@ -2,15 +2,20 @@
 // The pages of a PDF document under one another, read as in a web browser: a page or a place on a page brought to
 // the top, the zoom in steps or fitted to the width (the text at the top of the view staying there when the zoom or
 // the view's width changes), the places of a searched text marked (the current one stronger) and stepped through,
-// and the lines of the document's printed table of contents followed on a click. The toolkit's view of this version
-// lays the pages out and scrolls; everything else is done here on its page layout (see PageRect), which is that of
-// its multi-page mode: the view keeps that mode. Whatever is read from the document (the pages' pictures, their
-// texts, the places' rectangles) is read away from the window's thread (TPdfPageWorker), so that the window never
-// waits for the PDF library: a page's picture comes in pieces as they are drawn (until then the picture of the page
-// at its previous size stands scaled in its place), the texts from the moment the document is loaded.
+// and the lines of the document's printed table of contents followed on a click. Whatever is read from the document
+// (the pages' pictures, their texts, the places' rectangles) is read away from the window's thread
+// (TPdfPageWorker), and the layout of the pages comes from their sizes read once at loading, so that the window
+// never waits for the PDF library: a page's picture comes when it is drawn (until then the page's picture at its
+// previous size stands scaled in its place), the texts from the moment the document is loaded. (The toolkit's PDF
+// view of this version asks the library for every page's size at each new zoom or width, and so waits for any
+// drawing in hand: it is not used.)
+#include <QAbstractScrollArea>
+#include <QImage>
 #include <QList>
+#include <QMargins>
 #include <QMetaObject>
-#include <QPdfView>
+#include <QPdfDocument>
+#include <QPointer>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
@@ -39,11 +44,23 @@ namespace dorvant {
 inline constexpr int kOutlinePageRole = Qt::UserRole + 1;
 inline constexpr int kOutlinePlaceRole = Qt::UserRole + 2;
 
-class TPdfReaderView final : public QPdfView {
+class TPdfReaderView final : public QAbstractScrollArea {
     Q_OBJECT
 public:
+    enum class ZoomMode { Custom, FitToWidth };
+
     explicit TPdfReaderView(QWidget* parent = nullptr);
     ~TPdfReaderView() override;
+
+    // The document shown (none: nullptr); it is followed as it is loaded anew or closed.
+    void setDocument(QPdfDocument* document);
+    QPdfDocument* document() const { return document_; }
+    // The page width fitted to the view (the default), or the pages at a zoom factor.
+    ZoomMode zoomMode() const { return zoom_mode_; }
+    double zoomFactor() const { return zoom_factor_; }
+    // The room around the pages and between them (pixels).
+    QMargins documentMargins() const;
+    int pageSpacing() const;
 
     // The document's outline (entries with the roles above): a contents line leads to the place of the outline
     // entry with its title and page. Without an entry it leads to the top of its page.
@@ -106,7 +123,7 @@ public:
     // Whether the current place waits for its rectangles to be shown.
     bool PlacePending() const { return place_pending_; }
 
-    // Whether every piece of the pages in sight is drawn at the present size and every mark in sight is known.
+    // Whether every page in sight is drawn at its present size and every mark in sight is known.
     bool PicturesComplete();
 
     // The page's rectangle in the viewport's coordinates as the view lays it out; empty without a document.
@@ -149,16 +166,14 @@ private:
         int page = 0;
         QPointF location;
     };
-    // A drawn piece of a page's picture, and when it was last drawn on the screen.
-    struct TTileKey {
+    // A page's picture at a size (device pixels), and when it was last drawn on the screen.
+    struct TPictureKey {
         int page = 0;
-        int page_width = 0;  // device pixels of the whole page as drawn
-        int page_height = 0;
-        int x = 0;  // the piece's top-left corner in that picture
-        int y = 0;
-        auto operator<=>(const TTileKey&) const = default;
+        int width = 0;
+        int height = 0;
+        auto operator<=>(const TPictureKey&) const = default;
     };
-    struct TTile {
+    struct TPicture {
         QImage picture;
         quint64 used = 0;
     };
@@ -170,6 +185,8 @@ private:
     // Pixels per point of the page as laid out.
     double Scale(int page, const QRect& rectangle) const;
     void DocumentStatusChanged();
+    // The scroll bars' ranges for the pages as laid out.
+    void UpdateScrollBars();
     void Forget();
     void SetCurrentPage(int page);
     // Scrolls without the scrolling naming the current page.
@@ -195,7 +212,9 @@ private:
     void TextRead(int page, const QString& text, const QList<QPolygonF>& runs);
     void RectanglesRead(quint64 ticket, int page, const std::vector<TPdfTextSpan>& places,
                         const std::vector<QList<QRectF>>& rectangles);
-    void TileDrawn(const TPageTile& tile, const QImage& picture);
+    void PageDrawn(const TPagePicture& page, const QImage& picture);
+    // The size of a page's picture as laid out (device pixels).
+    QSize PictureSize(const QRect& page) const;
     // Asks for the texts not read yet, from the page on.
     void WantTexts(int from);
     // Searches the page for the searched text and puts its places among the others.
@@ -205,19 +224,22 @@ private:
     void ChooseCurrentHit();
     const std::vector<TLink>& Links(int page);
     std::optional<TLink> LinkUnder(QPoint viewport_point);
-    // Draws the pages in the region, asking for the pieces missing; whether every piece in sight was there.
+    // Draws the pages in the region, asking for the pictures missing; whether every page in sight was there.
     bool DrawPages(QPainter* painter, const QRect& region);
 
     double screen_resolution_;  // device-independent pixels per point at zoom 1, as the toolkit's view takes it
     const QAbstractItemModel* outline_ = nullptr;
+    QPointer<QPdfDocument> document_;
+    ZoomMode zoom_mode_ = ZoomMode::FitToWidth;
+    double zoom_factor_ = 1.0;
     TPdfPageWorker worker_;
     std::vector<QSizeF> page_sizes_;  // in points, read once when the document is ready
     quint64 document_generation_ = 0;  // counts the document's changes of status
     TPdfPageTexts texts_;
     QMetaObject::Connection status_connection_;  // to the document's status
     std::vector<std::optional<std::vector<TLink>>> links_;  // by page, found when first needed
-    std::map<TTileKey, TTile> tiles_;  // the pieces of the pages' pictures drawn lately
-    quint64 paints_ = 0;               // drawings of the view so far (when a tile was last used)
+    std::map<TPictureKey, TPicture> pictures_;  // the pages' pictures drawn lately
+    quint64 paints_ = 0;                        // drawings of the view so far (when a picture was last used)
     QString searched_word_;
     quint64 search_ = 0;              // counts the searches: rectangles read for an earlier one are dropped
     std::vector<THit> hits_;          // in reading order
@@ -229,7 +251,7 @@ private:
     bool place_pending_ = false;        // the current place is shown when its rectangles come
     int current_page_ = 0;
     bool scrolling_ = false;       // a command scrolls: the page at the reading line does not count
-    int laid_out_width_ = 0;       // the viewport's width when the toolkit's view last laid the pages out
+    int laid_out_width_ = 0;       // the viewport's width when the pages were last laid out
     QPoint press_point_;           // where the left button went down
     bool pressed_ = false;
     int wheel_delta_ = 0;          // eighths of a degree of the zoom wheel not yet used up by a whole step
