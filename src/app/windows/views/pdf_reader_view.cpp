@@ -39,6 +39,9 @@ constexpr int kScrollStep_px = 20;
 // The pages' pictures kept (bytes): those in sight and near it, and the pictures at earlier sizes that stand in for
 // them until they are drawn at a new size (a page at 400 % takes some 57 MB).
 constexpr qsizetype kKeptPictureBytes = 320LL * 1024 * 1024;
+// A page in sight that has no picture yet at any size is first drawn this wide (device pixels), some tens of
+// milliseconds, to stand in for it while it is drawn large (at 400 % some tenths of a second).
+constexpr int kPreviewWidth_px = 600;
 
 const QColor kHitColour(255, 236, 96);
 const QColor kCurrentHitColour(255, 150, 40);
@@ -728,7 +731,13 @@ bool TPdfReaderView::DrawPages(QPainter* painter, const QRect& region)
         const bool shown = page.intersects(visible);
         const auto own = pictures_.find(TPictureKey{page_number, size.width(), size.height()});
         if (own == pictures_.end()) {
-            (shown ? in_sight : near_sight).push_back({page_number, size});
+            std::vector<TPagePicture>& wanted = shown ? in_sight : near_sight;
+            const auto any = pictures_.lower_bound(TPictureKey{page_number, 0, 0});
+            if (size.width() > 2 * kPreviewWidth_px && (any == pictures_.end() || any->first.page != page_number)) {
+                const double preview = static_cast<double>(kPreviewWidth_px) / size.width();
+                wanted.push_back({page_number, QSize(kPreviewWidth_px, static_cast<int>(std::lround(size.height() * preview)))});
+            }
+            wanted.push_back({page_number, size});
             complete = complete && !shown;
         } else if (shown) {
             own->second.used = paints_;
@@ -767,15 +776,13 @@ QSize TPdfReaderView::PictureSize(const QRect& page) const
 
 void TPdfReaderView::PageDrawn(const TPagePicture& page, const QImage& picture)
 {
-    // A picture of a size the page no longer has is of no use.
+    // A picture of another size than the page's present one (a small first one, or one of an earlier zoom) stands in
+    // for it until it is drawn at that size.
     const std::vector<QRect> pages = Layout();
     if (page.page >= static_cast<int>(pages.size())) {
         return;
     }
     const QRect& rectangle = pages[static_cast<std::size_t>(page.page)];
-    if (page.size != PictureSize(rectangle)) {
-        return;
-    }
     pictures_[TPictureKey{page.page, page.size.width(), page.size.height()}] = TPicture{picture, paints_ + 1};
     // The pictures used longest ago go first, while they take more room than is kept for them.
     qsizetype bytes = 0;
