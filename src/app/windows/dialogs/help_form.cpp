@@ -14,7 +14,6 @@
 #include <QPixmap>
 #include <QRegularExpressionValidator>
 #include <QScreen>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -132,7 +131,7 @@ THelpForm::THelpForm(TServices& services) : QWidget(nullptr), services_(services
     ShowZoom();
     ShowHits();
     FitToolBar();
-    resize(QSize(858, 679));
+    resize(sizeHint());
 }
 
 void THelpForm::FitToolBar()
@@ -270,9 +269,8 @@ void THelpForm::MakeOutline()
     outline_view->setMinimumWidth(120);
     pdf_view->SetOutline(outline);
     // An entry clicked (or chosen with the keyboard) turns to its heading, and the keys read on in the pages, as
-    // after a page number typed.
-    // The entry stays highlighted (a heading brought to the top may have a short section's end and the next
-    // heading above the reading line) until the reader reads on.
+    // after a page number typed. The entry stays highlighted (a heading brought to the top may have a short
+    // section's end and the next heading above the reading line) until the reader reads on.
     const auto turn = [this](const QModelIndex& entry) {
         following_reading_ = false;
         pdf_view->GoToPlace(entry.data(kOutlinePageRole).toInt(), entry.data(kOutlinePlaceRole).toPointF());

@@ -40,8 +40,8 @@ public:
     // the document is shown.
     bool Navigate(const std::filesystem::path& path);
 
-    // The window's size when first shown: 858 × 679, cut down where the window with its frame would not fit the
-    // screen's available area.
+    // The size the window is made for, 858 × 679; its first showing cuts it down where the window with its frame
+    // would not fit the screen's available area.
     QSize sizeHint() const override;
 
     QToolBar* tool_bar = nullptr;
