@@ -382,7 +382,10 @@ void THelpForm::FitFirstSize()
     TFrameMargins frame;
     QScreen* screen = QGuiApplication::primaryScreen();
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != this && window->isVisible() && window->windowHandle() != nullptr) {
+        // A framed window (no menu, tool tip or other undecorated one).
+        if (window != this && window->isVisible() &&
+            (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog) &&
+            window->windowHandle() != nullptr) {
             const QMargins margins = window->windowHandle()->frameMargins();
             frame = {margins.left(), margins.top(), margins.right(), margins.bottom()};
             screen = window->screen();

@@ -128,13 +128,6 @@ void TPdfPageWorker::ForgetRectangles()
     rectangles_.clear();
 }
 
-bool TPdfPageWorker::Busy() const
-{
-    const std::lock_guard lock(mutex_);
-    return working_ || (document_ != nullptr && (!pictures_in_sight_.empty() || !pictures_near_.empty() ||
-                                                 !texts_.empty() || !rectangles_.empty()));
-}
-
 std::optional<TPdfPageWorker::TJob> TPdfPageWorker::TakeJob()
 {
     TJob job;

@@ -68,9 +68,6 @@ public:
     // Drops the rectangles asked for (their places are gone).
     void ForgetRectangles();
 
-    // Whether work is asked for or in hand.
-    bool Busy() const;
-
 private:
     struct TRectanglesJob;
     struct TJob;
