@@ -30,12 +30,12 @@
 #include "app/windows/views/pdf_reader_view.h"
 #include "platform/program_path.h"
 
-// The PDF view leaves a few allocations of the toolkit's PDF module and of its gesture scroller at exit; they are
-// the toolkit's, and a sanitizer build's leak check passes over them (as in the window tests).
+// The toolkit's PDF module leaves a few allocations at exit; they are the toolkit's, and a sanitizer build's leak
+// check passes over them (as in the window tests).
 extern "C" const char* __lsan_default_suppressions();
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libQt6Pdf.so\nleak:libQt6PdfWidgets.so\nleak:QScroller::grabGesture\n";
+    return "leak:libQt6Pdf.so\n";
 }
 
 namespace {

@@ -5,8 +5,8 @@
 // and the lines of the document's printed table of contents followed on a click. Whatever is read from the document
 // (the pages' pictures, their texts, the places' rectangles) is read away from the window's thread
 // (TPdfPageWorker), and the layout of the pages comes from their sizes read once at loading, so that the window
-// never waits for the PDF library: a page's picture comes when it is drawn (until then the page's picture at its
-// previous size stands scaled in its place), the texts from the moment the document is loaded. (The toolkit's PDF
+// never waits for the PDF library: a page's picture comes when it is drawn (until then the page's picture at an
+// earlier size, or a small first one, stands scaled in its place), the texts from the moment the document is loaded. (The toolkit's PDF
 // view of this version asks the library for every page's size at each new zoom or width, and so waits for any
 // drawing in hand: it is not used.)
 #include <QAbstractScrollArea>
