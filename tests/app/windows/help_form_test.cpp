@@ -584,8 +584,8 @@ TEST_F(THelpFormTest, ZoomStepsAndFitsTheWidthKeepingThePage)
     EXPECT_EQ(ShownPage(help), 9);
 }
 
-// The window's marks and links stand on the page layout that it reproduces from the toolkit's view: held here
-// against the pages as the view draws them, at the fitted width and at two zooms, scrolled across as well.
+// The window's marks and links stand on its page layout (PageRect): held here against the pages as the view draws
+// them, at the fitted width and at two zooms, scrolled across as well, and against the scrolling range.
 TEST_F(THelpFormTest, PagesLieWhereTheViewDrawsThem)
 {
     THelpForm& help = OpenManual();
@@ -623,8 +623,8 @@ TEST_F(THelpFormTest, PagesLieWhereTheViewDrawsThem)
             EXPECT_TRUE(IsBackground(image.pixelColor(x, next.top() - 2), background));
         }
     };
-    // The pages end where the toolkit's scrolling range ends (past the page spacing, which it leaves after the last
-    // page too, and the bottom margin), at every zoom: no page is laid out a pixel off the toolkit's layout.
+    // The scrolling range ends past the last page (its spacing after it too, and the bottom margin), at every zoom:
+    // the last page's end can be scrolled to, and no further.
     const auto ends_with_range = [&](const char* what) {
         const int last = help.pdf_document->pageCount() - 1;
         EXPECT_EQ(view.PageRect(last).bottom() + 1 + view.verticalScrollBar()->value() + view.pageSpacing() +
@@ -857,8 +857,8 @@ TEST_F(THelpFormTest, ANewWidthKeepsThePageAndThePlaceAtTheTop)
     }
 }
 
-// The page the window names is one the view shows at every scroll position: at a page boundary, the line where the
-// toolkit looks for the current page runs in the gap between two pages, and the page above or below it is named.
+// The page the window names is one the view shows at every scroll position: at a page boundary, the reading line
+// (where the current page is looked for) runs in the gap between two pages, and the page above or below it is named.
 TEST_F(THelpFormTest, EveryScrollPositionNamesAPageInSight)
 {
     THelpForm& help = OpenManual();
