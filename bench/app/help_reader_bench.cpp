@@ -1,109 +1,238 @@
-// The help window's reader on the built user manual: how long the window stops answering while the manual's pages
-// are read and a search typed at once runs through them, against reading all the pages in one go (what a first
-// search would cost if it read them at once). Run on the offscreen platform unless a display is named.
+// The help window on the built user manual: how long its thread stops answering (the longest time between two turns
+// of the event loop, which a timer ticking every millisecond shows) while the window is first opened, while a word
+// is searched and its places stepped through at the largest zoom, and while a one-letter word (thousands of
+// places) is searched and the reader pages down meanwhile; the pages are drawn as the view shows them. Run on the
+// offscreen platform unless a display is named (DISPLAY=:19 on an X server).
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPdfDocument>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <utility>
 
-#include "app/windows/views/pdf_page_texts.h"
+#include "app/windows/adapters/qt_document_opener.h"
+#include "app/windows/adapters/qt_file_dialogs.h"
+#include "app/windows/adapters/qt_message_service.h"
+#include "app/windows/adapters/qt_settings.h"
+#include "app/windows/dialogs/help_form.h"
+#include "app/windows/services.h"
 #include "app/windows/views/pdf_reader_view.h"
 #include "platform/program_path.h"
 
-// The PDF view leaves a few allocations of the toolkit's PDF module and of its gesture scroller at exit; they are
-// the toolkit's, and a sanitizer build's leak check passes over them (as in the window tests).
+// The toolkit's PDF module leaves a few allocations at exit; they are the toolkit's, and a sanitizer build's leak
+// check passes over them (as in the window tests).
 extern "C" const char* __lsan_default_suppressions();
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libQt6Pdf.so\nleak:libQt6PdfWidgets.so\nleak:QScroller::grabGesture\n";
+    return "leak:libQt6Pdf.so\n";
 }
 
 namespace {
 
 // The manual that the build writes beside the programs.
-QString ManualPath()
+std::filesystem::path ManualPath()
 {
-    const std::filesystem::path path =
-        dorvant::ProgramPath().parent_path() / "Руководство Пользователя Dorvant v.2.2.pdf";
-    return QString::fromStdString(path.string());
+    return dorvant::ProgramPath().parent_path() / "Руководство Пользователя Dorvant v.2.2.pdf";
 }
 
-// The manual loaded into a shown reader fitted to the width, as the help window shows it, and a search typed at once;
-// then the events are handled until every page has been searched. The time is that of the whole reading and
-// search; "longest_stall_ms" is the longest time between two turns of the event loop over all runs (a timer
-// ticking every millisecond shows when the loop answers), the search's own call included.
-void BM_ReaderLongestStallWhileReadingAndSearching(benchmark::State& state)
-{
-    const QString manual = ManualPath();
-    double longest_ms = 0.0;
-    double load_ms = 0.0;
-    int pages = 0;
-    for (auto _ : state) {
-        QPdfDocument document;
-        dorvant::TPdfReaderView view;
-        view.setZoomMode(QPdfView::ZoomMode::FitToWidth);
-        view.resize(573, 640);
-        view.setDocument(&document);
-        view.show();
-        QCoreApplication::processEvents();
+// The longest stop of the event loop while it runs: a timer ticks every millisecond, the longest gap between two
+// ticks is kept.
+class TStallProbe {
+public:
+    TStallProbe()
+    {
+        ticks_.setTimerType(Qt::PreciseTimer);
+        ticks_.setInterval(1);
+        QObject::connect(&ticks_, &QTimer::timeout, [this] { Tick(); });
+        since_tick_.start();
+        ticks_.start();
+    }
+    void Tick()
+    {
+        longest_ms_ = std::max(longest_ms_, static_cast<double>(since_tick_.nsecsElapsed()) / 1e6);
+        since_tick_.restart();
+    }
+    double LongestMs() const { return longest_ms_; }
 
+private:
+    QTimer ticks_;
+    QElapsedTimer since_tick_;
+    double longest_ms_ = 0.0;
+};
+
+// Calls back when the widget is drawn.
+class TPaintWatch : public QObject {
+public:
+    TPaintWatch(QWidget& widget, std::function<void()> painted) : painted_(std::move(painted))
+    {
+        widget.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> painted_;
+};
+
+// Handles the events for the time given.
+void RunFor(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+// The help window with the services of the program, its settings in a folder of its own.
+struct THelp {
+    QTemporaryDir folder;
+    dorvant::TQtMessageService messages;
+    dorvant::TQtSettings settings{folder.filePath(QStringLiteral("settings.ini"))};
+    dorvant::TQtFileDialogs file_dialogs;
+    dorvant::TQtDocumentOpener opener;
+    dorvant::TServices services{messages, settings, file_dialogs, opener,
+                                dorvant::TFolders{ManualPath().parent_path(), folder.path().toStdString()}};
+    dorvant::THelpForm form{services};
+};
+
+// Turns to the page (from 1) as the page field does.
+void TurnTo(dorvant::THelpForm& help, int page)
+{
+    help.page_field->setText(QString::number(page));
+    Q_EMIT help.page_field->returnPressed();
+}
+
+// The help command's first opening of the window: the manual is loaded and its first pages drawn.
+void BM_HelpFirstOpening(benchmark::State& state)
+{
+    double longest_ms = 0.0;
+    for (auto _ : state) {
+        THelp help;
+        QCoreApplication::processEvents();
+        TStallProbe probe;
         QElapsedTimer clock;
         clock.start();
-        if (document.load(manual) != QPdfDocument::Error::None) {
+        if (!help.form.Navigate(ManualPath())) {
             state.SkipWithError("the user manual was not built beside the benchmark program");
             return;
         }
-        load_ms = std::max(load_ms, static_cast<double>(clock.nsecsElapsed()) / 1e6);
-        pages = document.pageCount();
-
-        clock.restart();
-        QElapsedTimer since_tick;
-        since_tick.start();
-        QTimer ticks;
-        ticks.setTimerType(Qt::PreciseTimer);
-        ticks.setInterval(1);
-        QObject::connect(&ticks, &QTimer::timeout, [&] {
-            longest_ms = std::max(longest_ms, static_cast<double>(since_tick.nsecsElapsed()) / 1e6);
-            since_tick.restart();
-        });
-        ticks.start();
-        view.Find(QStringLiteral("расчет"));
-        while (!view.SearchComplete()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-        }
-        // The last stretch, from the last tick to the end of the search.
-        longest_ms = std::max(longest_ms, static_cast<double>(since_tick.nsecsElapsed()) / 1e6);
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
-        benchmark::DoNotOptimize(view.HitCount());
+        probe.Tick();
+        RunFor(1500);
+        longest_ms = std::max(longest_ms, probe.LongestMs());
     }
     state.counters["longest_stall_ms"] = longest_ms;
-    state.counters["load_ms"] = load_ms;
-    state.counters["pages"] = pages;
 }
-BENCHMARK(BM_ReaderLongestStallWhileReadingAndSearching)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_HelpFirstOpening)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Every page's text read in one go, as one event handler would.
-void BM_ReadAllPagesAtOnce(benchmark::State& state)
+// Zoomed to 400 % on page 20, a word typed while the pages are still being drawn, then its next place six times, one
+// every 0.3 s (each on a page not drawn yet at that zoom).
+void BM_HelpSearchAtTheLargestZoom(benchmark::State& state)
 {
-    QPdfDocument document;
-    if (document.load(ManualPath()) != QPdfDocument::Error::None) {
-        state.SkipWithError("the user manual was not built beside the benchmark program");
-        return;
-    }
+    double longest_ms = 0.0;
     for (auto _ : state) {
-        dorvant::TPdfPageTexts texts(document);
-        for (int page = 0; page < document.pageCount(); ++page) {
-            texts.Read(page);
+        THelp help;
+        help.form.Navigate(ManualPath());
+        RunFor(500);
+        while (help.form.zoom_in->isEnabled()) {
+            help.form.zoom_in->trigger();
         }
-        benchmark::DoNotOptimize(texts.IsRead(0));
+        TurnTo(help.form, 20);
+        RunFor(150);
+        TStallProbe probe;
+        QElapsedTimer clock;
+        clock.start();
+        help.form.search_field->setText(QStringLiteral("расчет"));
+        help.form.pdf_view->Find(QStringLiteral("расчет"));
+        probe.Tick();
+        for (int step = 0; step < 6; ++step) {
+            RunFor(300);
+            help.form.search_next->trigger();
+            probe.Tick();
+        }
+        RunFor(1000);
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        longest_ms = std::max(longest_ms, probe.LongestMs());
     }
+    state.counters["longest_stall_ms"] = longest_ms;
 }
-BENCHMARK(BM_ReadAllPagesAtOnce)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_HelpSearchAtTheLargestZoom)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Fitted to the width, a one-letter word typed at once on page 20, then Page Down ten times, one every 0.25 s:
+// the longest stop, and the longest answer to a key: from its press to the event loop's first turn after the view
+// has scrolled and drawn itself anew.
+void BM_HelpOneLetterSearchWhilePagingDown(benchmark::State& state)
+{
+    double longest_ms = 0.0;
+    double longest_key_ms = 0.0;
+    for (auto _ : state) {
+        THelp help;
+        help.form.Navigate(ManualPath());
+        TurnTo(help.form, 20);
+        RunFor(1500);
+        dorvant::TPdfReaderView& view = *help.form.pdf_view;
+        QElapsedTimer key_clock;
+        enum class TKey { none, pressed, scrolled, drawn } key = TKey::none;
+        const QMetaObject::Connection scrolled =
+            QObject::connect(view.verticalScrollBar(), &QScrollBar::valueChanged, [&] {
+                if (key == TKey::pressed) {
+                    key = TKey::scrolled;
+                }
+            });
+        TPaintWatch painted(*view.viewport(), [&] {
+            if (key == TKey::scrolled) {
+                key = TKey::drawn;
+            }
+        });
+        QTimer answered;
+        answered.setTimerType(Qt::PreciseTimer);
+        answered.setInterval(0);
+        QObject::connect(&answered, &QTimer::timeout, [&] {
+            if (key == TKey::drawn) {
+                longest_key_ms = std::max(longest_key_ms, static_cast<double>(key_clock.nsecsElapsed()) / 1e6);
+                key = TKey::none;
+            }
+        });
+        answered.start();
+        TStallProbe probe;
+        QElapsedTimer clock;
+        clock.start();
+        help.form.search_field->setText(QStringLiteral("е"));
+        view.Find(QStringLiteral("е"));
+        probe.Tick();
+        for (int press = 0; press < 10; ++press) {
+            RunFor(250);
+            key_clock.start();
+            key = TKey::pressed;
+            QCoreApplication::postEvent(&view, new QKeyEvent(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier));
+            QCoreApplication::postEvent(&view, new QKeyEvent(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier));
+        }
+        RunFor(1000);
+        QObject::disconnect(scrolled);
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        longest_ms = std::max(longest_ms, probe.LongestMs());
+    }
+    state.counters["longest_stall_ms"] = longest_ms;
+    state.counters["longest_page_down_ms"] = longest_key_ms;
+}
+BENCHMARK(BM_HelpOneLetterSearchWhilePagingDown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

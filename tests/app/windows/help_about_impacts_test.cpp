@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfDocument>
-#include <QPdfView>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -30,6 +30,7 @@
 #include "app/windows/dialogs/help_form.h"
 #include "app/windows/main_window.h"
 #include "app/windows/support/window_fixture.h"
+#include "app/windows/views/pdf_reader_view.h"
 #include "app/windows/views/viewer.h"
 #include "platform/program_path.h"
 
@@ -93,14 +94,19 @@ TEST_F(THelpAboutImpactsTest, HelpShowsTheBuiltManualInOneWindowAgainAndAgain)
 
     EXPECT_TRUE(help.Navigate(manual));
     EXPECT_TRUE(help.isVisible());
-    auto* view = Child<QPdfView>(help, "pdf_view");
+    auto* view = Child<TPdfReaderView>(help, "pdf_view");
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->document(), nullptr);
     EXPECT_EQ(view->document()->status(), QPdfDocument::Status::Ready);
     EXPECT_GT(view->document()->pageCount(), 5);
-    EXPECT_EQ(view->pageMode(), QPdfView::PageMode::MultiPage);
-    EXPECT_EQ(view->zoomMode(), QPdfView::ZoomMode::FitToWidth);
-    EXPECT_EQ(help.size(), QSize(858, 679));
+    EXPECT_EQ(view->zoomMode(), TPdfReaderView::ZoomMode::FitToWidth);
+    // 858 × 679 where the screen has room for it; the test platform's screen is narrower (800 × 800): the width is
+    // cut to it, the height kept.
+    const QSize available = help.screen()->availableGeometry().size();
+    ASSERT_LT(available.width(), 858);
+    ASSERT_GT(available.height(), 679);
+    EXPECT_EQ(help.size(), QSize(available.width(), 679));
+    EXPECT_GE(help.width(), help.minimumSizeHint().width());
 
     // The command again: the same window, still the only one.
     EXPECT_TRUE(help.Navigate(manual));
@@ -119,6 +125,38 @@ TEST_F(THelpAboutImpactsTest, HelpShowsTheBuiltManualInOneWindowAgainAndAgain)
     EXPECT_LT(help.minimumWidth(), 858);
     EXPECT_GT(help.maximumWidth(), 858);
     EXPECT_TRUE(messages_.Messages().empty());
+}
+
+// Closed by its title bar and opened again, the help window comes back where it was and at its size; closed while
+// maximized, it comes back maximized, and keeps the size it had before for its restoring.
+TEST_F(THelpAboutImpactsTest, HelpClosedAndOpenedAgainKeepsItsPlaceAndSize)
+{
+    MakeWindows();
+    const auto manual = services_.folders.program / kManualName;
+    THelpForm& help = Windows().HelpForm();
+    ASSERT_TRUE(help.Navigate(manual));
+    ProcessEvents();
+    const QRect normal(QPoint(60, 40), QSize(700, 560));
+    help.setGeometry(normal);
+    ProcessEvents();
+    ASSERT_EQ(help.geometry(), normal);
+
+    help.close();
+    ProcessEvents();
+    ASSERT_TRUE(help.Navigate(manual));
+    ProcessEvents();
+    EXPECT_EQ(help.geometry(), normal);
+
+    help.showMaximized();
+    ProcessEvents();
+    ASSERT_NE(help.size(), normal.size());
+    help.close();
+    ProcessEvents();
+    ASSERT_TRUE(help.Navigate(manual));
+    ProcessEvents();
+    EXPECT_TRUE(help.isMaximized());
+    // The size its restoring gives back (the test platform itself does not restore a window shown maximized).
+    EXPECT_EQ(help.normalGeometry(), normal);
 }
 
 TEST_F(THelpAboutImpactsTest, HelpWithoutAReadableManualShowsOneBoxAndNoWindow)
@@ -155,7 +193,7 @@ TEST_F(THelpAboutImpactsTest, HelpScreenshot)
     // The picture keeps the window's first size, larger than what fitting a window to the small test screen allows.
     help.setMinimumSize(help.size());
     ASSERT_TRUE(help.Navigate(services_.folders.program / kManualName));
-    auto* view = Child<QPdfView>(help, "pdf_view");
+    auto* view = Child<TPdfReaderView>(help, "pdf_view");
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(WaitUntilRendered(*view));
     SaveScreenshot(help, "help_manual");

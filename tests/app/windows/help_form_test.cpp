@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfBookmarkModel>
+#include <QWheelEvent>
 #include <QPdfDocument>
 #include <QPdfSelection>
 #include <QPolygonF>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QToolBar>
 #include <QTreeView>
 #include <algorithm>
@@ -21,6 +23,13 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's count of the bytes allocated and not freed (its allocator interface).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 
 #include "app/windows/dialogs/help_form.h"
 #include "app/windows/main_window.h"
@@ -40,6 +49,14 @@ protected:
         MakeWindows();
         THelpForm& help = Windows().HelpForm();
         EXPECT_TRUE(help.Navigate(services_.folders.program / kManualName));
+        // The size it is made for (the test platform's screen, narrower, cuts its first width).
+        help.resize(help.sizeHint());
+        // The pages' texts, read from the moment the manual is loaded (their links with them).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!help.pdf_view->TextsRead() && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        EXPECT_TRUE(help.pdf_view->TextsRead());
         ProcessEvents();
         return help;
     }
@@ -55,6 +72,26 @@ protected:
             QCoreApplication::processEvents();
         }
         EXPECT_TRUE(help.pdf_view->SearchComplete());
+    }
+
+    // Lets the window read the current place's rectangles and bring it into sight.
+    static void WaitForPlace(THelpForm& help)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (help.pdf_view->PlacePending() && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        EXPECT_FALSE(help.pdf_view->PlacePending());
+    }
+
+    // Lets the window draw the pages in sight and read the marks on them.
+    static void WaitForPictures(THelpForm& help)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!help.pdf_view->PicturesComplete() && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        EXPECT_TRUE(help.pdf_view->PicturesComplete());
     }
 
     // The middle of the character at the index of the page's text in the viewport's coordinates.
@@ -104,7 +141,7 @@ protected:
 
     static int EntryPage(const QModelIndex& entry)
     {
-        return entry.data(static_cast<int>(QPdfBookmarkModel::Role::Page)).toInt();
+        return entry.data(kOutlinePageRole).toInt();
     }
 
     // The view's top edge in points from the top of the page the view shows there.
@@ -122,7 +159,7 @@ protected:
         const int page = EntryPage(entry);
         EXPECT_EQ(help.pdf_view->CurrentPage(), page);
         EXPECT_EQ(ShownPage(help), page + 1);
-        const double place_pt = entry.data(static_cast<int>(QPdfBookmarkModel::Role::Location)).toPointF().y();
+        const double place_pt = entry.data(kOutlinePlaceRole).toPointF().y();
         const double top_pt = TopOfViewOnPage(help, page);
         if (place_pt <= 72.0) {
             EXPECT_NEAR(top_pt, 0.0, 1.0);
@@ -250,7 +287,7 @@ TEST_F(THelpFormTest, OutlineHoldsTheManualsChaptersAndAClickTurnsToThem)
     help.outline_view->scrollTo(section);
     ProcessEvents();
     Click(*help.outline_view->viewport(), help.outline_view->visualRect(section).center());
-    EXPECT_GT(section.data(static_cast<int>(QPdfBookmarkModel::Role::Location)).toPointF().y(), 100.0);
+    EXPECT_GT(section.data(kOutlinePlaceRole).toPointF().y(), 100.0);
     ExpectPlaceAtTop(help, section);
 }
 
@@ -304,23 +341,86 @@ TEST_F(THelpFormTest, PageFieldAndButtonsTurnThePages)
     EXPECT_EQ(help.pdf_view->verticalScrollBar()->value(), place);
 }
 
-// The toolkit's outline model keeps what it reads for good: the same manual is read for its outline once, however
-// often the help command reloads it; another file (or the file changed) is read anew.
-TEST_F(THelpFormTest, RepeatedHelpCommandReadsTheOutlineOnlyOfANewFile)
+// The outline the window reads from the file is the one the toolkit's outline model reads from the document: the
+// same entries in the same order, at the same depths, with the same destinations.
+TEST_F(THelpFormTest, TheOutlineIsTheOneTheToolkitReads)
 {
     THelpForm& help = OpenManual();
-    QSignalSpy outline_reads(help.outline, &QAbstractItemModel::modelReset);
-    ASSERT_TRUE(help.Navigate(services_.folders.program / kManualName));
-    ASSERT_TRUE(help.Navigate(services_.folders.program / kManualName));
-    EXPECT_EQ(outline_reads.count(), 0);
-    EXPECT_EQ(help.outline->rowCount(), 11);
+    QPdfDocument document;
+    ASSERT_EQ(document.load(QString::fromStdString((services_.folders.program / kManualName).string())),
+              QPdfDocument::Error::None);
+    QPdfBookmarkModel toolkit;
+    toolkit.setDocument(&document);
+    struct TEntry {
+        QString title;
+        int depth = 0;
+        int page = 0;
+        QPointF place;
+    };
+    const auto entries = [](const QAbstractItemModel& model, int page_role, int place_role) {
+        std::vector<TEntry> all;
+        const std::function<void(const QModelIndex&, int)> visit = [&](const QModelIndex& parent, int depth) {
+            for (int row = 0; row < model.rowCount(parent); ++row) {
+                const QModelIndex entry = model.index(row, 0, parent);
+                all.push_back({entry.data().toString().simplified(), depth, entry.data(page_role).toInt(),
+                               entry.data(place_role).toPointF()});
+                visit(entry, depth + 1);
+            }
+        };
+        visit({}, 0);
+        return all;
+    };
+    const std::vector<TEntry> read = entries(*help.outline, kOutlinePageRole, kOutlinePlaceRole);
+    const std::vector<TEntry> expected =
+        entries(toolkit, static_cast<int>(QPdfBookmarkModel::Role::Page),
+                static_cast<int>(QPdfBookmarkModel::Role::Location));
+    ASSERT_GT(expected.size(), 40u);
+    ASSERT_EQ(read.size(), expected.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(expected[i].title.toStdString());
+        EXPECT_EQ(read[i].title.toStdString(), expected[i].title.toStdString());
+        EXPECT_EQ(read[i].depth, expected[i].depth);
+        EXPECT_EQ(read[i].page, expected[i].page);
+        EXPECT_NEAR(read[i].place.x(), expected[i].place.x(), 0.01);
+        EXPECT_NEAR(read[i].place.y(), expected[i].place.y(), 0.01);
+    }
+}
 
-    const auto copy = scratch_.Path() / kManualName;
-    std::filesystem::copy_file(services_.folders.program / kManualName, copy);
-    ASSERT_TRUE(help.Navigate(copy));
-    EXPECT_GE(outline_reads.count(), 1);
-    EXPECT_EQ(help.outline->rowCount(), 11);
-    EXPECT_TRUE(help.outline_view->isVisible());
+// The bytes the program holds on its heap now (those the sanitizer counts in its build).
+std::size_t HeapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+// A reload of a changed manual frees what was read of the old file: its outline, its pages' texts and pictures, the
+// places found in it. Ten reloads, each read whole and searched, leave the heap as one did.
+TEST_F(THelpFormTest, AReloadFreesWhatWasReadOfTheOldFile)
+{
+    THelpForm& help = OpenManual();
+    std::vector<std::filesystem::path> copies;
+    for (const char* folder : {"a", "b"}) {
+        std::filesystem::create_directories(scratch_.Path() / folder);
+        copies.push_back(scratch_.Path() / folder / kManualName);
+        std::filesystem::copy_file(services_.folders.program / kManualName, copies.back());
+    }
+    const auto reload = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            ASSERT_TRUE(help.Navigate(copies[static_cast<std::size_t>(i) % 2]));
+            EXPECT_EQ(help.outline->rowCount(), 11);
+            TypeInto(*help.search_field, QStringLiteral("расчет"), false);
+            WaitForSearch(help);
+            WaitForPictures(help);
+        }
+    };
+    reload(2);
+    const std::size_t before = HeapInUse();
+    reload(10);
+    const auto grown = static_cast<double>(HeapInUse()) - static_cast<double>(before);
+    EXPECT_LT(grown / 10.0, 512.0 * 1024.0) << "bytes kept for each reload";
 }
 
 TEST_F(THelpFormTest, ContentsLinesOfTheManualTurnToTheirHeadings)
@@ -385,6 +485,7 @@ TEST_F(THelpFormTest, SearchFindsAWordAndStepsThroughItsPlaces)
     // The places are marked as the word is typed.
     TypeInto(*help.search_field, QStringLiteral("Расчёт"), false);
     WaitForSearch(help);
+    WaitForPlace(help);
     const int hits = help.pdf_view->HitCount();
     ASSERT_GT(hits, 20);
     // The first place from the current page on is the current one, here the title page's subtitle.
@@ -399,6 +500,7 @@ TEST_F(THelpFormTest, SearchFindsAWordAndStepsThroughItsPlaces)
     while (help.pdf_view->HitPage(help.pdf_view->CurrentHit()) == help.pdf_view->HitPage(0)) {
         help.search_next->trigger();
     }
+    WaitForPlace(help);
     const int current = help.pdf_view->CurrentHit();
     EXPECT_NE(ShownPage(help), help.pdf_view->HitPage(0) + 1);
     EXPECT_EQ(ShownPage(help), help.pdf_view->HitPage(current) + 1);
@@ -410,6 +512,7 @@ TEST_F(THelpFormTest, SearchFindsAWordAndStepsThroughItsPlaces)
     while (help.pdf_view->CurrentHit() != far) {
         help.search_next->trigger();
     }
+    WaitForPlace(help);
     EXPECT_EQ(help.pdf_view->CurrentPage(), help.pdf_view->HitPage(far));
     EXPECT_TRUE(help.pdf_view->viewport()->rect().contains(help.pdf_view->HitArea(far)));
     help.search_previous->trigger();
@@ -450,7 +553,7 @@ TEST_F(THelpFormTest, ZoomStepsAndFitsTheWidthKeepingThePage)
     TypeInto(*help.page_field, QStringLiteral("9"));
 
     help.zoom_in->trigger();
-    EXPECT_EQ(view.zoomMode(), QPdfView::ZoomMode::Custom);
+    EXPECT_EQ(view.zoomMode(), TPdfReaderView::ZoomMode::Custom);
     EXPECT_GT(view.zoomFactor(), fitted);
     EXPECT_FALSE(help.fit_width->isChecked());
     EXPECT_EQ(help.zoom_label->text(), QString::number(std::lround(view.zoomFactor() * 100.0)) + QStringLiteral(" %"));
@@ -475,14 +578,14 @@ TEST_F(THelpFormTest, ZoomStepsAndFitsTheWidthKeepingThePage)
     EXPECT_EQ(ShownPage(help), 9);
 
     help.fit_width->trigger();
-    EXPECT_EQ(view.zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    EXPECT_EQ(view.zoomMode(), TPdfReaderView::ZoomMode::FitToWidth);
     EXPECT_TRUE(help.fit_width->isChecked());
     EXPECT_DOUBLE_EQ(view.Zoom(), fitted);
     EXPECT_EQ(ShownPage(help), 9);
 }
 
-// The window's marks and links stand on the page layout that it reproduces from the toolkit's view: held here
-// against the pages as the view draws them, at the fitted width and at two zooms, scrolled across as well.
+// The window's marks and links stand on its page layout (PageRect): held here against the pages as the view draws
+// them, at the fitted width and at two zooms, scrolled across as well, and against the scrolling range.
 TEST_F(THelpFormTest, PagesLieWhereTheViewDrawsThem)
 {
     THelpForm& help = OpenManual();
@@ -520,17 +623,29 @@ TEST_F(THelpFormTest, PagesLieWhereTheViewDrawsThem)
             EXPECT_TRUE(IsBackground(image.pixelColor(x, next.top() - 2), background));
         }
     };
+    // The scrolling range ends past the last page (its spacing after it too, and the bottom margin), at every zoom:
+    // the last page's end can be scrolled to, and no further.
+    const auto ends_with_range = [&](const char* what) {
+        const int last = help.pdf_document->pageCount() - 1;
+        EXPECT_EQ(view.PageRect(last).bottom() + 1 + view.verticalScrollBar()->value() + view.pageSpacing() +
+                      view.documentMargins().bottom(),
+                  view.verticalScrollBar()->maximum() + view.viewport()->height())
+            << what;
+    };
+    ends_with_range("fitted");
     TypeInto(*help.page_field, QStringLiteral("5"));
     view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + view.PageRect(4).height() - 100);
     check("fitted to the width");
     help.zoom_out->trigger();
     help.zoom_out->trigger();
+    ends_with_range("zoomed out");
     check("zoomed out");
     help.zoom_in->trigger();
     help.zoom_in->trigger();
     help.zoom_in->trigger();
     help.zoom_in->trigger();
     view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum() / 3);
+    ends_with_range("zoomed in");
     check("zoomed in and scrolled across");
 }
 
@@ -546,19 +661,11 @@ TEST_F(THelpFormTest, SearchScreenshot)
     Click(*help.outline_view->viewport(), help.outline_view->visualRect(section).center());
     TypeInto(*help.search_field, QStringLiteral("расчёт"), false);
     WaitForSearch(help);
+    WaitForPlace(help);
     ASSERT_GT(help.pdf_view->HitCount(), 0);
     EXPECT_EQ(help.pdf_view->CurrentPage(), help.pdf_view->HitPage(help.pdf_view->CurrentHit()));
-    // Pages are drawn apart from the event that shows them: the letters come in time.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    const QRect hit = help.pdf_view->HitArea(help.pdf_view->CurrentHit());
-    while (std::chrono::steady_clock::now() < deadline) {
-        QTest::qWait(50);
-        const QImage image = help.pdf_view->viewport()->grab().toImage();
-        if (image.pixelColor(hit.center()).value() < 200 &&
-            !IsBackground(image.pixelColor(hit.center()), help.pdf_view->palette().color(QPalette::Dark))) {
-            break;
-        }
-    }
+    // Pages are drawn apart from the event that shows them: the pictures and marks come in time.
+    WaitForPictures(help);
     // The mouse rests on the page: the tool bar's buttons show no hover (the offscreen window took the pointer
     // to be over its first button when shown).
     QTest::mouseMove(help.windowHandle(), help.pdf_view->viewport()->mapTo(&help, QPoint(20, 20)));
@@ -637,6 +744,7 @@ TEST_F(THelpFormTest, SearchMatchesBlanksOfAnyKindAndYoAsYe)
             while (help.pdf_view->CurrentHit() != printed_part_at) {
                 help.search_next->trigger();
             }
+            WaitForPlace(help);
             const TPdfTextSpan& span = help.pdf_view->HitSpan(printed_part_at);
             const QRect marked = help.pdf_view->HitArea(printed_part_at);
             const QPoint first = LetterPoint(help, span.page, span.index);
@@ -692,6 +800,7 @@ TEST_F(THelpFormTest, SearchWhileThePagesAreReadCountsThePlacesAsTheyComeIn)
     }
     EXPECT_EQ(help.pdf_view->HitCount(), expected);
     ASSERT_GE(help.pdf_view->CurrentHit(), 0);
+    WaitForPlace(help);
     EXPECT_EQ(help.pdf_view->HitPage(help.pdf_view->CurrentHit()), first_page);
     EXPECT_TRUE(help.pdf_view->CurrentHit() == 0 ||
                 help.pdf_view->HitPage(help.pdf_view->CurrentHit() - 1) < first_page);
@@ -709,7 +818,7 @@ TEST_F(THelpFormTest, ANewWidthKeepsThePageAndThePlaceAtTheTop)
     help.resize(858, 679);
     ProcessEvents();
     TPdfReaderView& view = *help.pdf_view;
-    ASSERT_EQ(view.zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    ASSERT_EQ(view.zoomMode(), TPdfReaderView::ZoomMode::FitToWidth);
     const int outline = help.splitter->sizes().at(0);
     struct TCase {
         const char* what;
@@ -748,8 +857,8 @@ TEST_F(THelpFormTest, ANewWidthKeepsThePageAndThePlaceAtTheTop)
     }
 }
 
-// The page the window names is one the view shows at every scroll position: at a page boundary, the line where the
-// toolkit looks for the current page runs in the gap between two pages, and the page above or below it is named.
+// The page the window names is one the view shows at every scroll position: at a page boundary, the reading line
+// (where the current page is looked for) runs in the gap between two pages, and the page above or below it is named.
 TEST_F(THelpFormTest, EveryScrollPositionNamesAPageInSight)
 {
     THelpForm& help = OpenManual();
@@ -812,6 +921,7 @@ TEST_F(THelpFormTest, HelpCommandAgainShowsTheWindowAsTheReaderLeftIt)
     WaitForSearch(help);
     help.search_next->trigger();
     help.search_next->trigger();
+    WaitForPlace(help);
     ProcessEvents();
 
     struct TState {
@@ -876,23 +986,33 @@ TEST_F(THelpFormTest, HelpCommandAgainShowsTheWindowAsTheReaderLeftIt)
 }
 
 // However narrow the window is made, every control of the tool bar stays on it, the search's counter too.
+// However narrow the window is made, every control of the tool bar stays on it, the search's counter too; the
+// counter has its room, so that the window keeps the width the reader gave it as the count grows.
 TEST_F(THelpFormTest, TheToolBarKeepsAllItsControlsAtTheLeastWidth)
 {
     THelpForm& help = OpenManual();
     EXPECT_LT(help.minimumWidth(), 858);
-    TypeInto(*help.search_field, QStringLiteral("а"), false);
-    WaitForSearch(help);
-    ASSERT_GT(help.pdf_view->HitCount(), 1000);
     help.resize(300, 500);
     ProcessEvents();
-    EXPECT_EQ(help.width(), help.minimumWidth());
+    const int least = help.width();
+    EXPECT_EQ(least, help.minimumWidth());
+    // A one-letter word: thousands of places, the counter as long as it gets ("6074 из 6074").
+    TypeInto(*help.search_field, QStringLiteral("е"), false);
+    WaitForSearch(help);
+    ASSERT_GT(help.pdf_view->HitCount(), 1000);
+    help.search_previous->trigger();
+    ProcessEvents();
+    ASSERT_EQ(help.search_status->text(),
+              QString::number(help.pdf_view->HitCount()) + QStringLiteral(" из ") + QString::number(help.pdf_view->HitCount()));
+    EXPECT_EQ(help.width(), least);
+    EXPECT_EQ(help.minimumWidth(), least);
     for (QWidget* control : std::vector<QWidget*>{help.page_field, help.page_count, help.zoom_label,
                                                   help.search_field, help.search_status}) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_TRUE(control->isVisible());
         EXPECT_TRUE(help.tool_bar->rect().contains(control->geometry()));
     }
-    // The labels read whole: "из 50", the zoom, "1 из 4321".
+    // The labels read whole: "из 54", the zoom, "6074 из 6074".
     for (QLabel* label : {help.page_count, help.zoom_label, help.search_status}) {
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
     }
@@ -901,6 +1021,240 @@ TEST_F(THelpFormTest, TheToolBarKeepsAllItsControlsAtTheLeastWidth)
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->isVisible());
         EXPECT_TRUE(help.tool_bar->rect().contains(button->geometry()));
+    }
+}
+
+// Fitted to the width, the reader pages down until the line where the page being read is looked for lies on the
+// next page, while the top of the view still shows the page before. Then the zoom goes to its largest, or two Ctrl
+// wheel notches zoom in, or the window is widened: the place at the top stays, and the page the window names is
+// the page at the reading line of the new layout, in sight; the next-page command shows the page after it.
+TEST_F(THelpFormTest, AZoomOrANewWidthNamesThePageInSight)
+{
+    THelpForm& help = OpenManual();
+    TPdfReaderView& view = *help.pdf_view;
+    QScrollBar& bar = *view.verticalScrollBar();
+    const auto notch = [&] {
+        const QPoint middle = view.viewport()->rect().center();
+        QWheelEvent wheel(middle, view.viewport()->mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view.viewport(), &wheel);
+    };
+    struct TChange {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<TChange> changes = {
+        {"zoomed in to the largest",
+         [&] {
+             while (help.zoom_in->isEnabled()) {
+                 help.zoom_in->trigger();
+             }
+         }},
+        {"two Ctrl wheel notches", [&] { notch(), notch(); }},
+        {"the window widened", [&] { help.resize(1300, 679); }},
+    };
+    // How far the reading line lies into the next page (a share of the view's height).
+    for (const double into_next : {0.02, 0.15, 0.3}) {
+        for (const TChange& c : changes) {
+            SCOPED_TRACE(std::string(c.what) + ", the line " + std::to_string(into_next) + " into the next page");
+            help.resize(858, 679);
+            help.fit_width->trigger();
+            ProcessEvents();
+            TypeInto(*help.page_field, QStringLiteral("20"));
+            const int line = view.viewport()->height() * 2 / 5;
+            bar.setValue(bar.value() + view.PageRect(20).top() - line +
+                         static_cast<int>(into_next * view.viewport()->height()));
+            ProcessEvents();
+            ASSERT_EQ(ShownPage(help), 21);
+            ASSERT_LT(view.PageRect(19).top(), 0);
+            ASSERT_GT(view.PageRect(19).bottom(), 0);
+            const double top = TopOfViewOnPage(help, 19);
+
+            c.change();
+            ProcessEvents();
+            const int named = ShownPage(help);
+            const QRect page = view.PageRect(named - 1);
+            EXPECT_TRUE(page.intersects(view.viewport()->rect())) << "page " << named << " is not in sight";
+            EXPECT_EQ(named - 1, view.CurrentPage());
+            // The place at the top stayed (on page 20, at the largest zoom still).
+            if (view.PageRect(19).top() <= 0 && view.PageRect(19).bottom() > 0) {
+                EXPECT_NEAR(TopOfViewOnPage(help, 19), top, 2.0);
+            }
+            help.next_page->trigger();
+            EXPECT_EQ(ShownPage(help), named + 1);
+            EXPECT_EQ(view.PageRect(named).top(), 0);
+        }
+    }
+}
+
+// After a click in the outline the keys read on in the pages (as after a page number typed); the outline's
+// highlight follows the section being read as the reader pages, turns pages or steps through a search.
+TEST_F(THelpFormTest, AfterAnOutlineJumpTheKeysReadOnAndTheOutlineFollowsTheReading)
+{
+    THelpForm& help = OpenManual();
+    TPdfReaderView& view = *help.pdf_view;
+    const QModelIndex chapter = OutlineEntry(help, QStringLiteral("Главное окно"));
+    ASSERT_TRUE(chapter.isValid());
+    help.outline_view->setFocus();
+    Click(*help.outline_view->viewport(), help.outline_view->visualRect(chapter).center());
+    EXPECT_EQ(help.outline_view->currentIndex(), chapter);
+    EXPECT_EQ(help.focusWidget(), &view);
+    const int position = view.verticalScrollBar()->value();
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_Down}) {
+        QTest::keyClick(help.focusWidget(), key);
+        EXPECT_GT(view.verticalScrollBar()->value(), position);
+    }
+    QTest::keyClick(help.focusWidget(), Qt::Key_End);
+    EXPECT_EQ(ShownPage(help), help.pdf_document->pageCount());
+    // The last chapter is read at the end.
+    EXPECT_EQ(help.outline_view->currentIndex(), help.outline->index(help.outline->rowCount() - 1, 0));
+    QTest::keyClick(help.focusWidget(), Qt::Key_Home);
+    EXPECT_EQ(help.outline_view->currentIndex(), help.outline->index(0, 0));
+
+    // Pages turned: the chapter whose pages are read, then, in an opened chapter, its section.
+    const QModelIndex next_chapter = help.outline->index(chapter.row() + 1, 0);
+    TypeInto(*help.page_field, QString::number(EntryPage(next_chapter) + 1));
+    EXPECT_EQ(help.outline_view->currentIndex(), next_chapter);
+    help.previous_page->trigger();
+    EXPECT_EQ(help.outline_view->currentIndex(), chapter);
+    const QModelIndex section = OutlineEntry(help, QStringLiteral("Ввод чисел"));
+    ASSERT_TRUE(section.isValid());
+    help.outline_view->expand(section.parent());
+    // The section's heading just above the reading line.
+    const auto heading_above_line = [&](int pixels) {
+        view.GoToPage(EntryPage(section));
+        const double scale = view.PageRect(EntryPage(section)).width() /
+                             help.pdf_document->pagePointSize(EntryPage(section)).width();
+        const int heading = view.PageRect(EntryPage(section)).top() +
+                            static_cast<int>(section.data(kOutlinePlaceRole).toPointF().y() * scale);
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + heading -
+                                           view.viewport()->height() * 2 / 5 + pixels);
+        ProcessEvents();
+    };
+    heading_above_line(10);
+    EXPECT_EQ(help.outline_view->currentIndex(), section);
+    heading_above_line(-10);
+    EXPECT_NE(help.outline_view->currentIndex(), section);
+    help.outline_view->collapse(section.parent());
+    heading_above_line(20);
+    EXPECT_EQ(help.outline_view->currentIndex(), section.parent());
+
+    // A search's place on another chapter's page.
+    TypeInto(*help.search_field, QStringLiteral("Пример расчёта"), false);
+    WaitForSearch(help);
+    WaitForPlace(help);
+    ASSERT_GT(view.HitCount(), 0);
+    while (view.HitPage(view.CurrentHit()) < EntryPage(OutlineEntry(help, QStringLiteral("Пример расчёта")))) {
+        help.search_next->trigger();
+        WaitForPlace(help);
+    }
+    const auto reading = view.ReadingPlace();
+    ASSERT_TRUE(reading.has_value());
+    const QModelIndex highlighted = help.outline_view->currentIndex();
+    EXPECT_TRUE(TPdfReaderView::PlaceIsRead(EntryPage(highlighted), highlighted.data(kOutlinePlaceRole).toPointF(),
+                                            *reading));
+    EXPECT_LE(EntryPage(highlighted), view.CurrentPage());
+    EXPECT_GE(EntryPage(highlighted), EntryPage(OutlineEntry(help, QStringLiteral("Пример расчёта"))));
+}
+
+// A zoom step always goes to a scale visibly different from the present one (5 % at least), from whatever width
+// the page was fitted to: a fitted 68 % goes down to 50 % (not 67 %), a fitted 202 % down to 175 % (not 200 %).
+TEST_F(THelpFormTest, AZoomStepIsAlwaysSeen)
+{
+    THelpForm& help = OpenManual();
+    TPdfReaderView& view = *help.pdf_view;
+    int seen_68 = 0;
+    int seen_202 = 0;
+    for (int width = 700; width <= 2200; width += 7) {
+        for (QAction* step : {help.zoom_out, help.zoom_in}) {
+            help.resize(width, 679);
+            help.fit_width->trigger();
+            ProcessEvents();
+            const double fitted = view.Zoom();
+            seen_68 += std::lround(fitted * 100.0) == 68 ? 1 : 0;
+            seen_202 += std::lround(fitted * 100.0) == 202 ? 1 : 0;
+            if (!step->isEnabled()) {
+                continue;
+            }
+            step->trigger();
+            const double ratio = step == help.zoom_in ? view.Zoom() / fitted : fitted / view.Zoom();
+            EXPECT_GE(ratio, 1.05) << "from a fitted " << fitted << " to " << view.Zoom();
+            EXPECT_NE(help.zoom_label->text(), QString::number(std::lround(fitted * 100.0)) + QStringLiteral(" %"));
+        }
+    }
+    EXPECT_GT(seen_68, 0);
+    EXPECT_GT(seen_202, 0);
+}
+
+// Zoomed from 175 % to 400 %, the pages in sight are not white until they are drawn at the new size: their picture
+// at the old size stands in, scaled.
+TEST_F(THelpFormTest, AZoomShowsThePreviousPictureScaledUntilTheNewOneIsDrawn)
+{
+    THelpForm& help = OpenManual();
+    TPdfReaderView& view = *help.pdf_view;
+    TypeInto(*help.page_field, QStringLiteral("12"));
+    while (view.Zoom() < 1.74) {
+        help.zoom_in->trigger();
+    }
+    ASSERT_EQ(help.zoom_label->text(), QStringLiteral("175 %"));
+    WaitForPictures(help);
+    // The letters' share of the page in sight: dark pixels among the page's.
+    const auto ink = [&] {
+        const QImage image = view.viewport()->grab().toImage();
+        const QRect page = view.PageRect(view.CurrentPage()).intersected(view.viewport()->rect());
+        int dark = 0;
+        for (int y = page.top(); y <= page.bottom(); y += 2) {
+            for (int x = page.left(); x <= page.right(); x += 2) {
+                dark += image.pixelColor(x, y).value() < 128 ? 1 : 0;
+            }
+        }
+        return static_cast<double>(dark) / (page.width() * page.height() / 4.0);
+    };
+    const double drawn = ink();
+    ASSERT_GT(drawn, 0.01);
+    while (help.zoom_in->isEnabled()) {
+        help.zoom_in->trigger();
+    }
+    // At once, before any piece is drawn at 400 %.
+    EXPECT_GT(ink(), drawn / 4.0);
+    WaitForPictures(help);
+    EXPECT_GT(ink(), drawn / 4.0);
+}
+
+// The marks of a page's places, read together from one search of each kind of letter, lie where each place read
+// alone lies: for a one-letter word (hundreds of places on a page, in both letter cases and as ё) and for a word.
+TEST_F(THelpFormTest, MarksLieOnTheirPlaces)
+{
+    THelpForm& help = OpenManual();
+    TPdfReaderView& view = *help.pdf_view;
+    for (const QString& word : {QStringLiteral("е"), QStringLiteral("расчет")}) {
+        SCOPED_TRACE(word.toStdString());
+        TypeInto(*help.page_field, QStringLiteral("20"));
+        TypeInto(*help.search_field, word, false);
+        WaitForSearch(help);
+        WaitForPlace(help);
+        int compared = 0;
+        for (int shown = 20; shown <= 30; shown += 2) {
+            TypeInto(*help.page_field, QString::number(shown));
+            WaitForPictures(help);
+            for (int hit = 0; hit < view.HitCount(); ++hit) {
+                const TPdfTextSpan& span = view.HitSpan(hit);
+                const QRect page = view.PageRect(span.page);
+                if (!page.intersects(view.viewport()->rect())) {
+                    continue;
+                }
+                const double scale = page.width() / help.pdf_document->pagePointSize(span.page).width();
+                const QRectF alone =
+                    help.pdf_document->getSelectionAtIndex(span.page, span.index, span.length).boundingRectangle();
+                const QRect expected =
+                    QRectF(page.topLeft() + alone.topLeft() * scale, alone.size() * scale).toAlignedRect();
+                const QRect marked = view.HitArea(hit);
+                EXPECT_LE((marked.center() - expected.center()).manhattanLength(), 2)
+                    << "place " << hit << " on page " << span.page + 1 << " at " << span.index;
+                ++compared;
+            }
+        }
+        EXPECT_GT(compared, word.size() == 1 ? 200 : 0);
     }
 }
 

@@ -1,24 +1,31 @@
 #include "app/windows/dialogs/help_form.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QIcon>
-#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfBookmarkModel>
 #include <QPdfDocument>
 #include <QPixmap>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QToolBar>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
+#include <vector>
 
+#include "app/core/first_client_size.h"
+#include "app/core/pdf_outline.h"
 #include "app/windows/adapters/qt_text.h"
 #include "app/windows/named_widget.h"
 #include "app/windows/services.h"
@@ -87,17 +94,6 @@ QIcon GlyphIcon(TGlyph glyph)
     return icon;
 }
 
-// The outline as the toolkit reads it from the document, each entry's whole title as its tool tip (a long one is
-// cut short in the panel).
-class TOutlineWithTips final : public QIdentityProxyModel {
-public:
-    using QIdentityProxyModel::QIdentityProxyModel;
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        return QIdentityProxyModel::data(index, role == Qt::ToolTipRole ? Qt::DisplayRole : role);
-    }
-};
-
 }  // namespace
 
 THelpForm::THelpForm(TServices& services) : QWidget(nullptr), services_(services)
@@ -111,8 +107,6 @@ THelpForm::THelpForm(TServices& services) : QWidget(nullptr), services_(services
 
     pdf_document = Named(new QPdfDocument(this), "pdf_document");
     pdf_view = Named(new TPdfReaderView(this), "pdf_view");
-    pdf_view->setPageMode(QPdfView::PageMode::MultiPage);
-    pdf_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     pdf_view->setDocument(pdf_document);
 
     MakeToolBar();
@@ -130,11 +124,13 @@ THelpForm::THelpForm(TServices& services) : QWidget(nullptr), services_(services
     connect(pdf_view, &TPdfReaderView::CurrentPageChanged, this, [this] { ShowPage(); });
     connect(pdf_view, &TPdfReaderView::ZoomChanged, this, [this] { ShowZoom(); });
     connect(pdf_view, &TPdfReaderView::HitsChanged, this, [this] { ShowHits(); });
+    connect(pdf_view, &TPdfReaderView::ReadingPlaceChanged, this, [this] { FollowReading(); });
     connect(pdf_document, &QPdfDocument::pageCountChanged, this, [this] { ShowPage(); });
     pdf_view->setFocus();
     ShowPage();
     ShowZoom();
     ShowHits();
+    FitToolBar();
     resize(sizeHint());
 }
 
@@ -185,6 +181,8 @@ void THelpForm::MakeToolBar()
     tool_bar->addWidget(page_field);
     page_count = Named(new QLabel(tool_bar), "page_count");
     page_count->setContentsMargins(6, 0, 6, 0);
+    // Room for any page count, so that the tool bar keeps its width.
+    page_count->setFixedWidth(page_count->fontMetrics().horizontalAdvance(QStringLiteral("из 0000")) + 12);
     tool_bar->addWidget(page_count);
     tool_bar->addSeparator();
 
@@ -242,8 +240,13 @@ void THelpForm::MakeToolBar()
     tool_bar->addAction(search_next);
     search_status = Named(new QLabel(tool_bar), "search_status");
     search_status->setContentsMargins(6, 0, 8, 0);
-    search_status->setMinimumWidth(search_status->fontMetrics().horizontalAdvance(QStringLiteral("Не найдено")) +
-                                   14);
+    // Room for the longest count ("12345 из 12345…", a one-letter word's places) and the longest word, so that the
+    // tool bar, and with it the window's least width, keeps its width as the count grows.
+    const QFontMetrics metrics = search_status->fontMetrics();
+    search_status->setFixedWidth(std::max({metrics.horizontalAdvance(QStringLiteral("00000 из 00000…")),
+                                           metrics.horizontalAdvance(QStringLiteral("Не найдено")),
+                                           metrics.horizontalAdvance(QStringLiteral("Поиск…"))}) +
+                                 16);
     tool_bar->addWidget(search_status);
 
     find = Named(new QAction(QStringLiteral("Найти"), this), "find");
@@ -257,34 +260,109 @@ void THelpForm::MakeToolBar()
 
 void THelpForm::MakeOutline()
 {
-    outline_document = Named(new QPdfDocument(this), "outline_document");
-    outline = Named(new QPdfBookmarkModel(this), "outline");
-    outline->setDocument(outline_document);
-    auto* tips = new TOutlineWithTips(this);
-    tips->setSourceModel(outline);
+    outline = Named(new QStandardItemModel(this), "outline");
     outline_view = Named(new QTreeView(this), "outline_view");
-    outline_view->setModel(tips);
+    outline_view->setModel(outline);
     outline_view->setHeaderHidden(true);
     outline_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     outline_view->setUniformRowHeights(true);
     outline_view->setMinimumWidth(120);
-    pdf_view->SetOutline(tips);
-    // An entry clicked (or chosen with the keyboard) turns to its heading.
-    connect(outline_view, &QTreeView::activated, this, [this](const QModelIndex& entry) {
-        pdf_view->GoToPlace(entry.data(static_cast<int>(QPdfBookmarkModel::Role::Page)).toInt(),
-                            entry.data(static_cast<int>(QPdfBookmarkModel::Role::Location)).toPointF());
-    });
-    connect(outline_view, &QTreeView::clicked, this, [this](const QModelIndex& entry) {
-        pdf_view->GoToPlace(entry.data(static_cast<int>(QPdfBookmarkModel::Role::Page)).toInt(),
-                            entry.data(static_cast<int>(QPdfBookmarkModel::Role::Location)).toPointF());
-    });
+    pdf_view->SetOutline(outline);
+    // An entry clicked (or chosen with the keyboard) turns to its heading, and the keys read on in the pages, as
+    // after a page number typed. The entry stays highlighted (a heading brought to the top may have a short
+    // section's end and the next heading above the reading line) until the reader reads on.
+    const auto turn = [this](const QModelIndex& entry) {
+        following_reading_ = false;
+        pdf_view->GoToPlace(entry.data(kOutlinePageRole).toInt(), entry.data(kOutlinePlaceRole).toPointF());
+        following_reading_ = true;
+        pdf_view->setFocus(Qt::OtherFocusReason);
+    };
+    connect(outline_view, &QTreeView::activated, this, turn);
+    connect(outline_view, &QTreeView::clicked, this, turn);
     // A document without an outline has no panel for it.
-    connect(tips, &QAbstractItemModel::modelReset, this,
-            [this, tips] { outline_view->setVisible(tips->rowCount() > 0); });
+    outline_view->setVisible(false);
+}
+
+void THelpForm::ReadOutline(const std::filesystem::path& path)
+{
+    std::vector<TPdfOutlineEntry> entries;
+    QFile file(ToQString(path.string()));
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        entries = ReadPdfOutline(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
+    // The entries under their parents: the last entry of each depth so far is the parent of the next one deeper.
+    outline->clear();
+    std::vector<QStandardItem*> parents{outline->invisibleRootItem()};
+    for (const TPdfOutlineEntry& entry : entries) {
+        const auto depth = std::min(static_cast<std::size_t>(entry.level), parents.size() - 1);
+        parents.resize(depth + 1);
+        const QString title = QString::fromStdU16String(entry.title).simplified();
+        auto* item = new QStandardItem(title);
+        // The whole title as the tool tip: a long one is cut short in the panel.
+        item->setToolTip(title);
+        item->setData(entry.page, kOutlinePageRole);
+        item->setData(QPointF(entry.x_pt, entry.y_pt), kOutlinePlaceRole);
+        parents.back()->appendRow(item);
+        parents.push_back(item);
+    }
+    outline_view->setVisible(outline->rowCount() > 0);
+}
+
+void THelpForm::FollowReading()
+{
+    const std::optional<std::pair<int, double>> reading = pdf_view->ReadingPlace();
+    if (!following_reading_ || !reading || outline->rowCount() == 0) {
+        return;
+    }
+    // The last entry, in reading order, whose heading lies at or above the reading line (where the page named is
+    // looked for); within a closed chapter, the chapter; above every heading, the first entry. Of entries at one
+    // place, the one highlighted stays.
+    QModelIndex read;
+    QPointF read_place;
+    int read_page = -1;
+    const QModelIndex highlighted = outline_view->currentIndex();
+    std::vector<QModelIndex> entries;
+    const auto visit = [&](const auto& self, const QModelIndex& parent) -> void {
+        for (int row = 0; row < outline->rowCount(parent); ++row) {
+            const QModelIndex entry = outline->index(row, 0, parent);
+            entries.push_back(entry);
+            if (outline_view->isExpanded(entry)) {
+                self(self, entry);
+            }
+        }
+    };
+    visit(visit, {});
+    for (const QModelIndex& entry : entries) {
+        const int page = entry.data(kOutlinePageRole).toInt();
+        const QPointF place = entry.data(kOutlinePlaceRole).toPointF();
+        if (page < 0 || !TPdfReaderView::PlaceIsRead(page, place, *reading)) {
+            continue;
+        }
+        const bool later = !read.isValid() || page > read_page ||
+                           (page == read_page && !TPdfReaderView::PlaceIsRead(page, place, {read_page, read_place.y()}));
+        const bool same = read.isValid() && page == read_page &&
+                          TPdfReaderView::PlaceIsRead(page, place, {read_page, read_place.y()}) &&
+                          TPdfReaderView::PlaceIsRead(read_page, read_place, {page, place.y()});
+        if (later || (same && read != highlighted)) {
+            read = entry;
+            read_page = page;
+            read_place = place;
+        }
+    }
+    if (!read.isValid()) {
+        read = outline->index(0, 0);
+    }
+    if (read != highlighted) {
+        outline_view->setCurrentIndex(read);
+        outline_view->scrollTo(read);
+    }
 }
 
 THelpForm::~THelpForm()
 {
+    // The view stops reading the document before the document goes.
+    pdf_view->setDocument(nullptr);
     // The controls and models go after this window's own part: what they signal on their way out (a closed
     // document, an emptied outline) must not reach it.
     for (QObject* child : findChildren<QObject*>()) {
@@ -295,6 +373,39 @@ THelpForm::~THelpForm()
 QSize THelpForm::sizeHint() const
 {
     return QSize(858, 679);
+}
+
+void THelpForm::FitFirstSize()
+{
+    // The frame is that of the program's windows already on the screen (the window manager's title bar and
+    // borders); none is known before a window is shown.
+    TFrameMargins frame;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        // A framed window (no menu, tool tip or other undecorated one).
+        if (window != this && window->isVisible() &&
+            (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog) &&
+            window->windowHandle() != nullptr) {
+            const QMargins margins = window->windowHandle()->frameMargins();
+            frame = {margins.left(), margins.top(), margins.right(), margins.bottom()};
+            screen = window->screen();
+            break;
+        }
+    }
+    const QSize available = screen->availableGeometry().size();
+    const QSize least = minimumSizeHint().expandedTo(minimumSize());
+    const TPixelSize size = FirstClientSize({sizeHint().width(), sizeHint().height()}, {least.width(), least.height()},
+                                            frame, {available.width(), available.height()});
+    resize(size.width, size.height);
+}
+
+void THelpForm::hideEvent(QHideEvent* event)
+{
+    // Closed (by its title bar too) or hidden, not minimized: its place, size and state come back with it.
+    if (!event->spontaneous() && !isMinimized()) {
+        geometry_ = saveGeometry();
+    }
+    QWidget::hideEvent(event);
 }
 
 void THelpForm::SearchOrStep(bool backwards)
@@ -316,7 +427,6 @@ void THelpForm::ShowPage()
     page_count->setText(QStringLiteral("из ") + QString::number(pages));
     previous_page->setEnabled(page > 0);
     next_page->setEnabled(page + 1 < pages);
-    FitToolBar();
 }
 
 void THelpForm::ShowZoom()
@@ -325,7 +435,7 @@ void THelpForm::ShowZoom()
                         QStringLiteral(" %"));
     zoom_in->setEnabled(pdf_view->CanZoomIn());
     zoom_out->setEnabled(pdf_view->CanZoomOut());
-    fit_width->setChecked(pdf_view->zoomMode() == QPdfView::ZoomMode::FitToWidth);
+    fit_width->setChecked(pdf_view->zoomMode() == TPdfReaderView::ZoomMode::FitToWidth);
 }
 
 void THelpForm::ShowHits()
@@ -345,7 +455,6 @@ void THelpForm::ShowHits()
     }
     search_previous->setEnabled(hits > 0);
     search_next->setEnabled(hits > 0);
-    FitToolBar();
 }
 
 THelpForm::TFileStamp THelpForm::Stamp(const std::filesystem::path& path)
@@ -378,16 +487,19 @@ bool THelpForm::Navigate(const std::filesystem::path& path)
             return false;
         }
         pages_stamp_ = stamp;
-        // The outline comes from a document of its own, read again only when the file is another one or has
-        // changed: the toolkit's bookmark model (6.4) never frees what it reads (some megabytes for the manual), so
-        // it reads the same file once, however often the pages are loaded.
-        if (stamp.path.empty() || stamp != outline_stamp_) {
-            outline_document->load(ToQString(path.string()));
-            outline_stamp_ = stamp;
-        }
+        ReadOutline(path);
         pdf_view->GoToPage(std::min(page, pdf_document->pageCount() - 1));
     }
-    // Shown as it was left; a minimized window comes back at its size.
+    // Shown as it was left; a minimized window comes back at its size, a closed one at its place and size (and
+    // maximized if it was, its size before kept for its restoring); the first showing fits the screen.
+    if (!isVisible()) {
+        if (!shown_before_) {
+            FitFirstSize();
+        } else if (!geometry_.isEmpty()) {
+            restoreGeometry(geometry_);
+        }
+    }
+    shown_before_ = true;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();

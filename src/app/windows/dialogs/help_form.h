@@ -3,17 +3,19 @@
 // outline (its chapters and sections) stands beside the pages, a click on an entry turns to it; a tool bar above
 // turns the pages (previous, next, a page number typed), zooms (in, out, fitted to the width) and finds a word,
 // stepping through its places. Made once and kept until exit; closing it only hides it.
+#include <QByteArray>
 #include <QSize>
 #include <QWidget>
 #include <cstdint>
 #include <filesystem>
 
 class QAction;
+class QHideEvent;
 class QLabel;
 class QLineEdit;
-class QPdfBookmarkModel;
 class QPdfDocument;
 class QSplitter;
+class QStandardItemModel;
 class QToolBar;
 class QTreeView;
 
@@ -32,11 +34,14 @@ public:
     // Called again for the file it shows, unchanged since it was read (the same size and time of last change), it
     // only shows the window, raised and active, as the reader left it: page, place, zoom, searched text and its
     // marks, and the control with the keyboard focus. A file that is another one or has changed is loaded anew at
-    // the page shown, without the search. A file that is missing or no readable PDF is reported in an error box,
-    // and the window stays hidden (it is hidden if it was shown). Returns whether the document is shown.
+    // the page shown, without the search (what was read from the old one is freed). A file that is missing or no
+    // readable PDF is reported in an error box, and the window stays hidden (it is hidden if it was shown). The
+    // window comes back where it was and at its size, maximized or not, however it was closed. Returns whether
+    // the document is shown.
     bool Navigate(const std::filesystem::path& path);
 
-    // The window's size when first shown: 858 × 679.
+    // The size the window is made for, 858 × 679; its first showing cuts it down where the window with its frame
+    // would not fit the screen's available area.
     QSize sizeHint() const override;
 
     QToolBar* tool_bar = nullptr;
@@ -55,10 +60,12 @@ public:
     QLabel* search_status = nullptr;  // "3 из 41", "Не найдено"; "Поиск…", "3 из 12…" while pages are searched
     QSplitter* splitter = nullptr;
     QTreeView* outline_view = nullptr;
-    QPdfBookmarkModel* outline = nullptr;
-    QPdfDocument* outline_document = nullptr;  // the manual as read for its outline (see Navigate)
+    QStandardItemModel* outline = nullptr;  // the manual's outline, read from the file with its pages
     TPdfReaderView* pdf_view = nullptr;
     QPdfDocument* pdf_document = nullptr;
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void MakeToolBar();
@@ -70,6 +77,12 @@ private:
     void ShowHits();
     // The window's least width is the tool bar's whole width, so that none of its controls is pushed off it.
     void FitToolBar();
+    // Reads the outline of the file (none when it has none or cannot be read).
+    void ReadOutline(const std::filesystem::path& path);
+    // The outline's entry of the section being read is highlighted: the last heading at or above the reading line.
+    void FollowReading();
+    // The size of the first showing, fitted to the available area of the screen the window opens on.
+    void FitFirstSize();
 
     // A file as it was when read: its path, size and time of last change.
     struct TFileStamp {
@@ -82,8 +95,10 @@ private:
     static TFileStamp Stamp(const std::filesystem::path& path);
 
     TServices& services_;
-    TFileStamp pages_stamp_;    // the file the pages were loaded from
-    TFileStamp outline_stamp_;  // the file the outline was read from
+    TFileStamp pages_stamp_;  // the file the pages were loaded from
+    bool shown_before_ = false;
+    bool following_reading_ = true;  // the outline's highlight follows the reading (not while an entry is turned to)
+    QByteArray geometry_;     // the window's place, size and state when it was last hidden
 };
 
 inline constexpr const char* kHelpCaption = " Справка";

@@ -1,7 +1,5 @@
 #include "app/windows/views/pdf_page_texts.h"
 
-#include <QPdfDocument>
-#include <QPdfSelection>
 #include <QPolygonF>
 #include <QRegularExpression>
 #include <QStringView>
@@ -85,74 +83,69 @@ void WidenToBands(std::vector<TPdfContentsLine>& lines, const std::vector<std::s
 
 }  // namespace
 
-void TPdfPageTexts::FitPageCount()
+void TPdfPageTexts::Clear(int pages)
 {
-    const auto count = static_cast<std::size_t>(std::max(document_.pageCount(), 0));
-    if (pages_.size() != count) {
-        pages_.assign(count, std::nullopt);
+    pages_.assign(static_cast<std::size_t>(std::max(pages, 0)), std::nullopt);
+}
+
+void TPdfPageTexts::Store(int page, const QString& text, const QList<QPolygonF>& runs)
+{
+    if (page < 0 || page >= PageCount()) {
+        return;
     }
+    // The lines' areas come from the page's runs of text, read with its text.
+    TPage read{text, Folded(text), Rows(runs)};
+    if (read.line_areas.size() != TextLines(read.text).size()) {
+        read.line_areas.clear();
+    }
+    pages_[static_cast<std::size_t>(page)] = std::move(read);
 }
 
 bool TPdfPageTexts::IsRead(int page) const
 {
-    return page >= 0 && page < static_cast<int>(pages_.size()) && pages_[static_cast<std::size_t>(page)].has_value();
+    return page >= 0 && page < PageCount() && pages_[static_cast<std::size_t>(page)].has_value();
 }
 
-std::optional<int> TPdfPageTexts::NextUnread(int from)
+std::vector<int> TPdfPageTexts::Unread(int from) const
 {
-    FitPageCount();
-    const auto count = static_cast<int>(pages_.size());
+    std::vector<int> unread;
+    const int count = PageCount();
     for (int step = 0; step < count; ++step) {
         const int page = ((from % count + count) % count + step) % count;
         if (!IsRead(page)) {
-            return page;
+            unread.push_back(page);
         }
     }
-    return std::nullopt;
+    return unread;
 }
 
-const TPdfPageTexts::TPage& TPdfPageTexts::Page(int page)
+const QString& TPdfPageTexts::Text(int page) const
 {
-    FitPageCount();
-    auto& read = pages_.at(static_cast<std::size_t>(page));
-    if (!read) {
-        // The characters are indexed as the document's own selection calls index them (line breaks included), so
-        // that an index found here marks the same letters there. The page's runs of text come with its text: the
-        // lines' areas cost no second reading of the page (which takes as long as the first).
-        const QPdfSelection all = document_.getAllText(page);
-        read = TPage{all.text(), Folded(all.text()), Rows(all.bounds())};
-        if (read->line_areas.size() != TextLines(read->text).size()) {
-            read->line_areas.clear();
-        }
-    }
-    return *read;
+    return pages_.at(static_cast<std::size_t>(page)).value().text;
 }
 
-std::vector<TPdfTextSpan> TPdfPageTexts::Find(int page, const QString& typed)
+std::vector<TPdfTextSpan> TPdfPageTexts::Find(int page, const QString& typed) const
 {
     std::vector<TPdfTextSpan> found;
-    for (const TTextPlace& place : FindTypedText(Page(page).folded, Folded(typed))) {
+    if (!IsRead(page)) {
+        return found;
+    }
+    for (const TTextPlace& place : FindTypedText(pages_[static_cast<std::size_t>(page)]->folded, Folded(typed))) {
         found.push_back({page, static_cast<int>(place.index), static_cast<int>(place.length)});
     }
     return found;
 }
 
-QList<QRectF> TPdfPageTexts::Rectangles(const TPdfTextSpan& span)
-{
-    QList<QRectF> rectangles;
-    for (const QPolygonF& polygon : document_.getSelectionAtIndex(span.page, span.index, span.length).bounds()) {
-        rectangles.push_back(polygon.boundingRect());
-    }
-    return rectangles;
-}
-
-std::vector<TPdfContentsLine> TPdfPageTexts::ContentsLines(int page)
+std::vector<TPdfContentsLine> TPdfPageTexts::ContentsLines(int page) const
 {
     // A title, a leader of at least three dots (blanks around it or not) and the page number ending the line.
     static const QRegularExpression contents_line(QStringLiteral(R"(^(\S.*?)\s*\.{3,}\s*(\d{1,4})\s*$)"));
     std::vector<TPdfContentsLine> lines;
     std::vector<std::size_t> rows;
-    const TPage& read = Page(page);
+    if (!IsRead(page) || pages_[static_cast<std::size_t>(page)]->line_areas.empty()) {
+        return lines;
+    }
+    const TPage& read = *pages_[static_cast<std::size_t>(page)];
     const std::vector<TPdfTextSpan> text_lines = TextLines(read.text);
     for (std::size_t i = 0; i < text_lines.size(); ++i) {
         const QString line = read.text.mid(text_lines[i].index, text_lines[i].length);
@@ -162,15 +155,7 @@ std::vector<TPdfContentsLine> TPdfPageTexts::ContentsLines(int page)
         }
         const auto first = static_cast<int>(text_lines[i].index + match.capturedStart(1));
         const auto last = static_cast<int>(text_lines[i].index + match.capturedEnd(2));
-        TPdfContentsLine contents{{page, first, last - first}, match.captured(1), match.captured(2).toInt(), {}};
-        if (!read.line_areas.empty()) {
-            contents.area = read.line_areas[i];
-        } else {
-            for (const QRectF& piece : Rectangles(contents.span)) {
-                contents.area |= piece;
-            }
-        }
-        lines.push_back(contents);
+        lines.push_back({{page, first, last - first}, match.captured(1), match.captured(2).toInt(), read.line_areas[i]});
         rows.push_back(i);
     }
     WidenToBands(lines, rows);

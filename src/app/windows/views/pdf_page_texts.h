@@ -1,15 +1,14 @@
 #pragma once
-// The texts of a PDF document's pages, each read once (when first needed, or page by page ahead of need) and kept:
-// a typed text looked up on a page, the place of a piece of text on its page, and the lines of a printed table of
-// contents ("Расчёт и результаты ........ 24") with their places.
+// The texts of a PDF document's pages as they are read (away from the window's thread, see TPdfPageWorker) and
+// kept: a typed text looked up on a page, and the lines of a printed table of contents
+// ("Расчёт и результаты ........ 24") with their places.
 #include <QList>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <optional>
 #include <string>
 #include <vector>
-
-class QPdfDocument;
 
 namespace dorvant {
 
@@ -34,45 +33,38 @@ struct TPdfContentsLine {
 
 class TPdfPageTexts {
 public:
-    explicit TPdfPageTexts(QPdfDocument& document) : document_(document) {}
+    // Forgets what was read: the document, of so many pages, was loaded anew (or closed: none).
+    void Clear(int pages);
+    int PageCount() const { return static_cast<int>(pages_.size()); }
 
-    // Forgets what was read: the document was loaded anew or closed.
-    void Clear() { pages_.clear(); }
-
-    // Whether the page's text has been read.
+    // Keeps a page's text as the document gives it (its selection of the whole page): the text, indexed as the
+    // document's selection calls index it (line breaks included), and the areas of its runs of text.
+    void Store(int page, const QString& text, const QList<QPolygonF>& runs);
+    // Whether the page's text has been kept.
     bool IsRead(int page) const;
-    // Reads the page's text unless it has been read: some milliseconds, tens on a dense page.
-    void Read(int page) { Page(page); }
-    // The first page from the page on whose text is unread, going on from the first past the last; nothing when all
-    // are read.
-    std::optional<int> NextUnread(int from);
+    // The pages whose texts are not kept, from the page on and on from the first past the last.
+    std::vector<int> Unread(int from) const;
+    // A kept page's text.
+    const QString& Text(int page) const;
 
-    // Every place of the typed text on the page in reading order (the page read now if it was not), letter case
-    // ignored; a blank typed matches any run of blanks, no-break spaces and line breaks, е matches ё (see
-    // FindTypedText). Text of blanks only is found nowhere.
-    std::vector<TPdfTextSpan> Find(int page, const QString& typed);
+    // Every place of the typed text on a kept page in reading order, letter case ignored; a blank typed matches any
+    // run of blanks, no-break spaces and line breaks, е matches ё (see FindTypedText). Text of blanks only is found
+    // nowhere.
+    std::vector<TPdfTextSpan> Find(int page, const QString& typed) const;
 
-    // The rectangles the span covers on its page in points from the page's top-left corner, one for each line or
-    // run of text it spans. (Each call reads the page's letters anew: some milliseconds, tens on a dense page.)
-    QList<QRectF> Rectangles(const TPdfTextSpan& span);
-
-    // The table-of-contents lines of the page (none on most pages).
-    std::vector<TPdfContentsLine> ContentsLines(int page);
+    // The table-of-contents lines of a kept page (none on most pages). A page whose runs of text do not fall into
+    // rows as its lines do (raised or lowered letters, text beside text) has none that can be followed.
+    std::vector<TPdfContentsLine> ContentsLines(int page) const;
 
 private:
     struct TPage {
         QString text;
         std::u16string folded;  // the text with each unit's letter case folded, index for index
         // The areas of the text's lines that hold more than blanks, in their order; empty when the page's runs of
-        // text do not fall into as many rows (raised or lowered letters, text beside text).
+        // text do not fall into as many rows.
         std::vector<QRectF> line_areas;
     };
 
-    const TPage& Page(int page);
-    // The list of pages as long as the document's.
-    void FitPageCount();
-
-    QPdfDocument& document_;  // its text calls are not const
     std::vector<std::optional<TPage>> pages_;  // by page, filled as the pages are read
 };
 

@@ -2,25 +2,33 @@
 // The pages of a PDF document under one another, read as in a web browser: a page or a place on a page brought to
 // the top, the zoom in steps or fitted to the width (the text at the top of the view staying there when the zoom or
 // the view's width changes), the places of a searched text marked (the current one stronger) and stepped through,
-// and the lines of the document's printed table of contents followed on a click. The pages' texts are read a few
-// at a time between the events from the moment the document is loaded, so that no search waits for all of them at
-// once. The toolkit's
-// view of this version only draws the pages; all the rest is done here on the view's page layout (see PageRect),
-// which is that of its multi-page mode: the view keeps that mode.
+// and the lines of the document's printed table of contents followed on a click. Whatever is read from the document
+// (the pages' pictures, their texts, the places' rectangles) is read away from the window's thread
+// (TPdfPageWorker), and the layout of the pages comes from their sizes read once at loading, so that the window
+// never waits for the PDF library: a page's picture comes when it is drawn (until then the page's picture at an
+// earlier size, or a small first one, stands scaled in its place), the texts from the moment the document is loaded. (The toolkit's PDF
+// view of this version asks the library for every page's size at each new zoom or width, and so waits for any
+// drawing in hand: it is not used.)
+#include <QAbstractScrollArea>
+#include <QImage>
 #include <QList>
+#include <QMargins>
 #include <QMetaObject>
-#include <QPdfView>
+#include <QPdfDocument>
+#include <QPointer>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
-#include <QTimer>
-#include <memory>
+#include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "app/windows/views/pdf_page_texts.h"
+#include "app/windows/views/pdf_page_worker.h"
 
 class QAbstractItemModel;
 class QKeyEvent;
@@ -31,59 +39,92 @@ class QWheelEvent;
 
 namespace dorvant {
 
-class TPdfReaderView final : public QPdfView {
+// The roles of an outline's entries that the view reads: the destination's page (int, from 0) and its place on the
+// page (QPointF, in points from the page's top-left corner).
+inline constexpr int kOutlinePageRole = Qt::UserRole + 1;
+inline constexpr int kOutlinePlaceRole = Qt::UserRole + 2;
+
+class TPdfReaderView final : public QAbstractScrollArea {
     Q_OBJECT
 public:
+    enum class ZoomMode { Custom, FitToWidth };
+
     explicit TPdfReaderView(QWidget* parent = nullptr);
     ~TPdfReaderView() override;
 
-    // The document's outline (the toolkit's bookmark model of the same document): a contents line leads to the
-    // place of the outline entry with its title and page. Without an entry it leads to the top of its page.
+    // The document shown (none: nullptr); it is followed as it is loaded anew or closed.
+    void setDocument(QPdfDocument* document);
+    QPdfDocument* document() const { return document_; }
+    // The page width fitted to the view (the default), or the pages at a zoom factor.
+    ZoomMode zoomMode() const { return zoom_mode_; }
+    double zoomFactor() const { return zoom_factor_; }
+    // The room around the pages and between them (pixels).
+    QMargins documentMargins() const;
+    int pageSpacing() const;
+
+    // The document's outline (entries with the roles above): a contents line leads to the place of the outline
+    // entry with its title and page. Without an entry it leads to the top of its page.
     void SetOutline(const QAbstractItemModel* outline) { outline_ = outline; }
 
-    // The page being read (from 0): the one a command brought to the top, or, once the reader scrolls, the page under
-    // a line at 40 % of the view's height (where the toolkit's page navigator looks); when that line runs in the gap
-    // between two pages, the nearer of the two. 0 without a document.
+    // The page being read (from 0): the one a command brought to the top, or, once the reader scrolls, zooms or the
+    // view's width changes, the page under a line at 40 % of the view's height (where the toolkit's page navigator
+    // looks); when that line runs in the gap between two pages, the nearer of the two. 0 without a document.
     int CurrentPage() const { return current_page_; }
     // The page's top edge to the top of the view; a page outside the document is ignored.
     void GoToPage(int page);
     // A place on a page, in points from its top-left corner, to the top of the view (a place in the page's top
     // band shows the page from its top edge, as a chapter heading is best read with the page's head).
     void GoToPlace(int page, QPointF location);
+    // Where reading stands: the page at the reading line (CurrentPage's after a scrolling) and the place down it
+    // (points) where the line crosses it (its top or bottom edge when the line runs in a gap); nothing without a
+    // document.
+    std::optional<std::pair<int, double>> ReadingPlace() const;
+    // Whether a place on a page lies at or above where reading stands (a place in the page's top band counting as
+    // the page's top edge), as a heading of the text being read does.
+    static bool PlaceIsRead(int page, QPointF location, std::pair<int, double> reading);
 
     // The scale the pages are drawn at: 1 shows a page at its printed size on the screen (1 pt = 1/72 in).
     double Zoom() const;
     bool CanZoomIn() const;
     bool CanZoomOut() const;
-    // The next step of the zoom scale (25 % … 400 %) up or down from the present zoom, or the page width fitted to
-    // the view; the text at the view's top stays there, as it does when the view's width changes while the page
-    // width is fitted.
+    // The next step of the zoom scale (25 % … 400 %) up or down from the present zoom that differs from it visibly
+    // (by 5 % at least), or the page width fitted to the view; the text at the view's top stays there, as it does
+    // when the view's width changes while the page width is fitted.
     void ZoomIn();
     void ZoomOut();
     void FitWidth();
 
     // Looks the typed text up in the whole document and marks its places: letter case ignored, a blank matching any
     // run of blanks, no-break spaces and line breaks, е matching ё (TPdfPageTexts::Find). The pages already read
-    // are searched at once, the others as they are read, a few between the events; the places come in as they are
-    // found (HitsChanged). The first place on the current page or after it becomes the current one and is shown as
-    // soon as it is known (the first in the document when none follows). An empty text clears the marks. Returns
-    // the number of places found so far.
+    // are searched at once, the others as they are read; the places come in as they are found (HitsChanged). The
+    // first place on the current page or after it becomes the current one and is shown as soon as it is known (the
+    // first in the document when none follows). An empty text clears the marks. Returns the number of places found
+    // so far.
     int Find(const QString& word);
     const QString& SearchedWord() const { return searched_word_; }
     // Whether every page has been searched for the text (true without one).
     bool SearchComplete() const;
+    // Whether every page's text has been read (the texts are read from the moment the document is loaded).
+    bool TextsRead() const { return texts_.PageCount() > 0 && texts_.Unread(0).empty(); }
     int HitCount() const { return static_cast<int>(hits_.size()); }
     // The current place (from 0), -1 when there is none (or it is not known yet).
     int CurrentHit() const { return current_hit_; }
     // The place's text on its page, and its page (from 0).
     const TPdfTextSpan& HitSpan(int hit) const { return hits_.at(static_cast<std::size_t>(hit)).span; }
     int HitPage(int hit) const { return HitSpan(hit).page; }
-    // The place's area in the viewport's coordinates (it may lie outside the viewport).
+    // The place's area in the viewport's coordinates (it may lie outside the viewport); empty while its rectangles
+    // are being read.
     QRect HitArea(int hit);
     // The next or previous place becomes current and is shown; past the last comes the first, and back again. With
-    // no current place yet, the first place on the current page or after it.
+    // no current place yet, the first place on the current page or after it. A place is shown once its rectangles
+    // have been read (at once when they are known).
     void NextHit();
     void PreviousHit();
+    // Whether the current place waits for its rectangles to be shown.
+    bool PlacePending() const { return place_pending_; }
+
+    // Whether every page in sight is drawn at its present size and every mark in sight is known.
+    bool PicturesComplete();
 
     // The page's rectangle in the viewport's coordinates as the view lays it out; empty without a document.
     QRect PageRect(int page) const;
@@ -98,6 +139,8 @@ Q_SIGNALS:
     void ZoomChanged();
     // The places found or the current one changed.
     void HitsChanged();
+    // The view shows another part of the document (scrolled, zoomed or laid out anew).
+    void ReadingPlaceChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -123,6 +166,17 @@ private:
         int page = 0;
         QPointF location;
     };
+    // A page's picture at a size (device pixels), and when it was last drawn on the screen.
+    struct TPictureKey {
+        int page = 0;
+        int width = 0;
+        int height = 0;
+        auto operator<=>(const TPictureKey&) const = default;
+    };
+    struct TPicture {
+        QImage picture;
+        quint64 used = 0;
+    };
 
     // The pages' rectangles in the coordinates of the whole scrolled area, as laid out for the viewport's width, or
     // for another width of it.
@@ -130,6 +184,9 @@ private:
     std::vector<QRect> Layout(int viewport_width) const;
     // Pixels per point of the page as laid out.
     double Scale(int page, const QRect& rectangle) const;
+    void DocumentStatusChanged();
+    // The scroll bars' ranges for the pages as laid out.
+    void UpdateScrollBars();
     void Forget();
     void SetCurrentPage(int page);
     // Scrolls without the scrolling naming the current page.
@@ -138,40 +195,63 @@ private:
     int PageAtReadingLine() const;
     // The place at the middle of the view's top edge on the pages as laid out.
     std::optional<TPlace> TopPlace(const std::vector<QRect>& pages) const;
-    // Scrolls the place to the middle of the view's top edge.
+    // Scrolls the place to the middle of the view's top edge; then names the page at the reading line.
     void PutAtTop(const TPlace& place);
     void SetZoom(ZoomMode mode, double factor);
-    const QList<QRectF>& HitRectangles(std::size_t hit);
-    // The place's area in the coordinates of the whole scrolled area.
-    QRect HitAreaInDocument(std::size_t hit, const std::vector<QRect>& pages);
+    // The range of places on the page (places are kept in reading order).
+    std::pair<std::size_t, std::size_t> HitsOnPage(int page) const;
+    // Asks for the rectangles of the places on the page that are not known (once for each search, unless they are
+    // urgent: wanted before all others, for a place to be shown).
+    void WantRectangles(int page, bool urgent = false);
+    // The place's area in the coordinates of the whole scrolled area; empty while its rectangles are unknown.
+    QRect HitAreaInDocument(std::size_t hit, const std::vector<QRect>& pages) const;
+    // Brings the current place into sight once its rectangles are known; until then it waits (PlacePending).
     void ShowHit();
-    // Reads a few unread pages (for a short while), searching them for the searched text, and comes back for more
-    // after the events that wait.
-    void ReadPages();
-    // Searches the pages read but not yet searched for the searched text; whether any was.
-    bool SearchReadPages();
+    void SelectHit(int hit);
+    // A page's text read: kept, searched, its places placed among the others.
+    void TextRead(int page, const QString& text, const QList<QPolygonF>& runs);
+    void RectanglesRead(quint64 ticket, int page, const std::vector<TPdfTextSpan>& places,
+                        const std::vector<QList<QRectF>>& rectangles);
+    void PageDrawn(const TPagePicture& page, const QImage& picture);
+    // The size of a page's picture as laid out (device pixels).
+    QSize PictureSize(const QRect& page) const;
+    // Asks for the texts not read yet, from the page on.
+    void WantTexts(int from);
+    // Searches the page for the searched text and puts its places among the others.
+    void SearchPage(int page);
     // Makes the first place from the page where the search started on the current one, once the pages up to it
     // have been searched.
     void ChooseCurrentHit();
     const std::vector<TLink>& Links(int page);
     std::optional<TLink> LinkUnder(QPoint viewport_point);
+    // Draws the pages in the region, asking for the pictures missing; whether every page in sight was there.
+    bool DrawPages(QPainter* painter, const QRect& region);
 
     double screen_resolution_;  // device-independent pixels per point at zoom 1, as the toolkit's view takes it
     const QAbstractItemModel* outline_ = nullptr;
-    std::unique_ptr<TPdfPageTexts> texts_;
+    QPointer<QPdfDocument> document_;
+    ZoomMode zoom_mode_ = ZoomMode::FitToWidth;
+    double zoom_factor_ = 1.0;
+    TPdfPageWorker worker_;
+    std::vector<QSizeF> page_sizes_;  // in points, read once when the document is ready
+    quint64 document_generation_ = 0;  // counts the document's changes of status
+    TPdfPageTexts texts_;
     QMetaObject::Connection status_connection_;  // to the document's status
     std::vector<std::optional<std::vector<TLink>>> links_;  // by page, found when first needed
-    QTimer reading_;  // the next few pages' texts to be read
-    qint64 slowest_page_ms_ = 0;  // the longest reading of one page's text so far
+    std::map<TPictureKey, TPicture> pictures_;  // the pages' pictures drawn lately
+    quint64 paints_ = 0;                        // drawings of the view so far (when a picture was last used)
     QString searched_word_;
-    std::vector<THit> hits_;  // in reading order
+    quint64 search_ = 0;              // counts the searches: rectangles read for an earlier one are dropped
+    std::vector<THit> hits_;          // in reading order
     std::vector<bool> searched_pages_;  // by page: its places of the searched text are among the hits
+    std::set<int> rectangles_asked_;    // pages whose places' rectangles were asked for in this search
     int search_start_page_ = 0;         // the current page when the search started
     bool choosing_hit_ = false;         // the current place waits for the pages up to it to be searched
     int current_hit_ = -1;
+    bool place_pending_ = false;        // the current place is shown when its rectangles come
     int current_page_ = 0;
     bool scrolling_ = false;       // a command scrolls: the page at the reading line does not count
-    int laid_out_width_ = 0;       // the viewport's width when the toolkit's view last laid the pages out
+    int laid_out_width_ = 0;       // the viewport's width when the pages were last laid out
     QPoint press_point_;           // where the left button went down
     bool pressed_ = false;
     int wheel_delta_ = 0;          // eighths of a degree of the zoom wheel not yet used up by a whole step

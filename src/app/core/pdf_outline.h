@@ -1,0 +1,27 @@
+#pragma once
+// The outline of a PDF file (its chapters and sections, as a reader's side panel lists them) read from the file's
+// own bytes: each entry's title, depth and destination page and place. Reading it costs some milliseconds and keeps
+// nothing once done, where the toolkit's outline model of this version loads pages to read it, for a tenth of a
+// second, and never frees them.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dorvant {
+
+struct TPdfOutlineEntry {
+    std::u16string title;
+    int level = 0;      // 0 for the outline's top entries, 1 for theirs, …
+    int page = -1;      // the destination's page (from 0); -1 when it names no page of the document
+    double x_pt = 0.0;  // the destination's place on its page in points from the page's top-left corner (0 for
+    double y_pt = 0.0;  // a coordinate it leaves open)
+    bool operator==(const TPdfOutlineEntry&) const = default;
+};
+
+// The outline's entries in reading order (each entry, then its own entries). A file written in the plain form is
+// read: a cross-reference table (with its earlier sections after incremental updates), objects not packed into
+// object streams. A file without an outline, or one that cannot be read so, gives none; an entry whose destination
+// cannot be read keeps its title with page -1; a loop among the entries ends where it comes back.
+std::vector<TPdfOutlineEntry> ReadPdfOutline(std::string_view pdf);
+
+}  // namespace dorvant
