@@ -50,6 +50,7 @@
 #include "app/windows/views/composite_section_sketch.h"
 #include "app/windows/views/page_scroll_area.h"
 #include "app/windows/views/picture_view.h"
+#include "app/windows/window_frame.h"
 #include "app/windows/window_set.h"
 #include "foundations/corrugated_sheet.h"
 #include "model/model_fields.h"
@@ -213,10 +214,6 @@ public:
 private:
     std::function<void()> on_click_;
 };
-
-// Room left around the main window for the window manager's frame: its borders and its title bar.
-constexpr int kFrameAllowanceWidth = 8;
-constexpr int kFrameAllowanceHeight = 40;
 
 constexpr const char* kManualFileName = "Руководство Пользователя Dorvant v.2.2.pdf";
 constexpr const char* kCodeSwitchCaption = "Предупреждение!";
@@ -972,8 +969,7 @@ void TDorvantMainForm::FitToArea(const QRect& available)
 {
     const QSize natural = sizeHint();
     setMaximumSize(natural);
-    const QSize room(available.width() - kFrameAllowanceWidth, available.height() - kFrameAllowanceHeight);
-    resize(natural.boundedTo(room).expandedTo(minimumSizeHint()));
+    resize(FittedClientSize(*this, natural, minimumSizeHint(), available));
 }
 
 void TDorvantMainForm::showEvent(QShowEvent* event)

@@ -100,13 +100,27 @@ TEST_F(THelpAboutImpactsTest, HelpShowsTheBuiltManualInOneWindowAgainAndAgain)
     EXPECT_EQ(view->document()->status(), QPdfDocument::Status::Ready);
     EXPECT_GT(view->document()->pageCount(), 5);
     EXPECT_EQ(view->zoomMode(), TPdfReaderView::ZoomMode::FitToWidth);
-    // 858 × 679 where the screen has room for it; the test platform's screen is narrower (800 × 800): the width is
-    // cut to it, the height kept.
-    const QSize available = help.screen()->availableGeometry().size();
-    ASSERT_LT(available.width(), 858);
-    ASSERT_GT(available.height(), 679);
-    EXPECT_EQ(help.size(), QSize(available.width(), 679));
-    EXPECT_GE(help.width(), help.minimumSizeHint().width());
+    // 858 × 679 where the screen has room for it (the test platform's screen is a desktop monitor's); on a smaller
+    // screen, cut down so that the window with its frame fits the screen less its task bar, never below its least
+    // width.
+    EXPECT_EQ(help.size(), QSize(858, 679));
+    // The frame is the one the window manager puts round the program's windows: here round the main window.
+    ShowMainWindow();
+    const QMargins frame = Windows().MainForm().windowHandle()->frameMargins();
+    ASSERT_FALSE(frame.isNull());
+    const struct {
+        QRect area;
+        QSize size;
+    } areas[] = {
+        {QRect(0, 0, 1280, 680), QSize(858, 680 - frame.top() - frame.bottom())},
+        {QRect(0, 0, 800, 560), QSize(800 - frame.left() - frame.right(), 560 - frame.top() - frame.bottom())},
+        {QRect(0, 0, 400, 560), QSize(help.minimumSizeHint().width(), 560 - frame.top() - frame.bottom())},
+    };
+    for (const auto& a : areas) {
+        help.FitToArea(a.area);
+        EXPECT_EQ(help.size(), a.size) << a.area.width() << " x " << a.area.height();
+    }
+    help.FitToArea(help.screen()->availableGeometry());
 
     // The command again: the same window, still the only one.
     EXPECT_TRUE(help.Navigate(manual));

@@ -10,6 +10,8 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "app/windows/window_frame.h"
+
 namespace dorvant {
 
 namespace {
@@ -17,9 +19,6 @@ namespace {
 // The first size of a file dialog: room for the file list's name, size, type and date columns whole.
 constexpr int kFirstWidth = 900;   // px
 constexpr int kFirstHeight = 520;  // px
-// Room left on the screen for the window manager's frame: borders and title bar.
-constexpr int kFrameWidth = 8;    // px
-constexpr int kFrameHeight = 40;  // px
 // A column's room beside its widest text: the cell's insets and the header's sort mark.
 constexpr int kColumnPadding = 16;  // px
 
@@ -50,13 +49,9 @@ bool TQtFileDialogs::Run(QFileDialog& dialog)
     auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (size_.isValid()) {
         dialog.resize(size_);
-    } else {
-        QSize first(kFirstWidth, kFirstHeight);
-        if (const QScreen* screen = dialog.screen()) {
-            const QRect area = screen->availableGeometry();
-            first = first.boundedTo(QSize(area.width() - kFrameWidth, area.height() - kFrameHeight));
-        }
-        dialog.resize(first);
+    } else if (const QScreen* screen = dialog.screen()) {
+        dialog.resize(FittedClientSize(dialog, QSize(kFirstWidth, kFirstHeight), dialog.minimumSizeHint(),
+                                       screen->availableGeometry()));
     }
     if (list != nullptr) {
         if (!columns_.isEmpty()) {

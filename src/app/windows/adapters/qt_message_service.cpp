@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/windows/adapters/qt_text.h"
+#include "app/windows/window_frame.h"
 
 namespace dorvant {
 
@@ -43,8 +44,6 @@ QMessageBox::StandardButtons ToQButtons(MessageButtons buttons)
 
 // Room in a title bar beside its caption: the window's icon, its buttons and the padding between them.
 constexpr int kTitleBarRoom = 120;  // px
-// Room for the borders of a window's frame.
-constexpr int kFrameRoom = 8;  // px
 
 // The caption's width in a title bar. Window managers draw captions in their own font, usually bold: the title font
 // as the toolkit knows it from the desktop (where the desktop does not tell, a 12-point font, larger than the usual
@@ -85,7 +84,8 @@ private:
     void WidenToCaption()
     {
         const QRect area = screen()->availableGeometry();
-        const int need = std::min(CaptionWidth(windowTitle()) + kTitleBarRoom, area.width() - kFrameRoom);
+        const TFrameMargins frame = ProgramWindowFrame();
+        const int need = std::min(CaptionWidth(windowTitle()) + kTitleBarRoom, area.width() - frame.left - frame.right);
         if (width() >= need) {
             return;
         }

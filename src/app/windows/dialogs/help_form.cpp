@@ -24,11 +24,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/core/first_client_size.h"
 #include "app/core/pdf_outline.h"
 #include "app/windows/adapters/qt_text.h"
 #include "app/windows/named_widget.h"
 #include "app/windows/services.h"
+#include "app/windows/window_frame.h"
 #include "app/windows/views/pdf_reader_view.h"
 #include "platform/message_service.h"
 
@@ -375,28 +375,10 @@ QSize THelpForm::sizeHint() const
     return QSize(858, 679);
 }
 
-void THelpForm::FitFirstSize()
+void THelpForm::FitToArea(const QRect& available)
 {
-    // The frame is that of the program's windows already on the screen (the window manager's title bar and
-    // borders); none is known before a window is shown.
-    TFrameMargins frame;
-    QScreen* screen = QGuiApplication::primaryScreen();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        // A framed window (no menu, tool tip or other undecorated one).
-        if (window != this && window->isVisible() &&
-            (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog) &&
-            window->windowHandle() != nullptr) {
-            const QMargins margins = window->windowHandle()->frameMargins();
-            frame = {margins.left(), margins.top(), margins.right(), margins.bottom()};
-            screen = window->screen();
-            break;
-        }
-    }
-    const QSize available = screen->availableGeometry().size();
     const QSize least = minimumSizeHint().expandedTo(minimumSize());
-    const TPixelSize size = FirstClientSize({sizeHint().width(), sizeHint().height()}, {least.width(), least.height()},
-                                            frame, {available.width(), available.height()});
-    resize(size.width, size.height);
+    resize(FittedClientSize(*this, sizeHint(), least, available));
 }
 
 void THelpForm::hideEvent(QHideEvent* event)
@@ -494,7 +476,10 @@ bool THelpForm::Navigate(const std::filesystem::path& path)
     // maximized if it was, its size before kept for its restoring); the first showing fits the screen.
     if (!isVisible()) {
         if (!shown_before_) {
-            FitFirstSize();
+            // On the screen of the program's window the user works in.
+            const QWidget* beside = QApplication::activeWindow();
+            const QScreen* screen = beside != nullptr ? beside->screen() : QGuiApplication::primaryScreen();
+            FitToArea(screen->availableGeometry());
         } else if (!geometry_.isEmpty()) {
             restoreGeometry(geometry_);
         }

@@ -14,6 +14,7 @@ class QHideEvent;
 class QLabel;
 class QLineEdit;
 class QPdfDocument;
+class QRect;
 class QSplitter;
 class QStandardItemModel;
 class QToolBar;
@@ -43,6 +44,9 @@ public:
     // The size the window is made for, 858 × 679; its first showing cuts it down where the window with its frame
     // would not fit the screen's available area.
     QSize sizeHint() const override;
+    // The window's size for an area of the screen (the screen less its task bars): the size it is made for, cut
+    // down where the window with its frame would not fit the area. The first showing fits it to its screen.
+    void FitToArea(const QRect& available);
 
     QToolBar* tool_bar = nullptr;
     QAction* previous_page = nullptr;
@@ -81,8 +85,6 @@ private:
     void ReadOutline(const std::filesystem::path& path);
     // The outline's entry of the section being read is highlighted: the last heading at or above the reading line.
     void FollowReading();
-    // The size of the first showing, fitted to the available area of the screen the window opens on.
-    void FitFirstSize();
 
     // A file as it was when read: its path, size and time of last change.
     struct TFileStamp {

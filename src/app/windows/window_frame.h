@@ -1,0 +1,21 @@
+#pragma once
+// The room a window takes on the screen beyond its client area (the window manager's title bar and borders), and
+// the first size of a window fitted to the screen with it.
+#include <QRect>
+#include <QSize>
+
+#include "app/core/first_client_size.h"
+
+class QWidget;
+
+namespace dorvant {
+
+// The frame round the program's framed windows as the window manager draws it round one already on the screen
+// (other than `except`); before any is shown, room for a usual title bar and borders.
+TFrameMargins ProgramWindowFrame(const QWidget* except = nullptr);
+
+// The client size a window is first shown at: `wanted`, cut down where the window with the program's window frame
+// would not fit the available area (the screen less its task bars), never below `least`.
+QSize FittedClientSize(const QWidget& window, QSize wanted, QSize least, const QRect& available);
+
+}  // namespace dorvant
