@@ -419,8 +419,11 @@ public:
             if (!trailer || !trailer->Is(Kind::dictionary)) {
                 return false;
             }
+            // The earlier section's place, when it names one within the file (a number beyond a whole number's
+            // range, or an infinite one, must not be converted).
             offset.reset();
-            if (const TValue* previous = trailer->Get("Prev"); previous != nullptr && previous->Is(Kind::number)) {
+            if (const TValue* previous = trailer->Get("Prev"); previous != nullptr && previous->Is(Kind::number) &&
+                previous->number >= 0.0 && previous->number < static_cast<double>(pdf_.size())) {
                 offset = static_cast<long long>(previous->number);
             }
             if (section == 0) {

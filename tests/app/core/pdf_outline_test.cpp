@@ -83,6 +83,20 @@ TEST(PdfOutlineTest, ANewerSectionOverridesTheOlder)
     EXPECT_EQ(entries[1].title, u"Раздел");
 }
 
+// A trailer that names its earlier section at no place of the file (before its start, past any whole number, not a
+// finite number at all): the newer section is read alone, and the number is never converted to a place.
+TEST(PdfOutlineTest, AnEarlierSectionAtNoPlaceIsLeftOut)
+{
+    const std::string whole = PdfFile(ManualObjects());
+    const std::vector<TPdfOutlineEntry> expected = ReadPdfOutline(whole);
+    ASSERT_EQ(expected.size(), 4u);
+    for (const std::string previous : {"-5", "99999999999999999999", "-inf", "+nan"}) {
+        std::string pdf = whole;
+        pdf.replace(pdf.rfind("/Root 1 0 R"), 11, "/Root 1 0 R /Prev " + previous);
+        EXPECT_EQ(ReadPdfOutline(pdf), expected) << previous;
+    }
+}
+
 // Files that cannot be read for an outline give none, and no fault; an outline cut short gives what was read.
 TEST(PdfOutlineTest, UnreadableFilesGiveNoOutline)
 {
