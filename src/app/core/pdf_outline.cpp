@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
+
+#include "platform/number_conversion.h"
 
 namespace dorvant {
 namespace {
@@ -329,22 +332,14 @@ private:
         while (end < text_.size() && !IsWhite(text_[end]) && !IsDelimiter(text_[end])) {
             ++end;
         }
-        // The number's text without its sign, read independently of the locale.
-        std::string_view digits = text_.substr(at_, end - at_);
-        const bool negative = !digits.empty() && digits.front() == '-';
-        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
-            digits.remove_prefix(1);
-        }
-        double number = 0.0;
-        const auto [last, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number,
-                                                   std::chars_format::fixed);
+        // Read independently of the locale. A malformed number, or one beyond a double's range, reads as zero, as
+        // readers of the format take it.
+        const std::optional<double> number = ParseDecimal(text_.substr(at_, end - at_));
         at_ = end;
-        if (digits.empty() || error != std::errc() || last != digits.data() + digits.size()) {
-            // A malformed number reads as zero, as readers of the format take it.
-            return TValue{Kind::number};
-        }
         TValue value{Kind::number};
-        value.number = negative ? -number : number;
+        if (number && std::isfinite(*number)) {
+            value.number = *number;
+        }
         return value;
     }
 
