@@ -39,6 +39,19 @@ struct TPdfPageWorker::TRectanglesJob {
     std::vector<std::optional<QList<QRectF>>> rectangles;  // by place
     std::size_t next_place = 0;                  // the next place to read on its own
     bool planned = false;
+
+    // One step: a kind of letter searched for, or one place read on its own. Whether every place is read.
+    bool Step(QPdfDocument& document, QPdfSearchModel& search);
+    // The places' rectangles, once every place is read.
+    std::vector<QList<QRectF>> TakeRectangles();
+
+private:
+    // The kinds of letters to search for, when they are fewer than the places.
+    void Plan();
+    void SearchLetter(QPdfSearchModel& search);
+    // The marks of the places whose letters all have boxes, a rectangle for each line.
+    void MarkSearchedPlaces();
+    void ReadNextPlace(QPdfDocument& document);
 };
 
 struct TPdfPageWorker::TJob {
@@ -164,6 +177,117 @@ void TPdfPageWorker::Hand(quint64 generation, std::function<void()> call)
         Qt::QueuedConnection);
 }
 
+void TPdfPageWorker::TRectanglesJob::Plan()
+{
+    planned = true;
+    rectangles.assign(places.size(), std::nullopt);
+    std::set<QChar> kinds;
+    for (const TPdfTextSpan& place : places) {
+        for (int i = place.index; i < place.index + place.length && i < text.size(); ++i) {
+            if (!IsBlank(text[i])) {
+                kinds.insert(text[i].toCaseFolded());
+            }
+        }
+    }
+    if (kinds.size() < places.size()) {
+        letters.assign(kinds.begin(), kinds.end());
+        boxes.assign(static_cast<std::size_t>(text.size()), std::nullopt);
+    }
+}
+
+void TPdfPageWorker::TRectanglesJob::SearchLetter(QPdfSearchModel& search)
+{
+    // Every letter of this kind on the page, in the order of the text; taken only when the search finds as many as
+    // the text holds.
+    const QChar letter = letters.back();
+    letters.pop_back();
+    search.setSearchString(QString(letter));
+    const QList<QPdfLink> found = search.resultsOnPage(page);
+    std::vector<std::size_t> at;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].toCaseFolded() == letter) {
+            at.push_back(static_cast<std::size_t>(i));
+        }
+    }
+    if (static_cast<std::size_t>(found.size()) != at.size()) {
+        return;
+    }
+    for (std::size_t k = 0; k < at.size(); ++k) {
+        QRectF box;
+        for (const QRectF& piece : found[static_cast<qsizetype>(k)].rectangles()) {
+            box |= piece;
+        }
+        boxes[at[k]] = box;
+    }
+}
+
+void TPdfPageWorker::TRectanglesJob::MarkSearchedPlaces()
+{
+    for (std::size_t p = 0; p < places.size(); ++p) {
+        const TPdfTextSpan& place = places[p];
+        QList<QRectF> lines;
+        bool whole = true;
+        for (int i = place.index; whole && i < place.index + place.length && i < text.size(); ++i) {
+            if (IsBlank(text[i])) {
+                continue;
+            }
+            const std::optional<QRectF>& box = boxes[static_cast<std::size_t>(i)];
+            if (!box) {
+                whole = false;
+            } else if (lines.isEmpty() || box->center().y() < lines.back().top() ||
+                       box->center().y() > lines.back().bottom()) {
+                lines.push_back(*box);
+            } else {
+                lines.back() |= *box;
+            }
+        }
+        if (whole) {
+            rectangles[p] = lines;
+        }
+    }
+}
+
+void TPdfPageWorker::TRectanglesJob::ReadNextPlace(QPdfDocument& document)
+{
+    while (next_place < places.size() && rectangles[next_place]) {
+        ++next_place;
+    }
+    if (next_place < places.size()) {
+        const TPdfTextSpan& place = places[next_place];
+        QList<QRectF> lines;
+        for (const QPolygonF& polygon : document.getSelectionAtIndex(place.page, place.index, place.length).bounds()) {
+            lines.push_back(polygon.boundingRect());
+        }
+        rectangles[next_place++] = lines;
+    }
+}
+
+bool TPdfPageWorker::TRectanglesJob::Step(QPdfDocument& document, QPdfSearchModel& search)
+{
+    if (!planned) {
+        Plan();
+    }
+    if (!letters.empty()) {
+        SearchLetter(search);
+        if (letters.empty()) {
+            MarkSearchedPlaces();
+        }
+    } else {
+        ReadNextPlace(document);
+    }
+    return letters.empty() && std::all_of(rectangles.begin(), rectangles.end(),
+                                          [](const std::optional<QList<QRectF>>& r) { return r.has_value(); });
+}
+
+std::vector<QList<QRectF>> TPdfPageWorker::TRectanglesJob::TakeRectangles()
+{
+    std::vector<QList<QRectF>> read;
+    for (std::optional<QList<QRectF>>& r : rectangles) {
+        read.push_back(std::move(*r));
+    }
+    return read;
+}
+
 void TPdfPageWorker::Run()
 {
     // The library's search model, made in this thread and used only here (see TRectanglesJob).
@@ -184,117 +308,9 @@ void TPdfPageWorker::Run()
             picture_in_hand_ = job->picture;
         }
         lock.unlock();
-        if (job->kind == TJob::Kind::rectangles && (searched_document != &document || searched_generation != generation)) {
-            search = std::make_unique<QPdfSearchModel>();
-            search->setDocument(&document);
-            searched_document = &document;
-            searched_generation = generation;
-        }
-        if (job->kind == TJob::Kind::rectangles) {
-            TRectanglesJob& work = *job->rectangles;
-            if (!work.planned) {
-                work.planned = true;
-                work.rectangles.assign(work.places.size(), std::nullopt);
-                std::set<QChar> letters;
-                for (const TPdfTextSpan& place : work.places) {
-                    for (int i = place.index; i < place.index + place.length && i < work.text.size(); ++i) {
-                        if (!IsBlank(work.text[i])) {
-                            letters.insert(work.text[i].toCaseFolded());
-                        }
-                    }
-                }
-                if (letters.size() < work.places.size()) {
-                    work.letters.assign(letters.begin(), letters.end());
-                    work.boxes.assign(static_cast<std::size_t>(work.text.size()), std::nullopt);
-                }
-            }
-            if (!work.letters.empty()) {
-                // Every letter of this kind on the page, in the order of the text; taken only when the search
-                // finds as many as the text holds.
-                const QChar letter = work.letters.back();
-                work.letters.pop_back();
-                search->setSearchString(QString(letter));
-                const QList<QPdfLink> found = search->resultsOnPage(work.page);
-                std::vector<std::size_t> at;
-                for (qsizetype i = 0; i < work.text.size(); ++i) {
-                    if (work.text[i].toCaseFolded() == letter) {
-                        at.push_back(static_cast<std::size_t>(i));
-                    }
-                }
-                if (static_cast<std::size_t>(found.size()) == at.size()) {
-                    for (std::size_t k = 0; k < at.size(); ++k) {
-                        QRectF box;
-                        for (const QRectF& piece : found[static_cast<qsizetype>(k)].rectangles()) {
-                            box |= piece;
-                        }
-                        work.boxes[at[k]] = box;
-                    }
-                }
-                if (work.letters.empty()) {
-                    // The places whose letters all have boxes: their marks, a rectangle for each line.
-                    for (std::size_t p = 0; p < work.places.size(); ++p) {
-                        const TPdfTextSpan& place = work.places[p];
-                        QList<QRectF> lines;
-                        bool whole = true;
-                        for (int i = place.index; whole && i < place.index + place.length && i < work.text.size();
-                             ++i) {
-                            if (IsBlank(work.text[i])) {
-                                continue;
-                            }
-                            const std::optional<QRectF>& box = work.boxes[static_cast<std::size_t>(i)];
-                            if (!box) {
-                                whole = false;
-                            } else if (lines.isEmpty() || box->center().y() < lines.back().top() ||
-                                       box->center().y() > lines.back().bottom()) {
-                                lines.push_back(*box);
-                            } else {
-                                lines.back() |= *box;
-                            }
-                        }
-                        if (whole) {
-                            work.rectangles[p] = lines;
-                        }
-                    }
-                }
-            } else {
-                // One place on its own.
-                while (work.next_place < work.places.size() && work.rectangles[work.next_place]) {
-                    ++work.next_place;
-                }
-                if (work.next_place < work.places.size()) {
-                    const TPdfTextSpan& place = work.places[work.next_place];
-                    QList<QRectF> lines;
-                    for (const QPolygonF& polygon :
-                         document.getSelectionAtIndex(place.page, place.index, place.length).bounds()) {
-                        lines.push_back(polygon.boundingRect());
-                    }
-                    work.rectangles[work.next_place++] = lines;
-                }
-            }
-            const bool done = work.letters.empty() &&
-                              std::all_of(work.rectangles.begin(), work.rectangles.end(),
-                                          [](const std::optional<QList<QRectF>>& r) { return r.has_value(); });
-            if (done) {
-                std::vector<QList<QRectF>> rectangles;
-                for (std::optional<QList<QRectF>>& r : work.rectangles) {
-                    rectangles.push_back(std::move(*r));
-                }
-                Hand(generation, [this, job = job->rectangles, rectangles = std::move(rectangles)] {
-                    handlers_.rectangles_read(job->ticket, job->page, job->places, rectangles);
-                });
-            }
-            lock.lock();
-            if (!done && generation == generation_) {
-                // Its next step before other rectangles, after the pictures in sight.
-                rectangles_.push_front(job->rectangles);
-            }
-        } else if (job->kind == TJob::Kind::text) {
-            const QPdfSelection all = document.getAllText(job->page);
-            Hand(generation, [this, page = job->page, text = all.text(), runs = all.bounds()] {
-                handlers_.text_read(page, text, runs);
-            });
-            lock.lock();
-        } else {
+        bool unfinished = false;
+        switch (job->kind) {
+        case TJob::Kind::picture: {
             // The library leaves the paper transparent: the picture is laid on white, so that it covers whatever
             // stood in for it.
             QImage picture(job->picture.size, QImage::Format_RGB32);
@@ -306,9 +322,37 @@ void TPdfPageWorker::Run()
             Hand(generation, [this, page = job->picture, picture = std::move(picture)] {
                 handlers_.page_drawn(page, picture);
             });
-            lock.lock();
-            picture_in_hand_.reset();
+            break;
         }
+        case TJob::Kind::text: {
+            const QPdfSelection all = document.getAllText(job->page);
+            Hand(generation, [this, page = job->page, text = all.text(), runs = all.bounds()] {
+                handlers_.text_read(page, text, runs);
+            });
+            break;
+        }
+        case TJob::Kind::rectangles:
+            if (searched_document != &document || searched_generation != generation) {
+                search = std::make_unique<QPdfSearchModel>();
+                search->setDocument(&document);
+                searched_document = &document;
+                searched_generation = generation;
+            }
+            if (job->rectangles->Step(document, *search)) {
+                Hand(generation, [this, work = job->rectangles, rectangles = job->rectangles->TakeRectangles()] {
+                    handlers_.rectangles_read(work->ticket, work->page, work->places, rectangles);
+                });
+            } else {
+                unfinished = true;
+            }
+            break;
+        }
+        lock.lock();
+        if (unfinished && generation == generation_) {
+            // Its next step before other rectangles, after the pictures in sight.
+            rectangles_.push_front(job->rectangles);
+        }
+        picture_in_hand_.reset();
         working_ = false;
         idle_.notify_all();
     }

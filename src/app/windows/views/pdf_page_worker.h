@@ -75,7 +75,6 @@ private:
     void Run();
     // The next piece of work by need: pictures in sight, rectangles, texts, pictures near sight. Under the lock.
     std::optional<TJob> TakeJob();
-    void Do(TJob& job, QPdfDocument& document, quint64 generation);
     void Hand(quint64 generation, std::function<void()> call);
 
     QObject& context_;
