@@ -88,6 +88,7 @@ void TPdfPageWorker::SetDocument(QPdfDocument* document)
     pictures_near_.clear();
     texts_.clear();
     rectangles_.clear();
+    rectangles_in_hand_.reset();
     document_ = document;
     ++generation_;
     handed_generation_ = generation_;
@@ -139,6 +140,7 @@ void TPdfPageWorker::ForgetRectangles()
 {
     const std::lock_guard lock(mutex_);
     rectangles_.clear();
+    rectangles_in_hand_.reset();
 }
 
 std::optional<TPdfPageWorker::TJob> TPdfPageWorker::TakeJob()
@@ -307,6 +309,7 @@ void TPdfPageWorker::Run()
         if (job->kind == TJob::Kind::picture) {
             picture_in_hand_ = job->picture;
         }
+        rectangles_in_hand_ = job->rectangles;
         lock.unlock();
         bool unfinished = false;
         switch (job->kind) {
@@ -348,11 +351,12 @@ void TPdfPageWorker::Run()
             break;
         }
         lock.lock();
-        if (unfinished && generation == generation_) {
-            // Its next step before other rectangles, after the pictures in sight.
-            rectangles_.push_front(job->rectangles);
+        if (unfinished && rectangles_in_hand_ != nullptr) {
+            // Its next step before other rectangles, after the pictures in sight (unless it was dropped meanwhile).
+            rectangles_.push_front(std::move(rectangles_in_hand_));
         }
         picture_in_hand_.reset();
+        rectangles_in_hand_.reset();
         working_ = false;
         idle_.notify_all();
     }

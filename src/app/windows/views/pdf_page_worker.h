@@ -65,7 +65,7 @@ public:
     // first). The ticket comes back with them.
     void WantRectangles(quint64 ticket, int page, const QString& text, std::vector<TPdfTextSpan> places,
                         bool first = false);
-    // Drops the rectangles asked for (their places are gone).
+    // Drops the rectangles asked for (their places are gone), those in hand too: their steps left are not done.
     void ForgetRectangles();
 
 private:
@@ -90,6 +90,7 @@ private:
     bool stopping_ = false;
     bool working_ = false;
     std::optional<TPagePicture> picture_in_hand_;
+    std::shared_ptr<TRectanglesJob> rectangles_in_hand_;  // dropped with those asked for: not taken up again
     std::deque<TPagePicture> pictures_in_sight_;
     std::deque<TPagePicture> pictures_near_;
     std::deque<int> texts_;
