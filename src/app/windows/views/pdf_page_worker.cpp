@@ -8,6 +8,7 @@
 #include <QPdfSelection>
 #include <QThread>
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -127,6 +128,21 @@ void TPdfPageWorker::WantRectangles(quint64 ticket, int page, const QString& tex
     job->places = std::move(places);
     {
         const std::lock_guard lock(mutex_);
+        // A page asked for again in the same search (first, for one of its places to be shown) is read once: the
+        // job in hand goes on before the other rectangles anyway, a waiting one is moved to the front.
+        const auto same = [&job](const std::shared_ptr<TRectanglesJob>& asked) {
+            return asked->ticket == job->ticket && asked->page == job->page;
+        };
+        if (rectangles_in_hand_ != nullptr && same(rectangles_in_hand_)) {
+            return;
+        }
+        if (const auto waiting = std::find_if(rectangles_.begin(), rectangles_.end(), same);
+            waiting != rectangles_.end()) {
+            if (first) {
+                std::rotate(rectangles_.begin(), waiting, std::next(waiting));
+            }
+            return;
+        }
         if (first) {
             rectangles_.push_front(std::move(job));
         } else {

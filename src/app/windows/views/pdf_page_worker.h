@@ -62,7 +62,7 @@ public:
     // The pages whose texts to read, in this order; replaces the pages asked for before.
     void WantTexts(std::vector<int> pages);
     // The rectangles of the places on the page, whose text is given, after those asked for before (or before them:
-    // first). The ticket comes back with them.
+    // first). The ticket comes back with them. A page asked for again with the same ticket is read once.
     void WantRectangles(quint64 ticket, int page, const QString& text, std::vector<TPdfTextSpan> places,
                         bool first = false);
     // Drops the rectangles asked for (their places are gone), those in hand too: their steps left are not done.
