@@ -1,7 +1,8 @@
 # The user manual ships next to the program as "Руководство Пользователя Dorvant v.2.2.pdf". Its text is kept as
-# Russian Markdown in doc/manual (the chapters in the order listed below, and a style sheet); pandoc turns it into
-# HTML and WeasyPrint lays that out as the PDF. The build remakes the PDF whenever a chapter, the style or a picture
-# changes. pandoc runs in doc/manual, so that the chapters name their pictures as figures/<name>.png.
+# Russian Markdown in doc/manual (the chapters in the order listed below, a style sheet and a filter); pandoc turns
+# it into HTML and WeasyPrint lays that out as the PDF. The build remakes the PDF whenever a chapter, the style, the
+# filter or a picture changes. pandoc runs in doc/manual, so that the chapters name their pictures as
+# figures/<name>.png. The window tests check the built PDF's page layout (user_manual_layout_test.cpp).
 find_program(DORVANT_PANDOC pandoc)
 find_program(DORVANT_WEASYPRINT weasyprint)
 foreach(tool IN ITEMS PANDOC WEASYPRINT)
@@ -54,6 +55,8 @@ set(manual_chapters
   10-example-reading.md)
 list(TRANSFORM manual_chapters PREPEND ${manual_dir}/)
 set(manual_css ${manual_dir}/manual.css)
+# Marks the short tables that are kept whole on one page (the style sheet lets the others break between rows).
+set(manual_filter ${manual_dir}/short_tables.lua)
 # The pictures that the chapters show (scripts/manual-figures makes them); a new or changed one remakes the PDF.
 file(GLOB manual_figures CONFIGURE_DEPENDS ${manual_dir}/figures/*.png)
 set(manual_pdf "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Руководство Пользователя Dorvant v.2.2.pdf")
@@ -61,9 +64,9 @@ set(manual_pdf "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Руководство Пол�
 add_custom_command(OUTPUT ${manual_pdf}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
   COMMAND ${DORVANT_PANDOC} --from=markdown --to=html5 --standalone --toc --toc-depth=2 --columns=10000
-    --metadata=lang:ru --css=${manual_css} --pdf-engine=${DORVANT_WEASYPRINT}
+    --metadata=lang:ru --css=${manual_css} --lua-filter=${manual_filter} --pdf-engine=${DORVANT_WEASYPRINT}
     --output=${manual_pdf} ${manual_chapters}
-  DEPENDS ${manual_chapters} ${manual_css} ${manual_figures}
+  DEPENDS ${manual_chapters} ${manual_css} ${manual_filter} ${manual_figures}
   WORKING_DIRECTORY ${manual_dir}
   COMMENT "Making the user manual (pandoc, WeasyPrint)"
   VERBATIM)

@@ -431,8 +431,9 @@ TEST_F(THelpFormTest, ContentsLinesOfTheManualTurnToTheirHeadings)
         const char* title;
         int contents_page;  // from 0: the table of contents takes the second and the third page
     };
+    // Lines of both contents pages, the first and the last.
     const std::vector<TCase> cases = {
-        {"Диалоги выбора", 1}, {"Ввод чисел", 1}, {"Сообщения расчёта", 1}, {"Анализ результатов примера", 2}};
+        {"Назначение программы", 1}, {"Ввод чисел", 1}, {"Сообщения расчёта", 2}, {"Анализ результатов примера", 2}};
     for (const TCase& c : cases) {
         const QString title = QString::fromUtf8(c.title);
         SCOPED_TRACE(c.title);
