@@ -57,7 +57,8 @@ protected:
                 runs.push_back(box);
             }
         }
-        std::sort(runs.begin(), runs.end(), [](const QRectF& a, const QRectF& b) { return a.center().y() < b.center().y(); });
+        std::sort(runs.begin(), runs.end(),
+                  [](const QRectF& a, const QRectF& b) { return a.center().y() < b.center().y(); });
         std::vector<TTextRow> rows;
         for (const QRectF& run : runs) {
             if (!rows.empty() && run.center().y() <= rows.back().bottom) {
@@ -83,9 +84,10 @@ protected:
             }
             const QString line = text.mid(start, end - start).trimmed();
             if (line.endsWith(kHyphenationHyphen)) {
+                const QPdfSelection selection =
+                    document_.getSelectionAtIndex(page, static_cast<int>(start), static_cast<int>(end - start));
                 QRectF place;
-                for (const QPolygonF& run :
-                     document_.getSelectionAtIndex(page, static_cast<int>(start), static_cast<int>(end - start)).bounds()) {
+                for (const QPolygonF& run : selection.bounds()) {
                     place |= run.boundingRect();
                 }
                 lines.emplace_back(line, place);
@@ -116,7 +118,8 @@ TEST_F(TUserManualLayoutTest, NoPageEndsInAWordHyphenatedOntoTheNext)
         for (const auto& [line, place] : HyphenatedLines(page)) {
             ++hyphenated;
             EXPECT_FALSE(!rows.empty() && place.center().y() >= rows.back().top)
-                << "page " << page + 1 << " ends in \"" << line.toStdString() << "\"";
+                << "page " << page + 1 << " ends in \"" << line.toStdString()
+                << "\": reword the paragraph, or write the word [word]{.whole} in its chapter";
         }
     }
     // The layout does hyphenate: the pages' lines are read as it printed them.
@@ -136,7 +139,8 @@ TEST_F(TUserManualLayoutTest, CaptionsAndTableTitlesAreNotHyphenated)
     const QRegularExpression title(QStringLiteral("^(Рисунок \\d+\u00a0—|Таблица \\d+\\. )"));
     int titles = 0;
     for (int page = FirstChapterPage(); page < document_.pageCount(); ++page) {
-        const QStringList lines = document_.getAllText(page).text().split(QRegularExpression(QStringLiteral("[\r\n]+")));
+        const QStringList lines =
+            document_.getAllText(page).text().split(QRegularExpression(QStringLiteral("[\r\n]+")));
         for (const QString& line : lines) {
             if (title.match(line).hasMatch()) {
                 ++titles;
