@@ -1,8 +1,10 @@
 # The user manual ships next to the program as "Руководство Пользователя Dorvant v.2.2.pdf". Its text is kept as
-# Russian Markdown in doc/manual (the chapters in the order listed below, a style sheet and a filter); pandoc turns
-# it into HTML and WeasyPrint lays that out as the PDF. The build remakes the PDF whenever a chapter, the style, the
-# filter or a picture changes. pandoc runs in doc/manual, so that the chapters name their pictures as
-# figures/<name>.png. The window tests check the built PDF's page layout (user_manual_layout_test.cpp).
+# Russian Markdown in doc/manual (the chapters in the order listed below, a style sheet and a layout script); pandoc
+# turns it into HTML in the build folder, and the layout script lays that out as the PDF with WeasyPrint's Python
+# module, mending the page breaks that the style sheet cannot rule (manual_layout.py says which). The chapters name
+# their pictures as figures/<name>.png, found from doc/manual; nothing is written into the source tree. The build
+# remakes the PDF whenever a chapter, the style, the script or a picture changes. The window tests check the built
+# PDF's page layout (user_manual_layout_test.cpp).
 find_program(DORVANT_PANDOC pandoc)
 find_program(DORVANT_WEASYPRINT weasyprint)
 foreach(tool IN ITEMS PANDOC WEASYPRINT)
@@ -15,21 +17,24 @@ endforeach()
 
 # The manual is justified and hyphenated (hyphens: auto, lang ru). WeasyPrint hyphenates through pyphen, which on
 # Debian reads the patterns of the hyphen-* packages in /usr/share/hyphen; with no Russian patterns it breaks no
-# Russian word, and the justified lines stretch. Ask the Python that runs WeasyPrint (its script's first line)
-# whether pyphen has a dictionary for Russian, as WeasyPrint looks it up.
+# Russian word, and the justified lines stretch. Ask the Python that runs WeasyPrint (its script's first line), which
+# also runs the layout script, whether it has the modules that script uses and pyphen a dictionary for Russian, as
+# WeasyPrint looks it up.
 set(russian_hyphenation_found FALSE)
 set(russian_hyphenation_doubt "")
 file(STRINGS ${DORVANT_WEASYPRINT} weasyprint_first_line LIMIT_COUNT 1)
 if(weasyprint_first_line MATCHES "^#![ \t]*(.+)$")
   separate_arguments(weasyprint_python UNIX_COMMAND "${CMAKE_MATCH_1}")
   execute_process(
-    COMMAND ${weasyprint_python} -c "import pyphen, sys; sys.exit(0 if pyphen.language_fallback('ru') else 3)"
+    COMMAND ${weasyprint_python} -c
+      "import html5lib, weasyprint, pyphen, sys; sys.exit(0 if pyphen.language_fallback('ru') else 3)"
     RESULT_VARIABLE russian_hyphenation_check
     OUTPUT_QUIET ERROR_VARIABLE russian_hyphenation_error ERROR_STRIP_TRAILING_WHITESPACE)
   if(russian_hyphenation_check EQUAL 0)
     set(russian_hyphenation_found TRUE)
   elseif(NOT russian_hyphenation_check EQUAL 3)
-    set(russian_hyphenation_doubt " (asking pyphen failed: ${russian_hyphenation_check} ${russian_hyphenation_error})")
+    set(russian_hyphenation_doubt
+      " (asking ${weasyprint_python} failed: ${russian_hyphenation_check} ${russian_hyphenation_error})")
   endif()
 else()
   set(russian_hyphenation_doubt " (the first line of ${DORVANT_WEASYPRINT} names no Python that runs it)")
@@ -55,19 +60,19 @@ set(manual_chapters
   10-example-reading.md)
 list(TRANSFORM manual_chapters PREPEND ${manual_dir}/)
 set(manual_css ${manual_dir}/manual.css)
-# Marks the short tables that are kept whole on one page (the style sheet lets the others break between rows).
-set(manual_filter ${manual_dir}/short_tables.lua)
+set(manual_layout ${manual_dir}/manual_layout.py)
 # The pictures that the chapters show (scripts/manual-figures makes them); a new or changed one remakes the PDF.
 file(GLOB manual_figures CONFIGURE_DEPENDS ${manual_dir}/figures/*.png)
+set(manual_html ${CMAKE_CURRENT_BINARY_DIR}/user_manual/manual.html)
 set(manual_pdf "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Руководство Пользователя Dorvant v.2.2.pdf")
 
 add_custom_command(OUTPUT ${manual_pdf}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} ${CMAKE_CURRENT_BINARY_DIR}/user_manual
   COMMAND ${DORVANT_PANDOC} --from=markdown --to=html5 --standalone --toc --toc-depth=2 --columns=10000
-    --metadata=lang:ru --css=${manual_css} --lua-filter=${manual_filter} --pdf-engine=${DORVANT_WEASYPRINT}
-    --output=${manual_pdf} ${manual_chapters}
-  DEPENDS ${manual_chapters} ${manual_css} ${manual_filter} ${manual_figures}
-  WORKING_DIRECTORY ${manual_dir}
+    --metadata=lang:ru --css=${manual_css} --output=${manual_html} ${manual_chapters}
+  COMMAND ${weasyprint_python} ${manual_layout} ${manual_html} ${manual_dir} ${manual_pdf}
+  DEPENDS ${manual_chapters} ${manual_css} ${manual_layout} ${manual_figures}
+  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
   COMMENT "Making the user manual (pandoc, WeasyPrint)"
   VERBATIM)
 add_custom_target(dorvant_user_manual ALL DEPENDS ${manual_pdf})

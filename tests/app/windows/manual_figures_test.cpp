@@ -302,8 +302,8 @@ TEST_F(TManualFiguresTest, ManualFigureMainWindowSP35)
            "main_window_sp35_scheme_factors");
     ShowPage("TbShtSectionMaterials");
     Figure(Main(),
-           Around(Main(), {&Control<QGroupBox>(Main(), "GrpBxSteelSection"),
-                           &Control<QGroupBox>(Main(), "grp_bx_flat_slab")}),
+           Around(Main(), {&Control<QGroupBox>(Main(), "GrpBxConcrete"),
+                           &Control<QGroupBox>(Main(), "rdgrp_slab_type")}),
            "main_window_sp35_section_choices");
     ShowPage("tb_results");
     Figure(Main(), ResultsPart(Main(), Control<QTableWidget>(Main(), "strng_grd_results")), "results_sp35");

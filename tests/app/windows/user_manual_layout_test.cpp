@@ -1,6 +1,11 @@
 // The built user manual as a reader pages through it: no page ends in a word hyphenated onto the next page (the
 // reader stumbles on it, and the help window's search, which reads page by page, cannot find it), no page after the
-// contents is left with a few lines only, and no figure caption or table title is hyphenated.
+// contents is left with a few lines only or ends much too early, no figure caption or table title is hyphenated, no
+// table breaks leaving one or two rows alone, no heading stands at a page's foot without what follows it, and no
+// justified line stretches its gaps between words.
+#include <QColor>
+#include <QFile>
+#include <QImage>
 #include <QPdfDocument>
 #include <QPdfSelection>
 #include <QPolygonF>
@@ -8,14 +13,20 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QXmlStreamReader>
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/core/pdf_outline.h"
 #include "platform/program_path.h"
+#include "support/scratch_folder.h"
 
 namespace dorvant {
 namespace {
@@ -27,8 +38,18 @@ constexpr double kTopMargin = 20.0 * kPointsPerMm;     // pt
 constexpr double kBottomMargin = 22.0 * kPointsPerMm;  // pt
 // The hyphen that the layout prints where it parts a word at a line's end.
 constexpr char16_t kHyphenationHyphen = u'\u2010';
+constexpr double kLeftMargin = 22.0 * kPointsPerMm;   // pt
+constexpr double kRightMargin = 18.0 * kPointsPerMm;  // pt
 // The least number of lines of text a page after the contents holds.
 constexpr int kLeastLines = 8;
+// The most of its text height a page after the contents leaves empty at its foot: before a table moved whole to the
+// next page a third, else a fifth (before a chapter, which starts a page, any).
+constexpr double kMostRoomBeforeTable = 1.0 / 3.0;
+constexpr double kMostRoom = 1.0 / 5.0;
+// The least rows of a table's body on each side of a page break.
+constexpr int kLeastRowsAtABreak = 3;
+// The widest gap between two words of a line, in parts of the line's height.
+constexpr double kWidestGap = 0.6;
 
 // A row of text on a page: its band from top to bottom, in points from the page's top.
 struct TTextRow {
@@ -36,12 +57,41 @@ struct TTextRow {
     double bottom = 0.0;
 };
 
+// The part of a table that a page holds, read from the page's picture: its top and bottom rules (points from the
+// page's top), its rows, and whether its first row is the header (drawn on its tinted ground).
+struct TTablePart {
+    double top = 0.0;
+    double bottom = 0.0;
+    int rows = 0;
+    bool header = false;
+};
+
+// A line of text as the PDF tool reads it off the page: its box and its words' left and right edges, in points.
+struct TTextLine {
+    QString text;
+    double top = 0.0;
+    double bottom = 0.0;
+    std::vector<std::pair<double, double>> words;
+};
+
+// The text without its blanks, for comparing texts whatever their line breaks.
+QString Squeezed(const QString& text)
+{
+    QString squeezed;
+    for (const QChar c : text) {
+        if (!c.isSpace() && c != QChar(0x00A0)) {
+            squeezed += c;
+        }
+    }
+    return squeezed;
+}
+
 class TUserManualLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string path = (ProgramPath().parent_path() / kManualName).string();
-        ASSERT_EQ(document_.load(QString::fromStdString(path)), QPdfDocument::Error::None) << path;
+        path_ = (ProgramPath().parent_path() / kManualName).string();
+        ASSERT_EQ(document_.load(QString::fromStdString(path_)), QPdfDocument::Error::None) << path_;
         ASSERT_GT(document_.pageCount(), 2);
     }
 
@@ -97,6 +147,104 @@ protected:
         return lines;
     }
 
+    // The parts of tables on the page, top to bottom, from the page's picture: a table's rules are grey lines across
+    // the whole text width, its rows the bands between them, joined by its left border; its header row is tinted.
+    std::vector<TTablePart> TableParts(int page)
+    {
+        constexpr double kScale = 2.0;  // pixels a point
+        const QSizeF size = document_.pagePointSize(page);
+        const QImage image =
+            document_.render(page, (size * kScale).toSize()).convertToFormat(QImage::Format_ARGB32);
+        const auto ink = [&image](int x, int y) {
+            const QRgb pixel = image.pixel(x, y);
+            // A clear pixel is the white paper.
+            return qAlpha(pixel) > 128 && qRed(pixel) < 0xE0 && qGreen(pixel) < 0xE0 && qBlue(pixel) < 0xE0;
+        };
+        const auto tint = [&image](int x, int y) {
+            const QColor pixel(image.pixel(x, y));
+            return std::abs(pixel.red() - 0xE4) < 8 && std::abs(pixel.green() - 0xE9) < 8 &&
+                   std::abs(pixel.blue() - 0xF0) < 8;
+        };
+        const int left = static_cast<int>(kLeftMargin * kScale);
+        const int right = static_cast<int>((size.width() - kRightMargin) * kScale);
+        // The rules: pixel rows inked across the text width (a rule drawn over two pixel rows is one).
+        std::vector<int> rules;
+        for (int y = 0; y < image.height(); ++y) {
+            int inked = 0;
+            for (int x = left + 4; x < right - 4; ++x) {
+                inked += ink(x, y) ? 1 : 0;
+            }
+            if (inked >= (right - left - 8) * 95 / 100) {
+                if (rules.empty() || y > rules.back() + 1) {
+                    rules.push_back(y);
+                } else {
+                    rules.back() = y;
+                }
+            }
+        }
+        // Two rules are of one table when its left border joins them.
+        const auto joined = [&](int upper, int lower) {
+            for (int x = left - 4; x <= left + 4; ++x) {
+                int inked = 0;
+                for (int y = upper + 1; y < lower; ++y) {
+                    inked += ink(x, y) ? 1 : 0;
+                }
+                if (lower - upper > 2 && inked >= (lower - upper - 1) * 9 / 10) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        std::vector<TTablePart> parts;
+        for (std::size_t i = 0; i + 1 < rules.size(); ++i) {
+            if (!joined(rules[i], rules[i + 1])) {
+                continue;
+            }
+            if (parts.empty() || parts.back().bottom * kScale < rules[i] - 1) {
+                const int middle = (rules[i] + rules[i + 1]) / 2;
+                int tinted = 0;
+                for (int x = left + 4; x < right - 4; ++x) {
+                    tinted += tint(x, middle) ? 1 : 0;
+                }
+                parts.push_back({rules[i] / kScale, rules[i] / kScale, 0, tinted > (right - left) / 4});
+            }
+            parts.back().bottom = rules[i + 1] / kScale;
+            ++parts.back().rows;
+        }
+        return parts;
+    }
+
+    // The lines of every page's text as the PDF tool (pdftotext of poppler-utils) reads them with their boxes.
+    std::vector<std::vector<TTextLine>> TextLines()
+    {
+        const TScratchFolder scratch;
+        const std::filesystem::path layout = scratch.Path() / "layout.html";
+        const std::string command = "pdftotext -bbox-layout -enc UTF-8 '" + path_ + "' '" + layout.string() + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << "pdftotext (poppler-utils) did not run";
+        QFile file(QString::fromStdString(layout.string()));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        std::vector<std::vector<TTextLine>> pages;
+        const auto number = [&xml](const char* name) { return xml.attributes().value(name).toDouble(); };
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) {
+                continue;
+            }
+            if (xml.name() == QStringLiteral("page")) {
+                pages.emplace_back();
+            } else if (xml.name() == QStringLiteral("line") && !pages.empty()) {
+                pages.back().push_back({QString(), number("yMin"), number("yMax"), {}});
+            } else if (xml.name() == QStringLiteral("word") && !pages.empty() && !pages.back().empty()) {
+                TTextLine& line = pages.back().back();
+                line.words.emplace_back(number("xMin"), number("xMax"));
+                const QString word = xml.readElementText();
+                line.text += (line.text.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        return pages;
+    }
+
     // The pages before the first chapter: the title page and the contents (the lines with dot leaders).
     int FirstChapterPage()
     {
@@ -107,6 +255,7 @@ protected:
         return page;
     }
 
+    std::string path_;
     QPdfDocument document_;
 };
 
@@ -130,6 +279,114 @@ TEST_F(TUserManualLayoutTest, EveryPageAfterTheContentsHoldsEnoughLines)
 {
     for (int page = FirstChapterPage(); page < document_.pageCount(); ++page) {
         EXPECT_GE(static_cast<int>(BodyRows(page).size()), kLeastLines) << "page " << page + 1;
+    }
+}
+
+TEST_F(TUserManualLayoutTest, NoPageAfterTheContentsEndsMuchTooEarly)
+{
+    const double height = document_.pagePointSize(0).height();
+    const double text_height = height - kTopMargin - kBottomMargin;
+    std::ifstream file(path_, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::vector<int> chapter_pages;
+    for (const TPdfOutlineEntry& entry : ReadPdfOutline(bytes)) {
+        if (entry.level == 0) {  // the chapters (and the title)
+            chapter_pages.push_back(entry.page);
+        }
+    }
+    for (int page = FirstChapterPage(); page + 1 < document_.pageCount(); ++page) {
+        if (std::find(chapter_pages.begin(), chapter_pages.end(), page + 1) != chapter_pages.end()) {
+            continue;
+        }
+        const std::vector<TTextRow> rows = BodyRows(page);
+        ASSERT_FALSE(rows.empty()) << "page " << page + 1;
+        // A table moved whole to the next page begins within its top third.
+        const std::vector<TTablePart> next_tables = TableParts(page + 1);
+        const bool before_table = !next_tables.empty() && next_tables.front().top < kTopMargin + text_height / 3;
+        const double most_room = (before_table ? kMostRoomBeforeTable : kMostRoom) * text_height;
+        EXPECT_LE(height - kBottomMargin - rows.back().bottom, most_room) << "page " << page + 1;
+    }
+}
+
+TEST_F(TUserManualLayoutTest, NoTableBreaksLeavingOneOrTwoRowsAlone)
+{
+    int breaks = 0;
+    for (int page = FirstChapterPage(); page + 1 < document_.pageCount(); ++page) {
+        const std::vector<TTablePart> here = TableParts(page);
+        const std::vector<TTablePart> next = TableParts(page + 1);
+        if (here.empty() || next.empty() || !next.front().header) {
+            continue;
+        }
+        // The table goes on onto the next page: no text below its part here, none above its part there.
+        const std::vector<TTextRow> rows_here = BodyRows(page);
+        const std::vector<TTextRow> rows_next = BodyRows(page + 1);
+        const auto below = [&](const TTextRow& row) { return row.top > here.back().bottom; };
+        const auto above = [&](const TTextRow& row) { return row.bottom < next.front().top; };
+        if (std::any_of(rows_here.begin(), rows_here.end(), below) ||
+            std::any_of(rows_next.begin(), rows_next.end(), above)) {
+            continue;
+        }
+        ++breaks;
+        EXPECT_GE(here.back().rows - (here.back().header ? 1 : 0), kLeastRowsAtABreak) << "page " << page + 1;
+        EXPECT_GE(next.front().rows - 1, kLeastRowsAtABreak) << "page " << page + 2;
+    }
+    // The long tables (the concrete and steel classes) do break: the pages' tables are read.
+    EXPECT_GE(breaks, 3);
+}
+
+TEST_F(TUserManualLayoutTest, EveryHeadingStandsWithWhatFollowsIt)
+{
+    std::ifstream file(path_, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::vector<std::vector<TTextLine>> pages = TextLines();
+    int headings = 0;
+    for (const TPdfOutlineEntry& entry : ReadPdfOutline(bytes)) {
+        ASSERT_GE(entry.page, 0);
+        ASSERT_LT(static_cast<std::size_t>(entry.page), pages.size());
+        const double foot = document_.pagePointSize(entry.page).height() - kBottomMargin;
+        const QString title = Squeezed(QString::fromStdU16String(entry.title));
+        // The heading's lines: from its place down, as long as they spell the title.
+        std::vector<TTextLine> lines = pages[static_cast<std::size_t>(entry.page)];
+        std::sort(lines.begin(), lines.end(), [](const TTextLine& a, const TTextLine& b) { return a.top < b.top; });
+        std::size_t i = 0;
+        while (i < lines.size() &&
+               (lines[i].top < entry.y_pt - 1.0 || !title.startsWith(Squeezed(lines[i].text)))) {
+            ++i;
+        }
+        QString read;
+        double heading_bottom = 0.0;
+        for (; i < lines.size() && read != title && title.startsWith(read + Squeezed(lines[i].text)); ++i) {
+            read += Squeezed(lines[i].text);
+            heading_bottom = lines[i].bottom;
+        }
+        ASSERT_EQ(read, title) << "page " << entry.page + 1;
+        ++headings;
+        // What stands under it on its page, and does not only lead into what follows ("…:").
+        QString under;
+        for (const TTextLine& line : lines) {
+            if (line.top > heading_bottom && line.bottom < foot) {
+                under += line.text + QLatin1Char('\n');
+            }
+        }
+        under = under.trimmed();
+        EXPECT_FALSE(under.isEmpty() || under.endsWith(QLatin1Char(':')))
+            << "page " << entry.page + 1 << ": \"" << title.toStdString() << "\" stands at the page's foot";
+    }
+    EXPECT_GT(headings, 40);
+}
+
+TEST_F(TUserManualLayoutTest, NoLineStretchesTheGapsBetweenItsWords)
+{
+    const std::vector<std::vector<TTextLine>> pages = TextLines();
+    for (std::size_t page = 1; page < pages.size(); ++page) {
+        for (const TTextLine& line : pages[page]) {
+            double widest = 0.0;
+            for (std::size_t i = 1; i < line.words.size(); ++i) {
+                widest = std::max(widest, line.words[i].first - line.words[i - 1].second);
+            }
+            EXPECT_LE(widest, kWidestGap * (line.bottom - line.top))
+                << "page " << page + 1 << ": \"" << line.text.toStdString() << "\"";
+        }
     }
 }
 

@@ -1,0 +1,376 @@
+#!/usr/bin/python3
+"""Lays out the user manual's HTML (made by pandoc) as the PDF, with WeasyPrint, and mends the page breaks that a
+style sheet alone cannot rule, as a typesetter would:
+
+- a table that fits on a page and would be broken where moving it whole to the next page leaves less than a third
+  of a page empty is kept whole (the style sheet already keeps three rows at least on each side of a break);
+- a page that would end more than a fifth of its height early because the figure that follows does not fit in the
+  room left has the figure moved after as few of the paragraphs, lists and tables that follow it as fill that room
+  (past the headings of a section's parts with their text, never past a chapter's or a section's heading or another
+  figure, so the figures keep their order and their section);
+- a paragraph that leads into what follows it (it ends in a colon) is kept on the page of what it leads into.
+
+Each chapter starts a page, so each is laid out alone while it is mended, and made again after each mend, as a
+mend moves everything after it; then the whole manual is laid out once more and written. What could not be mended, and
+every justified line whose gaps widen past 0.6 of its letters' height, is printed as a warning (the layout test on the
+built PDF fails on them). Usage: manual_layout.py <pandoc's HTML> <folder of the chapters> <PDF to write>
+"""
+import sys
+import xml.etree.ElementTree as ET
+
+import html5lib
+import weasyprint
+
+# Parts of a page's text height.
+LEAST_TABLE_MOVE = 1 / 3   # a table moved whole to the next page may leave this much of a page empty, no more
+LEAST_PAGE_FILL = 1 / 5    # a page after the contents may end this much of its height early, no more
+GAP_OF_LINE_HEIGHT = 0.6   # a justified line's gap between words may be this much of its letters' height, no more
+LETTERS_HEIGHT = 1.164     # em, the height of the text font's letters (DejaVu Sans: ascent and descent)
+SPACE_WIDTH = 0.318        # em, the text font's space
+LEAST_ROWS_AT_BREAK = 3    # rows of a table's body on each side of a page break, no fewer
+MOST_PASSES = 60
+
+# The blocks that a figure may be moved past: text and tables, which break across pages and fill the room before
+# it, and the headings of a section's parts with them (never a chapter's or a section's heading, nor another
+# figure, so that the figures stay in their section and in order).
+PASSABLE_BLOCKS = ('p', 'ul', 'ol', 'table', 'pre', 'h3', 'h4')
+
+
+def read_html(path):
+    with open(path, 'rb') as source:
+        return html5lib.parse(source, namespaceHTMLElements=False)
+
+
+def body_of(root):
+    return root.find('body')
+
+
+def remove_class(element, name):
+    element.set('class', ' '.join(other for other in element.get('class', '').split() if other != name))
+
+
+def first_line(element):
+    return text_of(element).split('\n')[0][:60]
+
+
+def add_class(element, name):
+    classes = element.get('class', '').split()
+    if name not in classes:
+        element.set('class', ' '.join(classes + [name]))
+
+
+def text_of(element):
+    return ''.join(element.itertext()).strip()
+
+
+def mark_blocks(body):
+    """Names every block of the body (data-block), so that its boxes are found again in every layout."""
+    for index, block in enumerate(body):
+        block.set('data-block', str(index))
+
+
+def mark_lead_ins(body):
+    """A paragraph that ends in a colon leads into the block after it: it is kept on that block's page."""
+    blocks = list(body)
+    for block, following in zip(blocks, blocks[1:]):
+        if block.tag == 'p' and text_of(block).endswith(':') and following.tag in ('figure', 'table', 'ul', 'ol',
+                                                                                   'div'):
+            add_class(block, 'lead-in')
+
+
+class PageBlocks:
+    """The parts of the body's blocks that one page holds, top to bottom, with the page's text area."""
+
+    def __init__(self, page):
+        page_box = page._page_box
+        root_box = next(child for child in page_box.children if child.element_tag == 'html')
+        body_box = root_box.children[0]
+        self.top = page_box.content_box_y()
+        self.bottom = self.top + page_box.height
+        self.height = page_box.height
+        self.boxes = [box for box in body_box.children if box.element is not None and box.element.get('data-block')]
+
+    def used_bottom(self):
+        return max((box.border_box_y() + box.border_height() for box in self.boxes), default=self.top)
+
+    def first(self):
+        return self.boxes[0] if self.boxes else None
+
+
+def block_id(box):
+    return box.element.get('data-block')
+
+
+def box_height(box):
+    return box.margin_height()
+
+
+def render(body_root, base_url):
+    text = '<!DOCTYPE html>\n' + ET.tostring(body_root, encoding='unicode', method='html')
+    return weasyprint.HTML(string=text, base_url=base_url).render()
+
+
+def find_chapter_start(pages):
+    """The first page of the first chapter (after the title page and the contents)."""
+    for number, page in enumerate(pages):
+        first = page.first()
+        if first is not None and first.element_tag == 'h1' and 'title' not in first.element.get('class', ''):
+            return number
+    return len(pages)
+
+
+class BrokenTable:
+    """A table broken across two pages: its block id, the page of its part before the break, the rows of its body on
+    each side of the break, and whether the whole table fits on a page."""
+
+    def __init__(self, table, page, rows_before, rows_after, fits):
+        self.table, self.page, self.rows_before, self.rows_after, self.fits = table, page, rows_before, rows_after, fits
+
+
+def row_groups(part):
+    """The row groups of a table's part (the box in the page's flow wraps the table itself)."""
+    table = next(child for child in part.children if isinstance(child, weasyprint.formatting_structure.boxes.TableBox))
+    return table.children
+
+
+def body_rows(part):
+    return sum(len(group.children) for group in row_groups(part) if not group.is_header)
+
+
+def header_height(part):
+    return sum(group.margin_height() for group in row_groups(part) if group.is_header)
+
+
+def broken_tables(pages, start):
+    """The tables broken across pages, first first."""
+    found = []
+    for number in range(start, len(pages) - 1):
+        page, next_page = pages[number], pages[number + 1]
+        if not page.boxes or next_page.first() is None:
+            continue
+        last, first = page.boxes[-1], next_page.first()
+        if last.element_tag != 'table' or block_id(last) != block_id(first):
+            continue
+        parts = [box for later in pages[number:] for box in later.boxes if block_id(box) == block_id(last)]
+        height = sum(box_height(part) for part in parts) - header_height(first) * (len(parts) - 1)
+        found.append(BrokenTable(block_id(last), number, body_rows(last), body_rows(first), height <= page.height))
+    return found
+
+
+def glued(block, following):
+    """Whether no page break may come between two blocks: after a heading or a lead-in, before a table."""
+    return (block.element_tag in ('h2', 'h3', 'h4') or 'lead-in' in (block.element.get('class') or '')
+            or following.element_tag == 'table')
+
+
+def before_moved_table(page):
+    """Whether the page begins with a table moved to it whole or from its first rows, or with the blocks glued to
+    one."""
+    for block, following in zip(page.boxes, page.boxes[1:] + [None]):
+        classes = (block.element.get('class') or '').split()
+        if 'breaks-page' in classes:
+            return True
+        if block.element_tag == 'table':
+            return 'kept-whole' in classes
+        if following is None or not glued(block, following):
+            return False
+    return False
+
+
+def early_page_end(pages, start, given_up):
+    """The first page after the contents that ends more than a fifth of its height early, not before a chapter, and
+    not given up; (page number, the box that begins the next page) or None."""
+    for number in range(start, len(pages) - 1):
+        page, next_page = pages[number], pages[number + 1]
+        first = next_page.first()
+        if first is None or first.element_tag == 'h1' or number in given_up:
+            continue
+        most_room = LEAST_TABLE_MOVE if before_moved_table(next_page) else LEAST_PAGE_FILL
+        if page.bottom - page.used_bottom() > most_room * page.height:
+            return number, first
+    return None
+
+
+def leads_into_next(block):
+    return block.tag in ('h2', 'h3', 'h4') or 'lead-in' in block.get('class', '').split()
+
+
+def move_figure(body, pages, number, figure_box, moved):
+    """Moves the figure that begins the page after page `number` past as few of the text blocks after it as fill
+    the room left on that page (one more than last time, when a move did not fill it); False when it cannot move."""
+    figure_id = block_id(figure_box)
+    blocks = list(body)
+    figure = next(block for block in blocks if block.get('data-block') == figure_id)
+    index = blocks.index(figure)
+    if index > 0 and 'lead-in' in blocks[index - 1].get('class', ''):
+        return False
+    following = []
+    for block in blocks[index + 1:]:
+        if block.tag not in PASSABLE_BLOCKS:
+            break
+        following.append(block)
+    if not following:
+        return False
+    # The heights of the text blocks after the figure, summed over their parts on the pages.
+    heights = {}
+    for page in pages[number + 1:]:
+        for box in page.boxes:
+            heights[block_id(box)] = heights.get(block_id(box), 0.0) + box_height(box)
+    room = pages[number].bottom - pages[number].used_bottom()
+    count, filled = 0, 0.0
+    # Never between a heading or a lead-in and what it leads into.
+    while count < len(following) and (filled < room or (count > 0 and leads_into_next(following[count - 1]))):
+        filled += heights.get(following[count].get('data-block'), 0.0)
+        count += 1
+    count = max(count, moved.get(figure_id, 0) + 1)
+    if count > len(following):
+        return False
+    moved[figure_id] = count
+    body.remove(figure)
+    body.insert(index + count, figure)
+    return True
+
+
+def stretched_lines(document):
+    """The justified lines whose gaps between words are wider than 0.6 of their letters' height: (page, text)."""
+    found = []
+
+    def walk(box, page_number):
+        if isinstance(box, weasyprint.formatting_structure.boxes.LineBox):
+            for child in box.descendants():
+                spacing = getattr(child, 'justification_spacing', 0)
+                if isinstance(child, weasyprint.formatting_structure.boxes.TextBox) and spacing:
+                    size = child.style['font_size']
+                    if SPACE_WIDTH * size + spacing > GAP_OF_LINE_HEIGHT * LETTERS_HEIGHT * size:
+                        found.append((page_number, ''.join(
+                            leaf.text for leaf in box.descendants()
+                            if isinstance(leaf, weasyprint.formatting_structure.boxes.TextBox))))
+                        return
+            return
+        for child in getattr(box, 'children', None) or []:
+            walk(child, page_number)
+
+    for number, page in enumerate(document.pages):
+        walk(page._page_box, number + 1)
+    return found
+
+
+def render_blocks(root, blocks, base_url):
+    """Lays out the given blocks alone, in a page of the manual's head (its style sheet)."""
+    html = ET.Element(root.tag, root.attrib)
+    html.append(root.find('head'))
+    body = ET.SubElement(html, 'body', body_of(root).attrib)
+    body.extend(blocks)
+    text = '<!DOCTYPE html>\n' + ET.tostring(html, encoding='unicode', method='html')
+    return weasyprint.HTML(string=text, base_url=base_url).render()
+
+
+def chapters_of(blocks):
+    """The blocks before the first chapter (the title and the contents), and each chapter's blocks."""
+    chapters = [[]]
+    for block in blocks:
+        if block.tag == 'h1':
+            chapters.append([])
+        chapters[-1].append(block)
+    return chapters[0], chapters[1:]
+
+
+def mend_table(root, chapter, base_url, broken, decided, report):
+    """Mends a table's page break, if it needs and was not yet given a mend; whether it did."""
+    element = next(block for block in chapter if block.get('data-block') == broken.table)
+    rows = element.find('tbody').findall('tr')
+    if broken.fits and (broken.table, 'whole') not in decided:
+        # Kept whole, the table goes to the next page with the blocks glued to it; it stays so where that leaves
+        # less than a third of the page empty.
+        decided.add((broken.table, 'whole'))
+        add_class(element, 'kept-whole')
+        page = PageBlocks(render_blocks(root, chapter, base_url).pages[broken.page])
+        if page.bottom - page.used_bottom() < LEAST_TABLE_MOVE * page.height:
+            report.append('table kept whole: ' + first_line(element))
+            return True
+        remove_class(element, 'kept-whole')
+    if broken.rows_before < LEAST_ROWS_AT_BREAK and (broken.table, 'later') not in decided:
+        # One or two rows before the break (a row of several lines escapes the style sheet's rule): the table
+        # starts the next page, with the headings and the lead-in before it.
+        decided.add((broken.table, 'later'))
+        start = chapter.index(element)
+        while start > 0 and leads_into_next(chapter[start - 1]):
+            start -= 1
+        add_class(chapter[start], 'breaks-page')
+        report.append('table moved to the next page: ' + first_line(element))
+        return True
+    if broken.rows_after < LEAST_ROWS_AT_BREAK and (broken.table, 'earlier') not in decided:
+        decided.add((broken.table, 'earlier'))
+        if len(rows) < 2 * LEAST_ROWS_AT_BREAK:
+            add_class(element, 'kept-whole')
+            report.append('table kept whole: ' + first_line(element))
+        else:
+            # The break comes earlier: the last three rows go to the next page.
+            add_class(rows[len(rows) - LEAST_ROWS_AT_BREAK], 'breaks-page')
+            report.append('table broken earlier: ' + first_line(element))
+        return True
+    return False
+
+
+def mend_chapter(root, chapter, base_url, report):
+    """Lays out one chapter alone (a chapter starts a page, so its pages are the same as in the whole manual) and
+    mends its page breaks one at a time, the first first, as each mend moves what comes after it."""
+    decided, moved, given_up = set(), {}, set()
+    for _ in range(MOST_PASSES):
+        pages = [PageBlocks(page) for page in render_blocks(root, chapter, base_url).pages]
+        faults = [(broken.page, 0, broken) for broken in broken_tables(pages, 0)]
+        early = early_page_end(pages, 0, given_up)
+        if early is not None:
+            faults.append((early[0], 1, early[1]))
+        for number, kind, fault in sorted(faults, key=lambda fault: fault[:2]):
+            if kind == 0 and mend_table(root, chapter, base_url, fault, decided, report):
+                break
+            if kind == 1:
+                if fault.element_tag == 'figure' and move_figure(chapter, pages, number, fault, moved):
+                    report.append('figure moved: ' + first_line(fault.element))
+                    break
+                given_up.add(number)
+                break
+        else:
+            return
+
+
+def main(html_path, chapters_folder, pdf_path):
+    root = read_html(html_path)
+    body = body_of(root)
+    mark_blocks(body)
+    mark_lead_ins(body)
+    base_url = chapters_folder.rstrip('/') + '/'
+
+    front, chapters = chapters_of(list(body))
+    report = []
+    for chapter in chapters:
+        mend_chapter(root, chapter, base_url, report)
+    for block in list(body):
+        body.remove(block)
+    body.extend(front + [block for chapter in chapters for block in chapter])
+    for line in report:
+        print('manual_layout: ' + line)
+
+    document = render(root, base_url)
+    pages = [PageBlocks(page) for page in document.pages]
+    start = find_chapter_start(pages)
+    checked = set()
+    while True:
+        early = early_page_end(pages, start, checked)
+        if early is None:
+            break
+        number, first = early
+        checked.add(number)
+        print('manual_layout: warning: page %d ends early, before "%s"' % (number + 1, text_of(first.element)[:50]),
+              file=sys.stderr)
+    for page_number, line in stretched_lines(document):
+        print('manual_layout: warning: page %d: a justified line with wide gaps: "%s"' % (page_number, line),
+              file=sys.stderr)
+    document.write_pdf(pdf_path)
+
+
+if __name__ == '__main__':
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    main(*sys.argv[1:])
