@@ -822,11 +822,12 @@ struct TShownPlace {
 };
 
 // The place on a page as shown of a point of the file's coordinates: the shown page is the page's box turned
-// clockwise by its quarter turns. A coordinate left open leaves open the shown one it turns into.
+// clockwise by its quarter turns. A coordinate left open leaves open the shown one it turns into (and so does one
+// too far from the page for a number).
 TShownPlace Shown(const TPageView& page, std::optional<double> x, std::optional<double> y)
 {
     const auto from = [](std::optional<double> value, double edge, double direction) -> std::optional<double> {
-        if (!value) {
+        if (!value || !std::isfinite(*value - edge)) {
             return std::nullopt;
         }
         return (*value - edge) * direction;

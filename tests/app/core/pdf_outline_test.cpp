@@ -168,18 +168,22 @@ TEST(PdfOutlineTest, APlaceIsMeasuredOnTheTurnedAndCroppedPage)
         EXPECT_EQ(ReadPdfOutline(PdfFile(objects)), (std::vector<TPdfOutlineEntry>{{u"Entry", 0, 0, c.x_pt, c.y_pt}}))
             << c.node_rotation << " " << c.page_rotation << " " << c.destination;
     }
-    // A crop box reaching out of the media box is cut by it; a page without a box is 612 × 792 points.
+    // A crop box reaching out of the media box is cut by it; a page without a box is 612 × 792 points; a coordinate
+    // too far from the page's edge for a number is left open.
     const std::vector<std::string> objects = {
         "<< /Type /Catalog /Pages 2 0 R /Outlines 5 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+        "<< /Type /Pages /Kids [3 0 R 4 0 R 9 0 R] /Count 3 >>",
         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 600 800] /CropBox [-100 -100 550 700] >>",
         "<< /Type /Page /Parent 2 0 R >>",
         "<< /First 6 0 R >>",
         "<< /Title (Cut) /Dest [3 0 R /XYZ 150 600 0] /Next 7 0 R >>",
-        "<< /Title (Letter) /Dest [4 0 R /XYZ 150 600 0] >>",
+        "<< /Title (Letter) /Dest [4 0 R /XYZ 150 600 0] /Next 8 0 R >>",
+        "<< /Title (Far) /Dest [9 0 R /XYZ 1e308 -1e308 0] >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [-1e308 -1e308 1e308 1e308] >>",
     };
     EXPECT_EQ(ReadPdfOutline(PdfFile(objects)),
-              (std::vector<TPdfOutlineEntry>{{u"Cut", 0, 0, 150.0, 100.0}, {u"Letter", 0, 1, 150.0, 192.0}}));
+              (std::vector<TPdfOutlineEntry>{
+                  {u"Cut", 0, 0, 150.0, 100.0}, {u"Letter", 0, 1, 150.0, 192.0}, {u"Far", 0, 2, 0.0, 0.0}}));
 }
 
 // A trailer that names its earlier section at no place of the file (before its start, past any whole number, not a
