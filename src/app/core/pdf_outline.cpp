@@ -22,6 +22,15 @@ constexpr int kMaxCrossReferenceSections = 64;
 constexpr std::size_t kMaxEntries = 10000;  // outline entries read
 constexpr int kMaxOutlineDepth = 64;
 constexpr std::size_t kMaxPages = 100000;
+// The work of one reading, whatever the file holds: the bytes its parsing passes over (the cross-reference sections,
+// the objects read, the titles converted) and the values (and lines of the cross-reference table) it holds; past
+// either the reading stops with the entries read so far. The manual takes some 45 kB and 3 000 values; 4 MB of the
+// smallest values take about 0.1 s, and the values held take some 20 MB at most.
+constexpr std::size_t kMaxBytesRead = std::size_t{4} << 20;
+constexpr std::size_t kMaxValuesKept = std::size_t{1} << 17;
+// The items of one array or dictionary: a longer one is passed over and reads as null (an outline entry whose
+// destination is such an array has none), so that the entries after it are still read.
+constexpr std::size_t kMaxItems = std::size_t{1} << 16;
 
 // A value of the file's object syntax.
 struct TValue {
@@ -74,10 +83,50 @@ int HexDigit(char c)
     return -1;
 }
 
-// Reads values from a place in the file.
+// What is left of one reading's work.
+struct TBudget {
+    std::size_t bytes = kMaxBytesRead;  // the bytes that parsing may still pass over
+    std::size_t values_kept = 0;        // the values (and lines of the cross-reference table) held now
+    bool spent = false;                 // once spent, nothing more is read
+
+    // Holds one more value; false, and the budget spent, past the bound.
+    bool Hold()
+    {
+        if (values_kept == kMaxValuesKept) {
+            spent = true;
+            return false;
+        }
+        ++values_kept;
+        return true;
+    }
+};
+
+// Reads values from a place in the file, within what is left of the reading's budget: it sees the file only as far
+// as the budget's bytes reach.
 class TParser {
 public:
-    TParser(std::string_view text, std::size_t at) : text_(text), at_(std::min(at, text.size())) {}
+    TParser(std::string_view pdf, std::size_t at, TBudget& budget)
+        : file_size_(pdf.size()), budget_(budget), at_(std::min(at, pdf.size())), charged_(at_)
+    {
+        text_ = pdf.substr(0, at_ + std::min(pdf.size() - at_, budget.bytes));
+    }
+
+    // Charges the bytes passed so far to the budget. False when the budget was spent, or when reading came near the
+    // end of the part of the file the budget let it see: a token there may have been cut short, so what was read
+    // must be dropped, and the budget is spent.
+    bool Charge()
+    {
+        const std::size_t passed = std::max(furthest_, at_);
+        if (!budget_.spent && text_.size() < file_size_ && passed + kLookahead >= text_.size()) {
+            budget_.spent = true;
+        }
+        if (budget_.spent) {
+            return false;
+        }
+        budget_.bytes -= passed - charged_;
+        charged_ = passed;
+        return true;
+    }
 
     void SkipWhite()
     {
@@ -109,12 +158,12 @@ public:
         return true;
     }
 
-    // The next token when it is a whole number without a sign, which is then passed.
+    // The next token when it is a whole number without a sign of at most 18 digits, which is then passed.
     std::optional<long long> Unsigned()
     {
         SkipWhite();
         std::size_t end = at_;
-        while (end < text_.size() && text_[end] >= '0' && text_[end] <= '9') {
+        while (end < text_.size() && end - at_ <= 18 && text_[end] >= '0' && text_[end] <= '9') {
             ++end;
         }
         if (end == at_ || end - at_ > 18 || (end < text_.size() && !IsWhite(text_[end]) && !IsDelimiter(text_[end]))) {
@@ -126,10 +175,25 @@ public:
         return value;
     }
 
+    // The next value. Each value read is kept (held by the budget) until the caller gives it back.
     std::optional<TValue> Value(int nesting = 0)
     {
+        std::optional<TValue> value = AnyValue(nesting);
+        if (value && !budget_.Hold()) {
+            return std::nullopt;
+        }
+        return value;
+    }
+
+private:
+    // More than a token's reading looks past the place where it leaves the parser (a whole number's 19 digits and
+    // the byte after them).
+    static constexpr std::size_t kLookahead = 32;
+
+    std::optional<TValue> AnyValue(int nesting)
+    {
         SkipWhite();
-        if (at_ >= text_.size() || nesting > kMaxNesting) {
+        if (at_ >= text_.size() || nesting > kMaxNesting || budget_.spent) {
             return std::nullopt;
         }
         const char c = text_[at_];
@@ -153,19 +217,7 @@ public:
         }
         if (c == '[') {
             ++at_;
-            TValue array{Kind::array};
-            for (;;) {
-                SkipWhite();
-                if (at_ < text_.size() && text_[at_] == ']') {
-                    ++at_;
-                    return array;
-                }
-                std::optional<TValue> item = Value(nesting + 1);
-                if (!item) {
-                    return std::nullopt;
-                }
-                array.items.push_back(std::move(*item));
-            }
+            return Array(nesting);
         }
         if (c == '+' || c == '-' || c == '.' || (c >= '0' && c <= '9')) {
             return NumberOrReference();
@@ -184,7 +236,35 @@ public:
         return std::nullopt;
     }
 
-private:
+    // Past its first items, an array's or dictionary's values are read only to find its end and then given back.
+    std::optional<TValue> Array(int nesting)
+    {
+        TValue array{Kind::array};
+        const std::size_t kept = budget_.values_kept;
+        bool too_long = false;
+        for (;;) {
+            SkipWhite();
+            if (at_ < text_.size() && text_[at_] == ']') {
+                ++at_;
+                if (too_long) {
+                    return TValue{};
+                }
+                return array;
+            }
+            std::optional<TValue> item = Value(nesting + 1);
+            if (!item) {
+                return std::nullopt;
+            }
+            too_long = too_long || array.items.size() == kMaxItems;
+            if (too_long) {
+                array.items = {};
+                budget_.values_kept = kept;
+            } else {
+                array.items.push_back(std::move(*item));
+            }
+        }
+    }
+
     std::string Name()
     {
         std::string name;
@@ -289,10 +369,15 @@ private:
     std::optional<TValue> Dictionary(int nesting)
     {
         TValue dictionary{Kind::dictionary};
+        const std::size_t kept = budget_.values_kept;
+        bool too_long = false;
         for (;;) {
             SkipWhite();
             if (text_.substr(at_, 2) == ">>") {
                 at_ += 2;
+                if (too_long) {
+                    return TValue{};
+                }
                 return dictionary;
             }
             if (at_ >= text_.size() || text_[at_] != '/') {
@@ -304,7 +389,13 @@ private:
             if (!value) {
                 return std::nullopt;
             }
-            dictionary.entries.emplace_back(std::move(key), std::move(*value));
+            too_long = too_long || dictionary.entries.size() == kMaxItems;
+            if (too_long) {
+                dictionary.entries = {};
+                budget_.values_kept = kept;
+            } else {
+                dictionary.entries.emplace_back(std::move(key), std::move(*value));
+            }
         }
     }
 
@@ -322,12 +413,12 @@ private:
                 }
                 return TValue{};
             }
-            at_ = after_number;
+            Back(after_number);
             TValue value{Kind::number};
             value.number = static_cast<double>(*number);
             return value;
         }
-        at_ = start;
+        Back(start);
         std::size_t end = at_;
         while (end < text_.size() && !IsWhite(text_[end]) && !IsDelimiter(text_[end])) {
             ++end;
@@ -343,28 +434,85 @@ private:
         return value;
     }
 
-    std::string_view text_;
+    // Goes back to an earlier place, remembering how far reading went.
+    void Back(std::size_t to)
+    {
+        furthest_ = std::max(furthest_, at_);
+        at_ = to;
+    }
+
+    std::string_view text_;  // the file as far as the budget reaches
+    std::size_t file_size_;
+    TBudget& budget_;
     std::size_t at_;
+    std::size_t charged_;        // the place up to which the budget was charged
+    std::size_t furthest_ = 0;  // the furthest place read before going back
 };
 
-// A page's box: the place of its left and top edges in the file's coordinates (y up).
-struct TPageBox {
+// A rectangle of the file's coordinates (y up).
+struct TRectangle {
     double left = 0.0;
+    double bottom = 0.0;
+    double right = 0.0;
     double top = 0.0;
+    bool IsEmpty() const { return right <= left || top <= bottom; }
 };
 
-std::optional<TPageBox> BoxOf(const TValue* box)
+// A rectangle given by two opposite corners, in either order.
+std::optional<TRectangle> RectangleOf(const TValue& box)
 {
-    if (box == nullptr || !box->Is(Kind::array) || box->items.size() != 4) {
+    if (!box.Is(Kind::array) || box.items.size() != 4) {
         return std::nullopt;
     }
-    for (const TValue& corner : box->items) {
+    for (const TValue& corner : box.items) {
         if (!corner.Is(Kind::number)) {
             return std::nullopt;
         }
     }
-    return TPageBox{std::min(box->items[0].number, box->items[2].number),
-                    std::max(box->items[1].number, box->items[3].number)};
+    return TRectangle{std::min(box.items[0].number, box.items[2].number),
+                      std::min(box.items[1].number, box.items[3].number),
+                      std::max(box.items[0].number, box.items[2].number),
+                      std::max(box.items[1].number, box.items[3].number)};
+}
+
+// What a page shows: the part of the file's coordinates in sight and the quarter turns (clockwise) it is shown at.
+struct TPageView {
+    TRectangle box;
+    int quarter_turns = 0;
+};
+
+// A page's attributes that it takes from the nodes above it when it has none of its own.
+struct TInherited {
+    std::optional<TRectangle> media_box;
+    std::optional<TRectangle> crop_box;
+    int quarter_turns = 0;
+};
+
+// The shown part of a page: its crop box within its media box; the media box when the two do not meet or there is
+// no crop box; a page of 612 × 792 points when the media box is missing or empty, as readers of the format take it.
+TPageView ViewOf(const TInherited& page)
+{
+    const TRectangle media =
+        page.media_box && !page.media_box->IsEmpty() ? *page.media_box : TRectangle{0.0, 0.0, 612.0, 792.0};
+    if (page.crop_box) {
+        const TRectangle crop{std::max(page.crop_box->left, media.left), std::max(page.crop_box->bottom, media.bottom),
+                              std::min(page.crop_box->right, media.right), std::min(page.crop_box->top, media.top)};
+        if (!crop.IsEmpty()) {
+            return TPageView{crop, page.quarter_turns};
+        }
+    }
+    return TPageView{media, page.quarter_turns};
+}
+
+// A page's rotation in quarter turns clockwise (0 to 3) from its rotation in degrees, a multiple of 90 (a value
+// between two is taken to the one toward zero).
+std::optional<int> QuarterTurns(const TValue& rotation)
+{
+    if (!rotation.Is(Kind::number) || std::abs(rotation.number) > 1e9) {
+        return std::nullopt;
+    }
+    const int turns = static_cast<int>(static_cast<long long>(rotation.number) / 90 % 4);
+    return turns < 0 ? turns + 4 : turns;
 }
 
 class TDocument {
@@ -377,19 +525,22 @@ public:
         if (start == std::string_view::npos) {
             return false;
         }
-        TParser after(pdf_, start + 9);
+        TParser after(pdf_, start + 9, budget_);
         std::optional<long long> offset = after.Unsigned();
+        if (!after.Charge()) {
+            return false;
+        }
         std::set<long long> read;
         for (int section = 0; offset && section < kMaxCrossReferenceSections; ++section) {
             if (*offset < 0 || static_cast<std::size_t>(*offset) >= pdf_.size() || !read.insert(*offset).second) {
                 break;
             }
-            TParser parser(pdf_, static_cast<std::size_t>(*offset));
+            TParser parser(pdf_, static_cast<std::size_t>(*offset), budget_);
             if (!parser.Keyword("xref")) {
                 break;
             }
-            // Subsections: the first object's number and the count, then one line per object. An earlier section
-            // (read later) does not override a newer one.
+            // Subsections: the first object's number and the count, then one line per object: its place and "n",
+            // or "f" for an object that is not there (freed by this section when it is an update).
             while (const std::optional<long long> first = parser.Unsigned()) {
                 const std::optional<long long> count = parser.Unsigned();
                 if (!count) {
@@ -402,16 +553,21 @@ public:
                     if (!at || !generation || (!used && !parser.Keyword("f"))) {
                         return false;
                     }
-                    if (used && *first + i < (1LL << 30)) {
-                        offsets_.emplace(static_cast<int>(*first + i), static_cast<std::size_t>(*at));
+                    if (*first + i >= (1LL << 30)) {
+                        continue;
                     }
+                    if (!budget_.Hold()) {
+                        return false;
+                    }
+                    places_.emplace_back(static_cast<int>(*first + i), used ? static_cast<std::size_t>(*at) : kFreed);
                 }
             }
             if (!parser.Keyword("trailer")) {
                 return false;
             }
+            const std::size_t kept = budget_.values_kept;
             std::optional<TValue> trailer = parser.Value();
-            if (!trailer || !trailer->Is(Kind::dictionary)) {
+            if (!parser.Charge() || !trailer || !trailer->Is(Kind::dictionary)) {
                 return false;
             }
             // The earlier section's place, when it names one within the file (a number beyond a whole number's
@@ -423,14 +579,35 @@ public:
             }
             if (section == 0) {
                 trailer_ = std::move(*trailer);
+            } else {
+                budget_.values_kept = kept;
             }
         }
+        // The sections were read newest first: of an object's lines, the first one read stands.
+        std::stable_sort(places_.begin(), places_.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        places_.erase(std::unique(places_.begin(), places_.end(),
+                                  [](const auto& a, const auto& b) { return a.first == b.first; }),
+                      places_.end());
         return trailer_.Is(Kind::dictionary);
     }
 
     const TValue& Trailer() const { return trailer_; }
 
-    // The value itself, or the object it names (null for an object that is not there or cannot be read).
+    bool Spent() const { return budget_.spent; }
+
+    // Charges work done on what was read (the titles converted) to the reading's budget; false once it is spent.
+    bool Spend(std::size_t bytes)
+    {
+        if (budget_.spent || bytes > budget_.bytes) {
+            budget_.spent = true;
+            return false;
+        }
+        budget_.bytes -= bytes;
+        return true;
+    }
+
+    // The value itself, or the object it names (null for an object that is not there, freed or cannot be read).
     const TValue& Resolve(const TValue* value)
     {
         static const TValue kNull;
@@ -445,31 +622,37 @@ public:
             return cached->second;
         }
         TValue& object = objects_[value->object];
-        const auto offset = offsets_.find(value->object);
-        if (offset != offsets_.end()) {
-            TParser parser(pdf_, offset->second);
+        const auto place = std::lower_bound(places_.begin(), places_.end(), value->object,
+                                            [](const auto& line, int number) { return line.first < number; });
+        if (place != places_.end() && place->first == value->object && place->second != kFreed) {
+            TParser parser(pdf_, place->second, budget_);
+            const std::size_t kept = budget_.values_kept;
+            std::optional<TValue> read;
             const std::optional<long long> number = parser.Unsigned();
             if (number && *number == value->object && parser.Unsigned() && parser.Keyword("obj")) {
-                // An object that is itself a reference is read as null: no chains to follow.
-                if (std::optional<TValue> read = parser.Value(); read && !read->Is(Kind::reference)) {
-                    object = std::move(*read);
-                }
+                read = parser.Value();
+            }
+            // An object that is itself a reference is read as null: no chains to follow.
+            if (parser.Charge() && read && !read->Is(Kind::reference)) {
+                object = std::move(*read);
+            } else {
+                budget_.values_kept = kept;
             }
         }
         return object;
     }
 
-    // The pages in order: each page object's number, with its index and box.
+    // The pages in order: each page object's number, with its index and what it shows.
     void ReadPages()
     {
         const TValue& root = Resolve(trailer_.Get("Root"));
         std::set<int> visited;
-        AddPages(root.Get("Pages"), std::nullopt, visited, 0);
+        AddPages(root.Get("Pages"), TInherited{}, visited, 0);
     }
 
     struct TPage {
         int index = 0;
-        TPageBox box;
+        TPageView view;
     };
 
     std::optional<TPage> Page(const TValue& page_value)
@@ -480,10 +663,10 @@ public:
                 return page->second;
             }
         } else if (page_value.Is(Kind::number) && page_value.number >= 0.0 &&
-                   page_value.number < static_cast<double>(page_boxes_.size())) {
+                   page_value.number < static_cast<double>(page_views_.size())) {
             // A page given by its index (as a link into another file would give it).
             const auto index = static_cast<std::size_t>(page_value.number);
-            return TPage{static_cast<int>(index), page_boxes_[index]};
+            return TPage{static_cast<int>(index), page_views_[index]};
         }
         return std::nullopt;
     }
@@ -507,7 +690,10 @@ public:
     }
 
 private:
-    void AddPages(const TValue* node_value, std::optional<TPageBox> inherited, std::set<int>& visited, int depth)
+    // The place given to an object that a section frees.
+    static constexpr std::size_t kFreed = std::string_view::npos;
+
+    void AddPages(const TValue* node_value, TInherited inherited, std::set<int>& visited, int depth)
     {
         if (node_value == nullptr || depth > kMaxOutlineDepth || pages_.size() >= kMaxPages ||
             (node_value->Is(Kind::reference) && !visited.insert(node_value->object).second)) {
@@ -517,26 +703,29 @@ private:
         if (!node.Is(Kind::dictionary)) {
             return;
         }
-        // The visible box: the crop box where the page has one, else the media box; both inherited.
-        std::optional<TPageBox> box = BoxOf(&Resolve(node.Get("CropBox")));
-        if (!box) {
-            box = BoxOf(&Resolve(node.Get("MediaBox")));
+        // The boxes and the rotation, each the node's own or else the one above it.
+        if (std::optional<TRectangle> box = RectangleOf(Resolve(node.Get("MediaBox")))) {
+            inherited.media_box = box;
         }
-        if (!box) {
-            box = inherited;
+        if (std::optional<TRectangle> box = RectangleOf(Resolve(node.Get("CropBox")))) {
+            inherited.crop_box = box;
+        }
+        if (const std::optional<int> turns = QuarterTurns(Resolve(node.Get("Rotate")))) {
+            inherited.quarter_turns = *turns;
         }
         const TValue& kids = Resolve(node.Get("Kids"));
         const TValue* type = node.Get("Type");
         if (kids.Is(Kind::array) && !(type != nullptr && type->Is(Kind::name) && type->text == "Page")) {
             for (const TValue& kid : kids.items) {
-                AddPages(&kid, box, visited, depth + 1);
+                AddPages(&kid, inherited, visited, depth + 1);
             }
             return;
         }
+        const TPageView view = ViewOf(inherited);
         if (node_value->Is(Kind::reference)) {
-            pages_.emplace(node_value->object, TPage{static_cast<int>(page_boxes_.size()), box.value_or(TPageBox{})});
+            pages_.emplace(node_value->object, TPage{static_cast<int>(page_views_.size()), view});
         }
-        page_boxes_.push_back(box.value_or(TPageBox{}));
+        page_views_.push_back(view);
     }
 
     void AddNameTree(const TValue& node, std::set<int>& visited, int depth)
@@ -559,11 +748,12 @@ private:
     }
 
     std::string_view pdf_;
-    std::map<int, std::size_t> offsets_;  // object number → the place of its "N G obj"
-    std::map<int, TValue> objects_;        // the objects read so far (a map keeps their places)
+    TBudget budget_;
+    std::vector<std::pair<int, std::size_t>> places_;  // object number → the place of its "N G obj", or kFreed
+    std::map<int, TValue> objects_;                     // the objects read so far (a map keeps their places)
     TValue trailer_;
-    std::map<int, TPage> pages_;           // page object number → its page
-    std::vector<TPageBox> page_boxes_;     // by page index
+    std::map<int, TPage> pages_;        // page object number → its page
+    std::vector<TPageView> page_views_;  // by page index
     bool named_read_ = false;
     std::map<std::string, const TValue*> named_;
 };
@@ -625,6 +815,32 @@ std::u16string TextString(const std::string& bytes)
     return text;
 }
 
+// A place on a page as shown, from its top-left corner, either coordinate left open.
+struct TShownPlace {
+    std::optional<double> x;
+    std::optional<double> y;
+};
+
+// The place on a page as shown of a point of the file's coordinates: the shown page is the page's box turned
+// clockwise by its quarter turns. A coordinate left open leaves open the shown one it turns into (and so does one
+// too far from the page for a number).
+TShownPlace Shown(const TPageView& page, std::optional<double> x, std::optional<double> y)
+{
+    const auto from = [](std::optional<double> value, double edge, double direction) -> std::optional<double> {
+        if (!value || !std::isfinite(*value - edge)) {
+            return std::nullopt;
+        }
+        return (*value - edge) * direction;
+    };
+    const TRectangle& box = page.box;
+    switch (page.quarter_turns) {
+    case 1: return {from(y, box.bottom, 1.0), from(x, box.left, 1.0)};
+    case 2: return {from(x, box.right, -1.0), from(y, box.bottom, 1.0)};
+    case 3: return {from(y, box.top, -1.0), from(x, box.right, -1.0)};
+    default: return {from(x, box.left, 1.0), from(y, box.top, -1.0)};
+    }
+}
+
 class TOutlineReader {
 public:
     explicit TOutlineReader(TDocument& document) : document_(document) {}
@@ -654,10 +870,19 @@ private:
             if (!entry.Is(Kind::dictionary)) {
                 return;
             }
+            // A title is converted for each entry that names it: its bytes are charged each time.
+            const std::string& title = document_.Resolve(entry.Get("Title")).text;
+            if (!document_.Spend(title.size())) {
+                return;
+            }
             TPdfOutlineEntry read;
-            read.title = TextString(document_.Resolve(entry.Get("Title")).text);
+            read.title = TextString(title);
             read.level = level;
             Destination(entry, read);
+            // An entry whose reading ran out of the budget may lack what it names: the outline ends before it.
+            if (document_.Spent()) {
+                return;
+            }
             entries_.push_back(std::move(read));
             AddEntries(entry.Get("First"), level + 1);
             item = entry.Get("Next");
@@ -691,7 +916,8 @@ private:
             return;
         }
         read.page = page->index;
-        // The coordinates each kind of destination gives (null or left out: left open).
+        // The coordinates each kind of destination gives (null or left out: left open); of a rectangle, the corner
+        // shown top left.
         const auto number = [&parts](std::size_t i) -> std::optional<double> {
             if (i < parts.size() && parts[i].Is(Kind::number)) {
                 return parts[i].number;
@@ -699,25 +925,26 @@ private:
             return std::nullopt;
         };
         const std::string kind = parts.size() > 1 && parts[1].Is(Kind::name) ? parts[1].text : std::string();
-        std::optional<double> left;
-        std::optional<double> top;
+        TShownPlace place;
         if (kind == "XYZ") {
-            left = number(2);
-            top = number(3);
+            place = Shown(page->view, number(2), number(3));
         } else if (kind == "FitH" || kind == "FitBH") {
-            top = number(2);
+            place = Shown(page->view, std::nullopt, number(2));
         } else if (kind == "FitV" || kind == "FitBV") {
-            left = number(2);
+            place = Shown(page->view, number(2), std::nullopt);
         } else if (kind == "FitR") {
-            left = number(2);
-            top = number(5);
+            const TShownPlace corner = Shown(page->view, number(2), number(3));
+            const TShownPlace opposite = Shown(page->view, number(4), number(5));
+            const auto least = [](std::optional<double> a, std::optional<double> b) -> std::optional<double> {
+                if (a && b) {
+                    return std::min(*a, *b);
+                }
+                return a ? a : b;
+            };
+            place = {least(corner.x, opposite.x), least(corner.y, opposite.y)};
         }
-        if (left) {
-            read.x_pt = *left - page->box.left;
-        }
-        if (top) {
-            read.y_pt = page->box.top - *top;
-        }
+        read.x_pt = place.x.value_or(0.0);
+        read.y_pt = place.y.value_or(0.0);
     }
 
     TDocument& document_;
