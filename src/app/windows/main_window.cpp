@@ -32,6 +32,7 @@
 
 #include "app/core/field_reader.h"
 #include "app/core/float_to_str.h"
+#include "app/core/project_file.h"
 #include "app/core/project_name.h"
 #include "app/windows/named_widget.h"
 #include "app/windows/adapters/qt_file_dialogs.h"
@@ -999,16 +1000,13 @@ void TDorvantMainForm::closeEvent(QCloseEvent* event)
 void TDorvantMainForm::FormShow()
 {
     const std::string path = command_line_;
-    bool opened = false;
-    if (!path.empty()) {
-        // The window shows its inputs (the defaults) before a box on the file stands over it.
-        Guarded([this] { ShowRecordsInControls(); });
-        Guarded([&] { opened = OpenModelFile(path); });
-    }
     command_line_.clear();
-    if (opened) {
+    std::string failure;
+    const std::optional<TModelRecords> records = path.empty() ? std::nullopt : ReadModelFileOf(path, failure);
+    if (records) {
         // The file read whole is the window's (path, name, caption), even when its values stop the sequence: saving
         // writes back to it. The inputs count as saved only when the sequence completes.
+        TakeModelFile(path, *records);
         LoadOpenedModel();
         return;
     }
@@ -1016,6 +1014,11 @@ void TDorvantMainForm::FormShow()
     Guarded([this] { LoadingSequence(); });
     // Closing or opening another project asks only once the inputs differ from those the program started with.
     MarkSaved(RecordsToSave());
+    // A file that could not be read is reported over the window as it stays after the box: started as without a
+    // file, its results on screen.
+    if (!path.empty()) {
+        services_.messages.Show(kOpenErrorCaption, failure, MessageIcon::error);
+    }
 }
 
 void TDorvantMainForm::ShowRecordsInControls()

@@ -195,6 +195,12 @@ private:
     // The records a save would write are now those of the project's file (or of its start): no question until
     // they change.
     void MarkSaved(const std::optional<TModelRecords>& records);
+    // The six records of the model file at the path, read whole; nothing when it cannot be read, and then the text
+    // of its box (the path and the reason) in `failure`.
+    std::optional<TModelRecords> ReadModelFileOf(const std::string& path, std::string& failure) const;
+    // A model file read whole becomes the project's: its records into the windows' records (the shown results
+    // thrown away), its path, name and caption.
+    void TakeModelFile(const std::string& path, const TModelRecords& records);
     // The loading sequence after a model file was read whole; `modified` cleared when it completes.
     void LoadOpenedModel();
     // Open and a recent file: the file read whole (OpenModelFile), then the loading sequence; `add_to_recent` puts
