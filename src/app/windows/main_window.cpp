@@ -501,6 +501,7 @@ QWidget* TDorvantMainForm::CreateStaticSchemePage()
     auto* scheme_controls = new QHBoxLayout;
     auto* lbl_impact = MakeLabel(scheme, "lblLoadCase", QStringLiteral("Воздействие"));
     cmb_bx_impact = Named(new QComboBox(scheme), "cmb_bx_impact");
+    lbl_impact->setBuddy(cmb_bx_impact);  // its caption, brought into sight with it
     rd_grp_internal_forces_type = MakeRadioGroup(
         scheme, "rd_grp_internal_forces_type", QStringLiteral(" Фактор "),
         {QStringLiteral("Изгибающий момент, кНм       "), QStringLiteral("Поперечная сила, кН          "),

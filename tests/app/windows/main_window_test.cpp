@@ -1347,6 +1347,7 @@ TEST_F(TMainWindowTest, ARefusedFieldIsBroughtIntoSightBeforeItsBox)
 {
     struct Case {
         const char* edit;
+        const char* label;
         const char* text;
         const char* page_in_front;
         const char* field_page;
@@ -1354,11 +1355,13 @@ TEST_F(TMainWindowTest, ARefusedFieldIsBroughtIntoSightBeforeItsBox)
         const char* caption;
     };
     const Case cases[] = {
-        {"edt_h_f_flat", "-90", "TbShtStaticScheme", "TbShtSectionMaterials", "BtnCalculate", "Толщина плиты, мм:"},
-        {"edt_span", "0", "TbShtSectionMaterials", "TbShtStaticScheme", "BtnCalculate", "Пролёт, мм"},
-        {"edt_span", "abc", "TbShtSectionMaterials", "TbShtStaticScheme", "BtBtnShearStudsChoice", "Пролёт, мм"},
-        {"edt_fact_quasi_perm_load", "-1", "TbShtSectionMaterials", "TbShtStaticScheme", "BtnCalculate",
-         "Учёт длит. части врем. нагрузки 2 стадии"},
+        {"edt_h_f_flat", "lbl_h_f_flat", "-90", "TbShtStaticScheme", "TbShtSectionMaterials", "BtnCalculate",
+         "Толщина плиты, мм:"},
+        {"edt_span", "lbl_span", "0", "TbShtSectionMaterials", "TbShtStaticScheme", "BtnCalculate", "Пролёт, мм"},
+        {"edt_span", "lbl_span", "abc", "TbShtSectionMaterials", "TbShtStaticScheme", "BtBtnShearStudsChoice",
+         "Пролёт, мм"},
+        {"edt_fact_quasi_perm_load", "lbl_fact_quasi_perm_load", "-1", "TbShtSectionMaterials", "TbShtStaticScheme",
+         "BtnCalculate", "Учёт длит. части врем. нагрузки 2 стадии"},
     };
     // On a desktop screen, and on a small one, where the page is scrolled away from the field.
     for (const bool small_screen : {false, true}) {
@@ -1381,8 +1384,38 @@ TEST_F(TMainWindowTest, ARefusedFieldIsBroughtIntoSightBeforeItsBox)
             EXPECT_EQ(Main().focusWidget(), Edit(c.edit));
             EXPECT_EQ(Edit(c.edit)->selectedText(), Q(c.text));
             EXPECT_TRUE(InSight(*Edit(c.edit)));
+            EXPECT_TRUE(InSight(*Ctl<QLabel>(c.label)));
             EXPECT_FALSE(Windows().StudForm().isVisible());
         }
+    }
+}
+
+// On a small screen a control reached by Tab comes into sight with its caption: from «Арматура» through the two other
+// factors, which scroll the page to the right, to the impact list, whose caption «Воздействие» stands at the left.
+TEST_F(TMainWindowTest, TabBringsAControlIntoSightWithItsCaption)
+{
+    ShowMainWindow();
+    Main().FitToArea(QRect(0, 0, 1280, 680));
+    ProcessEvents();
+    QApplication::setActiveWindow(&Main());
+    ShowPage("TbShtStaticScheme");
+    Edit("edt_gamma_si")->setFocus();
+    ProcessEvents();
+    const struct {
+        const char* control;
+        const char* caption;
+    } steps[] = {
+        {"edt_sheeting_continuity_coefficient", "lbl_sheeting_continuity_coefficient"},
+        {"edt_fact_quasi_perm_load", "lbl_fact_quasi_perm_load"},
+        {"cmb_bx_impact", "lblLoadCase"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.control);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ProcessEvents();
+        ASSERT_EQ(QApplication::focusWidget(), Ctl<QWidget>(step.control));
+        EXPECT_TRUE(InSight(*Ctl<QWidget>(step.control)));
+        EXPECT_TRUE(InSight(*Ctl<QLabel>(step.caption)));
     }
 }
 

@@ -1,11 +1,40 @@
 #include "app/windows/views/page_scroll_area.h"
 
 #include <QApplication>
+#include <QFormLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "app/windows/named_widget.h"
 
 namespace dorvant {
+
+namespace {
+
+// The caption that names the control on the page: the label whose buddy it is, or else the label of its row in a
+// form; none when it has none (a check box or a button carries its own text).
+const QWidget* CaptionOf(const QWidget& contents, const QWidget& control)
+{
+    for (const QLabel* label : contents.findChildren<QLabel*>()) {
+        if (label->buddy() == &control) {
+            return label;
+        }
+    }
+    if (const QWidget* parent = control.parentWidget()) {
+        if (const auto* form = qobject_cast<const QFormLayout*>(parent->layout())) {
+            for (int row = 0; row < form->rowCount(); ++row) {
+                const QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+                if (field != nullptr && field->widget() == &control) {
+                    const QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole);
+                    return label != nullptr ? label->widget() : nullptr;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 TPageScrollArea::TPageScrollArea(QWidget* contents, QWidget* parent) : QScrollArea(parent)
 {
@@ -36,7 +65,15 @@ void TPageScrollArea::BringIntoSight(const QWidget& control)
     if (contents == nullptr || !contents->isAncestorOf(&control)) {
         return;
     }
-    const QRect place(control.mapTo(contents, QPoint(0, 0)), control.size());
+    QRect place(control.mapTo(contents, QPoint(0, 0)), control.size());
+    // With its caption, where the view has room for both: a field in sight without its name cannot be told.
+    const QWidget* caption = CaptionOf(*contents, control);
+    if (caption != nullptr && caption->isVisibleTo(contents)) {
+        const QRect both = place.united(QRect(caption->mapTo(contents, QPoint(0, 0)), caption->size()));
+        if (both.width() + 2 * kMargin <= viewport()->width() && both.height() + 2 * kMargin <= viewport()->height()) {
+            place = both;
+        }
+    }
     ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + kMargin,
                   place.height() / 2 + kMargin);
 }

@@ -16,12 +16,13 @@ public:
     // as large as its contents wherever the screen allows.
     QSize sizeHint() const override;
 
-    // Scrolls the contents so that the whole control (one of them) is in sight, with a few pixels around it. The
-    // toolkit's own way brings only an edit's text cursor into sight.
+    // Scrolls the contents so that the whole control (one of them) is in sight, with a few pixels around it, and
+    // its caption with it where the view has room for both (the label whose buddy the control is, or the label of
+    // its row in a form). The toolkit's own way brings only an edit's text cursor into sight.
     void BringIntoSight(const QWidget& control);
 
 protected:
-    // Tab and Shift+Tab bring the whole control they reach into sight.
+    // Tab and Shift+Tab bring the whole control they reach into sight, with its caption.
     bool focusNextPrevChild(bool next) override;
 };
 
