@@ -969,9 +969,11 @@ void TDorvantMainForm::SwitchCode(int code)
 
 void TDorvantMainForm::FitToArea(const QRect& available)
 {
-    const QSize natural = sizeHint();
-    setMaximumSize(natural);
-    resize(FittedClientSize(*this, natural, minimumSizeHint(), available));
+    // Below the menu, the tool bar and the tabs, room for the bottom bar and some 250 px of a page.
+    constexpr int kLeastClientHeight = 400;  // px
+    const QSize least = FittedLeastSize(*this, minimumSizeHint(), kLeastClientHeight, available);
+    setMinimumSize(least);
+    resize(FittedClientSize(*this, sizeHint(), least, available));
 }
 
 void TDorvantMainForm::showEvent(QShowEvent* event)

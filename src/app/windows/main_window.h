@@ -50,8 +50,9 @@ public:
     void ConnectDialogs();
 
     // The window's size for an area of the screen (the screen less its task bars): as large as its contents where
-    // the area leaves room for them and a window frame, else the area less the frame, its pages scrolling. It is
-    // never made larger than its contents. The first showing fits the window to its screen.
+    // the area leaves room for them and a window frame, else the area less the frame, its pages scrolling. Its least
+    // size keeps the bottom bar and a usable part of a page in sight, within the area. Larger (maximized, say), its
+    // pages keep their natural layout at their top left. The first showing fits the window to its screen.
     void FitToArea(const QRect& available);
 
     // --- inputs ---

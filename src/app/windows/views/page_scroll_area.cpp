@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -36,33 +37,35 @@ const QWidget* CaptionOf(const QWidget& contents, const QWidget& control)
 
 }  // namespace
 
-TPageScrollArea::TPageScrollArea(QWidget* contents, QWidget* parent) : QScrollArea(parent)
+TPageScrollArea::TPageScrollArea(QWidget* contents, QWidget* parent) : QScrollArea(parent), contents_(contents)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
-    // Never squeezed below the size they ask for (their layouts would clip a field): smaller, they scroll.
-    contents->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    setWidget(contents);
+    // The contents always at the size they ask for: never squeezed (their layouts would clip a field), smaller they
+    // scroll; never stretched either: at the top left of a holder that takes whatever room the page has beyond them.
+    contents->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* holder = new QWidget;
+    auto* layout = new QGridLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(contents, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    setWidget(holder);
     // The page's background shows through: no other colour behind the contents (the scroll area would fill them).
     viewport()->setAutoFillBackground(false);
+    holder->setAutoFillBackground(false);
     contents->setAutoFillBackground(false);
 }
 
 QSize TPageScrollArea::sizeHint() const
 {
     const int frame = 2 * frameWidth();
-    const QWidget* contents = widget();
-    if (contents == nullptr) {
-        return QScrollArea::sizeHint();
-    }
-    return contents->sizeHint().expandedTo(contents->minimumSizeHint()) + QSize(frame, frame);
+    return contents_->sizeHint().expandedTo(contents_->minimumSizeHint()) + QSize(frame, frame);
 }
 
 void TPageScrollArea::BringIntoSight(const QWidget& control)
 {
     constexpr int kMargin = 4;  // px
     const QWidget* contents = widget();
-    if (contents == nullptr || !contents->isAncestorOf(&control)) {
+    if (!contents->isAncestorOf(&control)) {
         return;
     }
     QRect place(control.mapTo(contents, QPoint(0, 0)), control.size());

@@ -1,7 +1,7 @@
 #pragma once
 // A page whose contents scroll when the window is smaller than they are, so that every control stays reachable on a
-// small screen; where the window is as large as its contents, no scroll bar shows and the page looks as it would
-// without one.
+// small screen; where the window is as large as its contents or larger, no scroll bar shows and the contents keep
+// their natural layout at the page's top left.
 #include <QScrollArea>
 
 namespace dorvant {
@@ -11,6 +11,9 @@ class TPageScrollArea final : public QScrollArea {
 public:
     // Takes the contents over; they are drawn on the page's own background.
     explicit TPageScrollArea(QWidget* contents, QWidget* parent = nullptr);
+
+    // The contents, always at their natural size.
+    const QWidget& Contents() const { return *contents_; }
 
     // The whole contents: the toolkit's own hint would bound them to a part of the screen, and the window is made
     // as large as its contents wherever the screen allows.
@@ -24,6 +27,9 @@ public:
 protected:
     // Tab and Shift+Tab bring the whole control they reach into sight, with its caption.
     bool focusNextPrevChild(bool next) override;
+
+private:
+    QWidget* contents_;  // owned by the widget the area scrolls
 };
 
 // A page of a tab widget, known by `name`, that holds the contents in a TPageScrollArea.
