@@ -1,7 +1,9 @@
 #include "model/model_file.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <optional>
@@ -132,6 +134,18 @@ void ReadRecord(State& state, TModelTextReader& in, Visit visit)
 std::string PathText(const std::filesystem::path& path)
 {
     return "«" + path.string() + "»";
+}
+
+// Why a file could not be opened for reading, given the system's error number of the attempt: a missing file (or
+// folder on its path) in words, any other reason as the system words it.
+std::string OpenFailure(const std::filesystem::path& path, int error)
+{
+    std::error_code status_error;
+    if (error == ENOENT || error == ENOTDIR ||
+        std::filesystem::status(path, status_error).type() == std::filesystem::file_type::not_found) {
+        return "файл не найден";
+    }
+    return std::generic_category().message(error != 0 ? error : EIO);
 }
 
 [[noreturn]] void FailWrite(const std::filesystem::path& path, const std::string& reason)
@@ -299,9 +313,11 @@ TModelRecords ReadModelFile(std::istream& in)
 }
 TModelRecords ReadModelFile(const std::filesystem::path& path)
 {
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw TModelFileError(0, "Не удалось открыть файл модели " + PathText(path) + ".");
+        const std::string reason = OpenFailure(path, errno);
+        throw TModelFileError(0, "Не удалось открыть файл модели " + PathText(path) + ": " + reason + ".");
     }
     return ReadModelFile(in);
 }

@@ -1,10 +1,13 @@
 #include "model/model_file.h"
 
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -243,7 +246,27 @@ TEST_F(ModelFileOnDisk, AFailedWriteKeepsTheEarlierFile)
     EXPECT_EQ(Entries().size(), 2u);
 
     EXPECT_THROW(WriteModelFile(directory_ / "missing" / "beam.zlvQ", TModelRecords{}), TModelFileError);
-    EXPECT_THROW(ReadModelFile(directory_ / "missing.zlvQ"), TModelFileError);
+}
+
+// A file that cannot be opened is named with the reason: a missing one (or one under a missing folder) in words, any
+// other reason as the system gives it.
+TEST_F(ModelFileOnDisk, AFileThatCannotBeOpenedIsNamedWithTheReason)
+{
+    const auto message = [](const std::filesystem::path& path) -> std::string {
+        try {
+            ReadModelFile(path);
+        } catch (const TModelFileError& error) {
+            return error.what();
+        }
+        return "read";
+    };
+    for (const auto& path : {directory_ / "нет такого.zlvQ", directory_ / "нет папки" / "beam.zlvQ"}) {
+        EXPECT_EQ(message(path), "Не удалось открыть файл модели «" + path.string() + "»: файл не найден.");
+    }
+    // A name longer than the file system takes.
+    const auto too_long = directory_ / (std::string(300, 'x') + ".zlvQ");
+    EXPECT_EQ(message(too_long), "Не удалось открыть файл модели «" + too_long.string() + "»: " +
+                                     std::generic_category().message(ENAMETOOLONG) + ".");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The size a window is first shown at, fitted to the screen it opens on.
+// The size a window is first shown at, and the least size it may be made, fitted to the screen it opens on.
 
 namespace dorvant {
 
@@ -21,5 +21,9 @@ struct TFrameMargins {
 // where the window with its frame would not fit the screen's available area (the screen less its task bars), but
 // never below the least size its controls need.
 TPixelSize FirstClientSize(TPixelSize wanted, TPixelSize least, TFrameMargins frame, TPixelSize available);
+
+// The least client size a window may be made: what its controls need, and at least `least_height` high (room for a
+// usable part of what it shows), but in neither direction more than the available area leaves beside its frame.
+TPixelSize LeastClientSize(TPixelSize controls, int least_height, TFrameMargins frame, TPixelSize available);
 
 }  // namespace dorvant

@@ -32,6 +32,7 @@
 
 #include "app/core/field_reader.h"
 #include "app/core/float_to_str.h"
+#include "app/core/project_file.h"
 #include "app/core/project_name.h"
 #include "app/windows/named_widget.h"
 #include "app/windows/adapters/qt_file_dialogs.h"
@@ -500,6 +501,7 @@ QWidget* TDorvantMainForm::CreateStaticSchemePage()
     auto* scheme_controls = new QHBoxLayout;
     auto* lbl_impact = MakeLabel(scheme, "lblLoadCase", QStringLiteral("Воздействие"));
     cmb_bx_impact = Named(new QComboBox(scheme), "cmb_bx_impact");
+    lbl_impact->setBuddy(cmb_bx_impact);  // its caption, brought into sight with it
     rd_grp_internal_forces_type = MakeRadioGroup(
         scheme, "rd_grp_internal_forces_type", QStringLiteral(" Фактор "),
         {QStringLiteral("Изгибающий момент, кНм       "), QStringLiteral("Поперечная сила, кН          "),
@@ -967,9 +969,11 @@ void TDorvantMainForm::SwitchCode(int code)
 
 void TDorvantMainForm::FitToArea(const QRect& available)
 {
-    const QSize natural = sizeHint();
-    setMaximumSize(natural);
-    resize(FittedClientSize(*this, natural, minimumSizeHint(), available));
+    // Below the menu, the tool bar and the tabs, room for the bottom bar and some 250 px of a page.
+    constexpr int kLeastClientHeight = 400;  // px
+    const QSize least = FittedLeastSize(*this, minimumSizeHint(), kLeastClientHeight, available);
+    setMinimumSize(least);
+    resize(FittedClientSize(*this, sizeHint(), least, available));
 }
 
 void TDorvantMainForm::showEvent(QShowEvent* event)
@@ -999,16 +1003,13 @@ void TDorvantMainForm::closeEvent(QCloseEvent* event)
 void TDorvantMainForm::FormShow()
 {
     const std::string path = command_line_;
-    bool opened = false;
-    if (!path.empty()) {
-        // The window shows its inputs (the defaults) before a box on the file stands over it.
-        Guarded([this] { ShowRecordsInControls(); });
-        Guarded([&] { opened = OpenModelFile(path); });
-    }
     command_line_.clear();
-    if (opened) {
+    std::string failure;
+    const std::optional<TModelRecords> records = path.empty() ? std::nullopt : ReadModelFileOf(path, failure);
+    if (records) {
         // The file read whole is the window's (path, name, caption), even when its values stop the sequence: saving
         // writes back to it. The inputs count as saved only when the sequence completes.
+        TakeModelFile(path, *records);
         LoadOpenedModel();
         return;
     }
@@ -1016,6 +1017,11 @@ void TDorvantMainForm::FormShow()
     Guarded([this] { LoadingSequence(); });
     // Closing or opening another project asks only once the inputs differ from those the program started with.
     MarkSaved(RecordsToSave());
+    // A file that could not be read is reported over the window as it stays after the box: started as without a
+    // file, its results on screen.
+    if (!path.empty()) {
+        services_.messages.Show(kOpenErrorCaption, failure, MessageIcon::error);
+    }
 }
 
 void TDorvantMainForm::ShowRecordsInControls()

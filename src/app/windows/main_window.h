@@ -50,8 +50,9 @@ public:
     void ConnectDialogs();
 
     // The window's size for an area of the screen (the screen less its task bars): as large as its contents where
-    // the area leaves room for them and a window frame, else the area less the frame, its pages scrolling. It is
-    // never made larger than its contents. The first showing fits the window to its screen.
+    // the area leaves room for them and a window frame, else the area less the frame, its pages scrolling. Its least
+    // size keeps the bottom bar and a usable part of a page in sight, within the area. Larger (maximized, say), its
+    // pages keep their natural layout at their top left. The first showing fits the window to its screen.
     void FitToArea(const QRect& available);
 
     // --- inputs ---
@@ -195,6 +196,12 @@ private:
     // The records a save would write are now those of the project's file (or of its start): no question until
     // they change.
     void MarkSaved(const std::optional<TModelRecords>& records);
+    // The six records of the model file at the path, read whole; nothing when it cannot be read, and then the text
+    // of its box (the path and the reason) in `failure`.
+    std::optional<TModelRecords> ReadModelFileOf(const std::string& path, std::string& failure) const;
+    // A model file read whole becomes the project's: its records into the windows' records (the shown results
+    // thrown away), its path, name and caption.
+    void TakeModelFile(const std::string& path, const TModelRecords& records);
     // The loading sequence after a model file was read whole; `modified` cleared when it completes.
     void LoadOpenedModel();
     // Open and a recent file: the file read whole (OpenModelFile), then the loading sequence; `add_to_recent` puts

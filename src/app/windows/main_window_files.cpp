@@ -47,16 +47,30 @@ std::filesystem::path FileSystemPath(const std::string& text)
 
 }  // namespace
 
+std::optional<TModelRecords> TDorvantMainForm::ReadModelFileOf(const std::string& path, std::string& failure) const
+{
+    try {
+        return ReadProjectFile(FileSystemPath(path));
+    } catch (const std::exception& error) {
+        failure = OpenErrorText(path, error.what());
+    }
+    return std::nullopt;
+}
+
 bool TDorvantMainForm::OpenModelFile(const std::string& path)
 {
-    TModelRecords records;
-    try {
-        records = ReadProjectFile(FileSystemPath(path));
-    } catch (const std::exception& error) {
-        services_.messages.Show(kOpenErrorCaption, OpenErrorText(path, error.what()), MessageIcon::error);
+    std::string failure;
+    const std::optional<TModelRecords> records = ReadModelFileOf(path, failure);
+    if (!records) {
+        services_.messages.Show(kOpenErrorCaption, failure, MessageIcon::error);
         return false;
     }
+    TakeModelFile(path, *records);
+    return true;
+}
 
+void TDorvantMainForm::TakeModelFile(const std::string& path, const TModelRecords& records)
+{
     LoadRecords(records);
     // Results shown until now came from other records.
     OnControlsChange();
@@ -67,7 +81,6 @@ bool TDorvantMainForm::OpenModelFile(const std::string& path)
     SetProjectNameFromPath(path);
     project_has_file_ = true;
     setWindowTitle(ToQString(ProjectCaption(project_name_)));
-    return true;
 }
 
 void TDorvantMainForm::OpenProject(const std::string& path, bool add_to_recent)

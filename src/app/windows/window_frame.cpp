@@ -37,4 +37,11 @@ QSize FittedClientSize(const QWidget& window, QSize wanted, QSize least, const Q
     return {size.width, size.height};
 }
 
+QSize FittedLeastSize(const QWidget& window, QSize controls, int least_height, const QRect& available)
+{
+    const TPixelSize size = LeastClientSize({controls.width(), controls.height()}, least_height,
+                                            ProgramWindowFrame(&window), {available.width(), available.height()});
+    return {size.width, size.height};
+}
+
 }  // namespace dorvant

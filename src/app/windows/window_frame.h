@@ -1,6 +1,6 @@
 #pragma once
 // The room a window takes on the screen beyond its client area (the window manager's title bar and borders), and
-// the first size of a window fitted to the screen with it.
+// the first and the least size of a window fitted to the screen with it.
 #include <QRect>
 #include <QSize>
 
@@ -17,5 +17,9 @@ TFrameMargins ProgramWindowFrame(const QWidget* except = nullptr);
 // The client size a window is first shown at: `wanted`, cut down where the window with the program's window frame
 // would not fit the available area (the screen less its task bars), never below `least`.
 QSize FittedClientSize(const QWidget& window, QSize wanted, QSize least, const QRect& available);
+
+// The least client size a window may be made on the available area: what its controls need (`controls`), at least
+// `least_height` high, but never more than the area leaves beside the program's window frame.
+QSize FittedLeastSize(const QWidget& window, QSize controls, int least_height, const QRect& available);
 
 }  // namespace dorvant

@@ -1,4 +1,4 @@
-// The first size of a window against the screen's available area.
+// The first and the least size of a window against the screen's available area.
 #include <gtest/gtest.h>
 
 #include "app/core/first_client_size.h"
@@ -26,6 +26,27 @@ TEST(FirstClientSizeTest, CutDownToTheAvailableAreaButNotBelowTheLeastSize)
         EXPECT_EQ(FirstClientSize(help, least, frame, c.available), c.first) << c.what;
     }
     EXPECT_EQ(FirstClientSize(help, least, {}, {858, 679}), help);
+}
+
+// The least size: what the controls need, at least the least height, within the area beside the frame.
+TEST(FirstClientSizeTest, LeastSizeHasTheLeastHeightWithinTheAvailableArea)
+{
+    const TPixelSize controls{1061, 160};
+    const TFrameMargins frame{1, 24, 1, 5};
+    const struct {
+        const char* what;
+        TPixelSize controls;
+        TPixelSize available;
+        TPixelSize least;
+    } cases[] = {
+        {"a 1280 × 720 screen less a task bar", controls, {1280, 680}, {1061, 400}},
+        {"controls taller than the least height", {1061, 450}, {1280, 680}, {1061, 450}},
+        {"a low screen", controls, {1280, 400}, {1061, 371}},
+        {"a narrow screen", controls, {1024, 600}, {1022, 400}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LeastClientSize(c.controls, 400, frame, c.available), c.least) << c.what;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QTreeView>
 #include <fstream>
@@ -625,52 +627,75 @@ TEST_F(TFileCommandsTest, StartUpWithAModelFile)
     EXPECT_EQ(file_dialogs_.SaveQuestions(), 1);
 }
 
-// A model file named on the command line that cannot be read: its box stands over a window that already shows the
-// default inputs and choices (those it then calculates with), not over empty fields and panels.
-TEST_F(TFileCommandsTest, AnUnreadableCommandLineFileIsReportedOverTheDefaultInputs)
+// A model file named on the command line that cannot be read: its box names the path and the reason, and stands over
+// the window as it stays after the box (the default inputs and choices calculated, their results on screen), not
+// over empty fields and tables that then change.
+TEST_F(TFileCommandsTest, AnUnreadableCommandLineFileIsReportedOverTheWindowAsItStays)
 {
     // Boxes that note what the main window shows while they are open.
     struct TLookingMessageService final : TMessageService {
         std::function<void()> look;
-        int shown = 0;
-        MessageAnswer Show(const std::string&, const std::string&, MessageIcon, MessageButtons) override
+        std::vector<std::string> texts;
+        MessageAnswer Show(const std::string&, const std::string& text, MessageIcon, MessageButtons) override
         {
-            ++shown;
+            texts.push_back(text);
             look();
             return MessageAnswer::ok;
         }
     };
-    // The typed inputs and the choice panels (the self weights are results, written by the calculation).
-    const auto texts = [](QWidget& main) {
-        std::map<std::string, std::string> shown;
+    // What the window shows: every text of its edits, panels and grids, the page in front, the results tab and the
+    // report command, and its caption.
+    const auto shown = [](TDorvantMainForm& main) {
+        std::map<std::string, std::string> view;
         for (auto* edit : main.findChildren<QLineEdit*>()) {
-            if (!edit->isReadOnly()) {
-                shown[ToUtf8(edit->objectName())] = ToUtf8(edit->text());
-            }
+            view[ToUtf8(edit->objectName())] = ToUtf8(edit->text());
         }
         for (auto* panel : main.findChildren<QLabel*>()) {
             if (panel->objectName().startsWith(QStringLiteral("pnl_"))) {
-                shown[ToUtf8(panel->objectName())] = ToUtf8(panel->text());
+                view[ToUtf8(panel->objectName())] = ToUtf8(panel->text());
             }
         }
-        return shown;
+        for (auto* grid : main.findChildren<QTableWidget*>()) {
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                view[ToUtf8(grid->objectName()) + " " + std::to_string(row)] = ToUtf8(grid->item(row, 1)->text());
+            }
+        }
+        auto* pages = Child<QTabWidget>(main, "pg_cntrl_main");
+        view["page in front"] = ToUtf8(pages->currentWidget()->objectName());
+        view["results tab"] = pages->isTabVisible(pages->indexOf(Child<QWidget>(main, "tb_results"))) ? "yes" : "no";
+        view["report"] = Child<QPushButton>(main, "btn_report")->isEnabled() ? "yes" : "no";
+        view["caption"] = ToUtf8(main.windowTitle());
+        return view;
     };
     std::filesystem::create_directory(File("папка.zlvQ"));
     std::ofstream(File("испорчен.zlvQ")) << "17885\nabc\n";
-    for (const char* name : {"нет такого.zlvQ", "испорчен.zlvQ", "папка.zlvQ"}) {
-        SCOPED_TRACE(name);
+    const struct {
+        const char* name;
+        std::string reason;  // the end of the box's text
+    } cases[] = {
+        {"нет такого.zlvQ", "«" + PathText(File("нет такого.zlvQ")) + "»: файл не найден."},
+        {"испорчен.zlvQ", "строка 2"},
+        {"папка.zlvQ", "«" + PathText(File("папка.zlvQ")) + "»: это папка."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         TLookingMessageService boxes;
         TServices services{boxes, settings_, file_dialogs_, opener_, services_.folders};
-        TWindowSet windows(services, PathText(File(name)));
+        TWindowSet windows(services, PathText(File(c.name)));
         TDorvantMainForm& main = windows.MainForm();
         std::map<std::string, std::string> under_the_box;
-        boxes.look = [&] { under_the_box = texts(main); };
+        boxes.look = [&] { under_the_box = shown(main); };
         main.show();
         ProcessEvents();
-        ASSERT_EQ(boxes.shown, 1);
-        EXPECT_EQ(under_the_box, texts(main));
-        EXPECT_EQ(Child<QLineEdit>(main, "edt_span")->text(), QStringLiteral("17885"));
+        ASSERT_EQ(boxes.texts.size(), 1u);
+        EXPECT_NE(boxes.texts[0].find(PathText(File(c.name))), std::string::npos) << boxes.texts[0];
+        EXPECT_NE(boxes.texts[0].find(c.reason), std::string::npos) << boxes.texts[0];
+        EXPECT_EQ(under_the_box, shown(main));
+        EXPECT_EQ(under_the_box["edt_span"], "17885");
+        EXPECT_EQ(under_the_box["page in front"], "TbShtStaticScheme");
+        EXPECT_EQ(under_the_box["report"], "yes");
         EXPECT_TRUE(main.ResultsShown());
+        EXPECT_EQ(main.ProjectName(), "Без имени");
     }
 }
 

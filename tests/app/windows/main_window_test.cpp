@@ -678,6 +678,80 @@ TEST_F(TMainWindowTest, FitsSmallScreensWithItsPagesScrolling)
     }
 }
 
+// Maximized, the window covers the available area as any maximized window does (no maximum size of its own holds it
+// back, which a window manager would keep), and its pages keep their natural layout at their top left with no scroll
+// bar; shown normally again, it has its size from before.
+TEST_F(TMainWindowTest, MaximizedCoversTheAreaWithItsPagesInTheirNaturalLayout)
+{
+    ShowMainWindow();
+    TDorvantMainForm& main = Main();
+    auto* pages = Ctl<QTabWidget>("pg_cntrl_main");
+    pages->setTabVisible(pages->indexOf(Ctl<QWidget>("tb_results")), true);
+    const QSize normal = main.size();
+    const QRect area = main.screen()->availableGeometry();
+    main.showMaximized();
+    ProcessEvents();
+    EXPECT_EQ(main.frameGeometry(), area);
+    EXPECT_GE(main.maximumWidth(), main.width());
+    EXPECT_GE(main.maximumHeight(), main.height());
+    for (int page = 0; page < pages->count(); ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        pages->setCurrentIndex(page);
+        ProcessEvents();
+        auto* scroll = pages->widget(page)->findChild<TPageScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+        const QWidget& contents = scroll->Contents();
+        EXPECT_EQ(contents.size(), contents.sizeHint());
+        EXPECT_EQ(contents.mapTo(scroll->viewport(), QPoint(0, 0)), QPoint(0, 0));
+        EXPECT_LT(contents.width(), scroll->viewport()->width());
+    }
+    main.showNormal();
+    ProcessEvents();
+    EXPECT_EQ(main.size(), normal);
+}
+
+// The least size the window can be dragged down to keeps the bottom bar and a usable part of a page in sight (a
+// client area at least 400 px high, its page at least 200 px), but it is never more than the screen's available
+// area leaves beside the window's frame.
+TEST_F(TMainWindowTest, LeastSizeKeepsTheBottomBarAndAPartOfAPageWithinTheScreen)
+{
+    ShowMainWindow();
+    TDorvantMainForm& main = Main();
+    auto* pages = Ctl<QTabWidget>("pg_cntrl_main");
+    const struct {
+        const char* what;
+        QRect area;
+        bool room;  // for the least height
+    } cases[] = {
+        {"1280 x 720 less a task bar", QRect(0, 0, 1280, 680), true},
+        {"1366 x 768 less a task bar", QRect(0, 0, 1366, 728), true},
+        {"a screen lower and narrower than the least size", QRect(0, 0, 1000, 380), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        main.FitToArea(c.area);
+        ProcessEvents();
+        const QSize frame = main.frameGeometry().size() - main.size();
+        const QSize least = main.minimumSize();
+        EXPECT_LE(least.width() + frame.width(), c.area.width());
+        EXPECT_LE(least.height() + frame.height(), c.area.height());
+        main.resize(1, 1);
+        ProcessEvents();
+        EXPECT_EQ(main.size(), least);
+        if (!c.room) {
+            continue;
+        }
+        EXPECT_GE(least.height(), 400);
+        for (const char* name : {"BtnCalculate", "btn_report", "BtBtnExit", "rd_grp_code", "edt_max_elem_length"}) {
+            QWidget* control = Ctl<QWidget>(name);
+            EXPECT_TRUE(main.rect().contains(QRect(control->mapTo(&main, QPoint(0, 0)), control->size()))) << name;
+        }
+        EXPECT_GE(pages->currentWidget()->findChild<TPageScrollArea*>()->viewport()->height(), 200);
+    }
+}
+
 // Every other window, shown at the size it asks for, fits a 1280 x 720 screen less a task bar with its frame (the help
 // window, larger on a desktop screen, is fitted to a small one when first shown: its own tests).
 TEST_F(TMainWindowTest, EveryOtherWindowFitsASmallScreen)
@@ -1347,6 +1421,7 @@ TEST_F(TMainWindowTest, ARefusedFieldIsBroughtIntoSightBeforeItsBox)
 {
     struct Case {
         const char* edit;
+        const char* label;
         const char* text;
         const char* page_in_front;
         const char* field_page;
@@ -1354,11 +1429,13 @@ TEST_F(TMainWindowTest, ARefusedFieldIsBroughtIntoSightBeforeItsBox)
         const char* caption;
     };
     const Case cases[] = {
-        {"edt_h_f_flat", "-90", "TbShtStaticScheme", "TbShtSectionMaterials", "BtnCalculate", "Толщина плиты, мм:"},
-        {"edt_span", "0", "TbShtSectionMaterials", "TbShtStaticScheme", "BtnCalculate", "Пролёт, мм"},
-        {"edt_span", "abc", "TbShtSectionMaterials", "TbShtStaticScheme", "BtBtnShearStudsChoice", "Пролёт, мм"},
-        {"edt_fact_quasi_perm_load", "-1", "TbShtSectionMaterials", "TbShtStaticScheme", "BtnCalculate",
-         "Учёт длит. части врем. нагрузки 2 стадии"},
+        {"edt_h_f_flat", "lbl_h_f_flat", "-90", "TbShtStaticScheme", "TbShtSectionMaterials", "BtnCalculate",
+         "Толщина плиты, мм:"},
+        {"edt_span", "lbl_span", "0", "TbShtSectionMaterials", "TbShtStaticScheme", "BtnCalculate", "Пролёт, мм"},
+        {"edt_span", "lbl_span", "abc", "TbShtSectionMaterials", "TbShtStaticScheme", "BtBtnShearStudsChoice",
+         "Пролёт, мм"},
+        {"edt_fact_quasi_perm_load", "lbl_fact_quasi_perm_load", "-1", "TbShtSectionMaterials", "TbShtStaticScheme",
+         "BtnCalculate", "Учёт длит. части врем. нагрузки 2 стадии"},
     };
     // On a desktop screen, and on a small one, where the page is scrolled away from the field.
     for (const bool small_screen : {false, true}) {
@@ -1381,8 +1458,38 @@ TEST_F(TMainWindowTest, ARefusedFieldIsBroughtIntoSightBeforeItsBox)
             EXPECT_EQ(Main().focusWidget(), Edit(c.edit));
             EXPECT_EQ(Edit(c.edit)->selectedText(), Q(c.text));
             EXPECT_TRUE(InSight(*Edit(c.edit)));
+            EXPECT_TRUE(InSight(*Ctl<QLabel>(c.label)));
             EXPECT_FALSE(Windows().StudForm().isVisible());
         }
+    }
+}
+
+// On a small screen a control reached by Tab comes into sight with its caption: from «Арматура» through the two other
+// factors, which scroll the page to the right, to the impact list, whose caption «Воздействие» stands at the left.
+TEST_F(TMainWindowTest, TabBringsAControlIntoSightWithItsCaption)
+{
+    ShowMainWindow();
+    Main().FitToArea(QRect(0, 0, 1280, 680));
+    ProcessEvents();
+    QApplication::setActiveWindow(&Main());
+    ShowPage("TbShtStaticScheme");
+    Edit("edt_gamma_si")->setFocus();
+    ProcessEvents();
+    const struct {
+        const char* control;
+        const char* caption;
+    } steps[] = {
+        {"edt_sheeting_continuity_coefficient", "lbl_sheeting_continuity_coefficient"},
+        {"edt_fact_quasi_perm_load", "lbl_fact_quasi_perm_load"},
+        {"cmb_bx_impact", "lblLoadCase"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.control);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ProcessEvents();
+        ASSERT_EQ(QApplication::focusWidget(), Ctl<QWidget>(step.control));
+        EXPECT_TRUE(InSight(*Ctl<QWidget>(step.control)));
+        EXPECT_TRUE(InSight(*Ctl<QLabel>(step.caption)));
     }
 }
 

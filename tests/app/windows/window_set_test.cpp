@@ -9,7 +9,10 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTableWidget>
+#include <QWindow>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "app/windows/adapters/qt_canvas.h"
 #include "app/windows/adapters/qt_message_service.h"
@@ -177,6 +180,96 @@ TEST_F(TWindowSetTest, BoxesAreAsWideAsTheirWholeCaption)
             EXPECT_GE(shown.width(), screen.width() - 16);
         }
         EXPECT_TRUE(screen.contains(shown)) << shown.x() << " " << shown.width();
+    }
+}
+
+// The window system may report a size the box had before it sized itself (its first, small one) after the box is
+// shown, and the box may be asked to lay itself out while it is that small. Whatever the order, the box ends as it
+// comes up undisturbed: as wide as its text, icon and buttons need, and as its whole caption needs, with that width
+// fixed (the window manager keeps it) and every button whole.
+TEST_F(TWindowSetTest, ABoxNeverEndsNarrowerThanItsContentsWhateverTheOrderOfEvents)
+{
+    ShowMainWindow();
+    QWidget& main = Windows().MainForm();
+    QApplication::setActiveWindow(&main);
+    const struct {
+        const char* what;
+        std::string caption;
+        std::string text;
+        MessageButtons buttons;
+    } boxes[] = {
+        {"the save question, a blank caption", " ", "Сохранить текущий проект?", MessageButtons::yes_no_cancel},
+        {"a short caption", "Dorvant", "Неизвестная ошибка", MessageButtons::ok},
+        {"a long text with three buttons", " ",
+         "Не удалось открыть файл модели «/home/user/Проекты/Мост через реку/пролёт 18 м, вариант с настилом и "
+         "монтажными опорами.zlvQ»: файл не найден.\nСохранить текущий проект?",
+         MessageButtons::yes_no_cancel},
+        {"a caption wider than the contents",
+         "Недопустимое числовое значение в поле \"Шаг упоров в крайних третях, мм\"",
+         "Строка (abc) не может быть преобразована в число", MessageButtons::ok},
+    };
+    enum class Step { small_size, layout_request };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+    } orders[] = {
+        {"undisturbed", {}},
+        {"a small size, then a layout request", {Step::small_size, Step::layout_request}},
+        {"a layout request, a small size, another layout request",
+         {Step::layout_request, Step::small_size, Step::layout_request}},
+        {"a small size with a layout request twice",
+         {Step::small_size, Step::layout_request, Step::small_size, Step::layout_request}},
+    };
+    struct TShown {
+        std::string size;  // width x height
+        std::string least;
+        std::string most;
+        bool buttons_whole = false;
+    };
+    const auto text = [](QSize size) { return std::to_string(size.width()) + " x " + std::to_string(size.height()); };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.what);
+        std::optional<TShown> undisturbed;
+        for (const auto& order : orders) {
+            SCOPED_TRACE(order.what);
+            TShown shown;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box == nullptr) {
+                    return;
+                }
+                ProcessEvents();
+                for (const Step step : order.steps) {
+                    if (step == Step::small_size) {
+                        // As the window system reports it: no size limit of the box applies.
+                        box->windowHandle()->resize(100, 30);
+                    } else {
+                        QCoreApplication::postEvent(box, new QEvent(QEvent::LayoutRequest));
+                    }
+                    ProcessEvents();
+                }
+                shown = {text(box->size()), text(box->minimumSize()), text(box->maximumSize()), true};
+                for (const QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+                    if (button->isVisible() &&
+                        (!box->rect().contains(QRect(button->mapTo(box, QPoint(0, 0)), button->size())) ||
+                         button->width() < button->minimumSizeHint().width())) {
+                        shown.buttons_whole = false;
+                    }
+                }
+                box->done(0);
+            });
+            TQtMessageService service;
+            service.Show(b.caption, b.text, MessageIcon::question, b.buttons);
+            ASSERT_FALSE(shown.size.empty());
+            EXPECT_TRUE(shown.buttons_whole);
+            EXPECT_EQ(shown.least, shown.size);
+            EXPECT_EQ(shown.most, shown.size);
+            if (!undisturbed) {
+                undisturbed = shown;
+            } else {
+                EXPECT_EQ(shown.size, undisturbed->size);
+            }
+        }
     }
 }
 

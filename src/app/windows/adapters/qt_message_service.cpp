@@ -57,6 +57,11 @@ int CaptionWidth(const QString& caption)
 
 // The toolkit's message box, at least as wide as its whole caption in the title bar (within the screen), so that
 // the window manager does not cut it: a refused field's name stands only in the caption.
+//
+// The box fixes its own size (least = most) to what its text, icon and buttons need each time it lays itself out;
+// the widening only ever widens that size. It never takes the box's current width for what the box needs: the
+// window system may still report a size the box had before it sized itself (its first, small one) when a layout
+// request comes, and a width fixed from that would cut the text and buttons for good.
 class TMessageBox final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -67,6 +72,7 @@ protected:
         // Sizes the box to its text and centres it over its parent.
         QMessageBox::showEvent(event);
         centre_x_ = x() + width() / 2;
+        top_ = y();
         WidenToCaption();
     }
 
@@ -81,21 +87,32 @@ protected:
     }
 
 private:
+    // Runs right after the box fixed its size for its contents (on showing and on a layout request).
     void WidenToCaption()
     {
         const QRect area = screen()->availableGeometry();
         const TFrameMargins frame = ProgramWindowFrame();
-        const int need = std::min(CaptionWidth(windowTitle()) + kTitleBarRoom, area.width() - frame.left - frame.right);
-        if (width() >= need) {
+        const int caption_need =
+            std::min(CaptionWidth(windowTitle()) + kTitleBarRoom, area.width() - frame.left - frame.right);
+        // The box's fixed width is what its contents need, just fixed by the box itself.
+        const int need = std::max(minimumWidth(), caption_need);
+        const bool widen = minimumWidth() != need || maximumWidth() != need;
+        // Fixing a width it already had does not resize the box: a size the window system reported since is
+        // replaced here by the fixed one as well.
+        if (!widen && width() == need && height() >= minimumHeight()) {
             return;
         }
-        // Centred where the box was placed, and kept on the screen.
+        if (widen) {
+            setFixedWidth(need);
+        }
+        // Centred where the box was placed (the window system may report an earlier place too), kept on the screen.
         const int left = std::clamp(centre_x_ - need / 2, area.left(), area.left() + area.width() - need);
-        setFixedWidth(need);
-        move(left, y());
+        resize(need, std::max(height(), minimumHeight()));
+        move(left, top_);
     }
 
     int centre_x_ = 0;  // px, where the box was centred when shown
+    int top_ = 0;       // px, its top edge then
 };
 
 }  // namespace

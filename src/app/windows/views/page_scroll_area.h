@@ -1,7 +1,7 @@
 #pragma once
 // A page whose contents scroll when the window is smaller than they are, so that every control stays reachable on a
-// small screen; where the window is as large as its contents, no scroll bar shows and the page looks as it would
-// without one.
+// small screen; where the window is as large as its contents or larger, no scroll bar shows and the contents keep
+// their natural layout at the page's top left.
 #include <QScrollArea>
 
 namespace dorvant {
@@ -12,17 +12,24 @@ public:
     // Takes the contents over; they are drawn on the page's own background.
     explicit TPageScrollArea(QWidget* contents, QWidget* parent = nullptr);
 
+    // The contents, always at their natural size.
+    const QWidget& Contents() const { return *contents_; }
+
     // The whole contents: the toolkit's own hint would bound them to a part of the screen, and the window is made
     // as large as its contents wherever the screen allows.
     QSize sizeHint() const override;
 
-    // Scrolls the contents so that the whole control (one of them) is in sight, with a few pixels around it. The
-    // toolkit's own way brings only an edit's text cursor into sight.
+    // Scrolls the contents so that the whole control (one of them) is in sight, with a few pixels around it, and
+    // its caption with it where the view has room for both (the label whose buddy the control is, or the label of
+    // its row in a form). The toolkit's own way brings only an edit's text cursor into sight.
     void BringIntoSight(const QWidget& control);
 
 protected:
-    // Tab and Shift+Tab bring the whole control they reach into sight.
+    // Tab and Shift+Tab bring the whole control they reach into sight, with its caption.
     bool focusNextPrevChild(bool next) override;
+
+private:
+    QWidget* contents_;  // owned by the widget the area scrolls
 };
 
 // A page of a tab widget, known by `name`, that holds the contents in a TPageScrollArea.
