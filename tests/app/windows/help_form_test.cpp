@@ -21,6 +21,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,22 @@ protected:
         const QRect page_rect = help.pdf_view->PageRect(page);
         const double scale = page_rect.width() / help.pdf_document->pagePointSize(page).width();
         return -page_rect.top() / scale;
+    }
+
+    // The point of the viewport on the page, in points from the page's top-left corner (off the page if it is).
+    static QPointF PlaceOnPage(THelpForm& help, int page, QPoint viewport_point)
+    {
+        const QRect page_rect = help.pdf_view->PageRect(page);
+        const double scale = page_rect.width() / help.pdf_document->pagePointSize(page).width();
+        return QPointF(viewport_point - page_rect.topLeft()) / scale;
+    }
+
+    // The place on the page (points) in the viewport's coordinates.
+    static QPoint ViewportPoint(THelpForm& help, int page, QPointF place)
+    {
+        const QRect page_rect = help.pdf_view->PageRect(page);
+        const double scale = page_rect.width() / help.pdf_document->pagePointSize(page).width();
+        return page_rect.topLeft() + (place * scale).toPoint();
     }
 
     // Whether the view shows the outline entry's place at its top: its page from the top edge when the place is
@@ -1027,8 +1044,9 @@ TEST_F(THelpFormTest, TheToolBarKeepsAllItsControlsAtTheLeastWidth)
 
 // Fitted to the width, the reader pages down until the line where the page being read is looked for lies on the
 // next page, while the top of the view still shows the page before. Then the zoom goes to its largest, or two Ctrl
-// wheel notches zoom in, or the window is widened: the place at the top stays, and the page the window names is
-// the page at the reading line of the new layout, in sight; the next-page command shows the page after it.
+// wheel notches zoom in about the pointer, or the window is widened: the place at the top (under the pointer) stays,
+// and the page the window names is the page at the reading line of the new layout, in sight; the next-page command
+// shows the page after it.
 TEST_F(THelpFormTest, AZoomOrANewWidthNamesThePageInSight)
 {
     THelpForm& help = OpenManual();
@@ -1043,6 +1061,7 @@ TEST_F(THelpFormTest, AZoomOrANewWidthNamesThePageInSight)
     struct TChange {
         const char* what;
         std::function<void()> change;
+        bool about_the_pointer = false;
     };
     const std::vector<TChange> changes = {
         {"zoomed in to the largest",
@@ -1051,7 +1070,7 @@ TEST_F(THelpFormTest, AZoomOrANewWidthNamesThePageInSight)
                  help.zoom_in->trigger();
              }
          }},
-        {"two Ctrl wheel notches", [&] { notch(), notch(); }},
+        {"two Ctrl wheel notches", [&] { notch(), notch(); }, true},
         {"the window widened", [&] { help.resize(1300, 679); }},
     };
     // How far the reading line lies into the next page (a share of the view's height).
@@ -1070,6 +1089,8 @@ TEST_F(THelpFormTest, AZoomOrANewWidthNamesThePageInSight)
             ASSERT_LT(view.PageRect(19).top(), 0);
             ASSERT_GT(view.PageRect(19).bottom(), 0);
             const double top = TopOfViewOnPage(help, 19);
+            const QPoint pointer = view.viewport()->rect().center();
+            const QPointF pointed = PlaceOnPage(help, 20, pointer);
 
             c.change();
             ProcessEvents();
@@ -1077,8 +1098,11 @@ TEST_F(THelpFormTest, AZoomOrANewWidthNamesThePageInSight)
             const QRect page = view.PageRect(named - 1);
             EXPECT_TRUE(page.intersects(view.viewport()->rect())) << "page " << named << " is not in sight";
             EXPECT_EQ(named - 1, view.CurrentPage());
-            // The place at the top stayed (on page 20, at the largest zoom still).
-            if (view.PageRect(19).top() <= 0 && view.PageRect(19).bottom() > 0) {
+            if (c.about_the_pointer) {
+                // The place under the pointer stayed.
+                EXPECT_LE((ViewportPoint(help, 20, pointed) - pointer).manhattanLength(), 2);
+            } else if (view.PageRect(19).top() <= 0 && view.PageRect(19).bottom() > 0) {
+                // The place at the top stayed (on page 20, at the largest zoom still).
                 EXPECT_NEAR(TopOfViewOnPage(help, 19), top, 2.0);
             }
             help.next_page->trigger();
@@ -1256,6 +1280,75 @@ TEST_F(THelpFormTest, MarksLieOnTheirPlaces)
             }
         }
         EXPECT_GT(compared, word.size() == 1 ? 200 : 0);
+    }
+}
+
+// A large page is drawn in square parts. Each part shows the letters where the page drawn whole shows them (the
+// library's drawing of a part of a page scales it otherwise), within half a pixel: the marks and the selection,
+// computed on the whole page, lie on the letters. Held on a page of text at 250 % and at 400 %: each part, the right
+// and bottom ones too, differs from the whole page's pixels there less than from those one pixel off. And the parts
+// join: two parts that overlap (on a page with a picture too, which the library places to a pixel) are the same
+// there.
+TEST_F(THelpFormTest, APageDrawnInPartsIsThePageDrawnWhole)
+{
+    THelpForm& help = OpenManual();
+    QPdfDocument& pdf = *help.pdf_document;
+    // The mean difference of the part's grey from the other picture's, the part laid at `at` of it.
+    const auto difference = [](const QImage& other, const QImage& part, QPoint at) {
+        double sum = 0.0;
+        int count = 0;
+        for (int y = 2; y + 2 < part.height(); y += 2) {
+            if (at.y() + y < 0 || at.y() + y >= other.height()) {
+                continue;
+            }
+            const auto* other_line = reinterpret_cast<const QRgb*>(other.constScanLine(at.y() + y));
+            const auto* part_line = reinterpret_cast<const QRgb*>(part.constScanLine(y));
+            for (int x = 2; x + 2 < part.width(); x += 2) {
+                if (at.x() + x >= 0 && at.x() + x < other.width()) {
+                    sum += std::abs(qGray(other_line[at.x() + x]) - qGray(part_line[x]));
+                    ++count;
+                }
+            }
+        }
+        return count > 0 ? sum / count : 0.0;
+    };
+    const int text_page = 8;
+    ASSERT_TRUE(pdf.getAllText(text_page).text().contains(QStringLiteral("Десятичный разделитель")));
+    for (const double zoom : {2.5, 4.0}) {
+        const QSize size = (pdf.pagePointSize(text_page) * 96.0 / 72.0 * zoom).toSize();
+        ASSERT_GT(static_cast<qint64>(size.width()) * size.height(), kWholePagePixels);
+        const QImage whole = DrawPagePicture(pdf, {text_page, size, QRect(QPoint(0, 0), size)});
+        ASSERT_EQ(whole.size(), size);
+        const std::vector<QRect> parts = PictureParts(size, pdf.pagePointSize(text_page), QRect(QPoint(0, 0), size));
+        ASSERT_GT(parts.size(), 5u);
+        int inked = 0;
+        for (const QRect& part : parts) {
+            SCOPED_TRACE(std::to_string(zoom) + " at " + std::to_string(part.x()) + ", " + std::to_string(part.y()));
+            const QImage drawn = DrawPagePicture(pdf, {text_page, size, part});
+            ASSERT_EQ(drawn.size(), part.size());
+            const double in_place = difference(whole, drawn, part.topLeft());
+            double off = std::numeric_limits<double>::max();
+            for (const QPoint shift : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                off = std::min(off, difference(whole, drawn, part.topLeft() + shift));
+            }
+            // A part with letters on it; a blank one is white only.
+            if (off > 0.5) {
+                ++inked;
+                EXPECT_LT(in_place, off / 2.0);
+            } else {
+                EXPECT_LT(in_place, 0.5);
+            }
+        }
+        EXPECT_GT(inked, 3);
+    }
+    const int picture_page = 19;
+    const QSize size = (pdf.pagePointSize(picture_page) * 96.0 / 72.0 * 4.0).toSize();
+    for (const QRect& part : PictureParts(size, pdf.pagePointSize(picture_page), QRect(QPoint(0, 0), size))) {
+        SCOPED_TRACE("overlapping the part at " + std::to_string(part.x()) + ", " + std::to_string(part.y()));
+        const QRect overlapping = part.translated(part.width() / 3, part.height() / 5);
+        const QImage drawn = DrawPagePicture(pdf, {picture_page, size, part});
+        const QImage other = DrawPagePicture(pdf, {picture_page, size, overlapping});
+        EXPECT_LT(difference(drawn, other, overlapping.topLeft() - part.topLeft()), 0.05);
     }
 }
 
