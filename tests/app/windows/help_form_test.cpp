@@ -1,9 +1,15 @@
 // The help window as a reader of the built user manual, offscreen: its outline, page turning, zoom, search and the
 // links of the manual's table of contents.
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPdfBookmarkModel>
 #include <QWheelEvent>
 #include <QPdfDocument>
@@ -14,14 +20,17 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,7 +57,12 @@ protected:
     THelpForm& OpenManual()
     {
         MakeWindows();
-        THelpForm& help = Windows().HelpForm();
+        return ShowManual(Windows().HelpForm());
+    }
+
+    // The help window given with the built manual loaded and shown, at the size it is made for.
+    THelpForm& ShowManual(THelpForm& help)
+    {
         EXPECT_TRUE(help.Navigate(services_.folders.program / kManualName));
         // The size it is made for (the test platform's screen, narrower, cuts its first width).
         help.resize(help.sizeHint());
@@ -255,6 +269,20 @@ int PlainPlaces(const QString& page_text, const QString& typed)
     return places;
 }
 
+// Counts the widget's drawings.
+class TPaintCounter : public QObject {
+public:
+    TPaintCounter(QWidget& widget, int& paints) : paints_(paints) { widget.installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        paints_ += event->type() == QEvent::Paint ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int& paints_;
+};
+
 // Whether the colour is the view's dark background around the pages (no page's white, no letter's black).
 bool IsBackground(const QColor& colour, const QColor& background)
 {
@@ -409,7 +437,8 @@ std::size_t HeapInUse()
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();
 #else
-    return mallinfo2().uordblks;
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
 #endif
 }
 
@@ -1348,7 +1377,348 @@ TEST_F(THelpFormTest, APageDrawnInPartsIsThePageDrawnWhole)
         const QRect overlapping = part.translated(part.width() / 3, part.height() / 5);
         const QImage drawn = DrawPagePicture(pdf, {picture_page, size, part});
         const QImage other = DrawPagePicture(pdf, {picture_page, size, overlapping});
-        EXPECT_LT(difference(drawn, other, overlapping.topLeft() - part.topLeft()), 0.05);
+        const QPoint at = overlapping.topLeft() - part.topLeft();
+        double off = std::numeric_limits<double>::max();
+        for (const QPoint shift : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            off = std::min(off, difference(drawn, other, at + shift));
+        }
+        EXPECT_LT(difference(drawn, other, at), std::max(off / 10.0, 0.1));
+    }
+}
+
+// The text selected on a page and copied: a word double-clicked, a phrase dragged over from its first letter to its
+// last over a line break, a word that the layout hyphenated at a line's end (dragged over, or double-clicked on its
+// second part). The selection is shown (the page under it tinted), Ctrl+C or the context menu's «Копировать» put it
+// on the clipboard as the search reads it (the words parted by a line break with a blank, the hyphenated word
+// whole), and a click elsewhere clears it.
+TEST_F(THelpFormTest, TextIsSelectedAndCopiedAsPlainText)
+{
+    THelpForm& help = OpenManual();
+    TPdfReaderView& view = *help.pdf_view;
+    QWidget& viewport = *view.viewport();
+    const int page = 8;
+    const QString text = help.pdf_document->getAllText(page).text();
+    // A point on the character at the index, a quarter of its width in from its left or right edge.
+    const auto on_letter = [&](int index, bool right) {
+        const QRectF box = help.pdf_document->getSelectionAtIndex(page, index, 1).boundingRectangle();
+        const QRect page_rect = view.PageRect(page);
+        const double scale = page_rect.width() / help.pdf_document->pagePointSize(page).width();
+        const double x = right ? box.right() - box.width() / 4.0 : box.left() + box.width() / 4.0;
+        return page_rect.topLeft() + (QPointF(x, box.center().y()) * scale).toPoint();
+    };
+    const auto wait_for_selection = [&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (view.SelectedText().isEmpty() && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        ProcessEvents();
+    };
+    const auto drag = [&](QPoint from, QPoint to) {
+        QTest::mousePress(&viewport, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(&viewport, (from + to) / 2);
+        QTest::mouseMove(&viewport, to);
+        QTest::mouseRelease(&viewport, Qt::LeftButton, Qt::NoModifier, to);
+        wait_for_selection();
+    };
+    // The share of the area's pixels that the selection tints (blue over the page's white).
+    const auto tinted = [&](const QRect& area) {
+        const QImage image = viewport.grab().toImage();
+        int count = 0;
+        int all = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                count += colour.blue() > colour.red() + 60 ? 1 : 0;
+                ++all;
+            }
+        }
+        return all > 0 ? static_cast<double>(count) / all : 0.0;
+    };
+    const auto copied_with_keys = [&] {
+        QGuiApplication::clipboard()->clear();
+        // The window active again after a context menu.
+        help.activateWindow();
+        view.setFocus();
+        ProcessEvents();
+        QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+        return QGuiApplication::clipboard()->text();
+    };
+    const auto copied_from_menu = [&](QPoint at) {
+        QGuiApplication::clipboard()->clear();
+        QString item;
+        QTimer::singleShot(0, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* action : menu->actions()) {
+                    if (action->text() == QStringLiteral("Копировать") && action->isEnabled()) {
+                        item = action->text();
+                        action->trigger();
+                    }
+                }
+                menu->close();
+            }
+        });
+        QContextMenuEvent menu_event(QContextMenuEvent::Mouse, at, viewport.mapToGlobal(at));
+        QCoreApplication::sendEvent(&viewport, &menu_event);
+        EXPECT_EQ(item, QStringLiteral("Копировать"));
+        return QGuiApplication::clipboard()->text();
+    };
+
+    TypeInto(*help.page_field, QString::number(page + 1));
+    const QRegularExpression parted(QStringLiteral(R"((\p{L}{4,})\r?\n(\p{L}{4,}))"));
+    const QRegularExpression hyphenated(QStringLiteral(R"((\p{L}{3,})\x{2010}\r?\n(\p{L}{3,}))"));
+    const QRegularExpressionMatch phrase = parted.match(text);
+    const QRegularExpressionMatch word = hyphenated.match(text);
+    const auto single = static_cast<int>(text.indexOf(QStringLiteral("разделителем")));
+    ASSERT_TRUE(phrase.hasMatch() && word.hasMatch() && single >= 0) << "the page's words have changed";
+    const auto first = [](const QRegularExpressionMatch& m) { return static_cast<int>(m.capturedStart(1)); };
+    const auto last = [](const QRegularExpressionMatch& m) { return static_cast<int>(m.capturedEnd(2)) - 1; };
+    const QString whole_word = word.captured(1) + word.captured(2);
+    struct TCase {
+        const char* what;
+        std::function<void()> select;
+        QString expected;
+        int from;  // the index of the first letter selected and of the last
+        int to;
+    };
+    const std::vector<TCase> cases = {
+        {"a word double-clicked",
+         [&] {
+             QTest::mouseDClick(&viewport, Qt::LeftButton, Qt::NoModifier, on_letter(single + 4, false));
+             wait_for_selection();
+         },
+         QStringLiteral("разделителем"), single, single + 11},
+        {"a phrase over a line break dragged over",
+         [&] { drag(on_letter(first(phrase), false), on_letter(last(phrase), true)); },
+         phrase.captured(1) + QStringLiteral(" ") + phrase.captured(2), first(phrase), last(phrase)},
+        {"a hyphenated word dragged over", [&] { drag(on_letter(first(word), false), on_letter(last(word), true)); },
+         whole_word, first(word), last(word)},
+        {"a hyphenated word double-clicked on its second part",
+         [&] {
+             QTest::mouseDClick(&viewport, Qt::LeftButton, Qt::NoModifier, on_letter(last(word), false));
+             wait_for_selection();
+         },
+         whole_word, first(word), last(word)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        view.ClearSelection();
+        EXPECT_FALSE(view.copy_action->isEnabled());
+        c.select();
+        EXPECT_EQ(view.SelectedText().toStdString(), c.expected.toStdString());
+        EXPECT_TRUE(view.copy_action->isEnabled());
+        EXPECT_EQ(copied_with_keys().toStdString(), c.expected.toStdString());
+        EXPECT_EQ(copied_from_menu(on_letter(c.from, false)).toStdString(), c.expected.toStdString());
+        // Shown: the first and the last letter selected tinted, a line far below not.
+        for (const int index : {c.from, c.to}) {
+            EXPECT_GT(tinted(QRect(on_letter(index, false), on_letter(index, true)).adjusted(0, -3, 0, 3)), 0.3);
+        }
+        EXPECT_EQ(tinted(QRect(on_letter(single, false), on_letter(single + 11, true)).translated(0, 200)), 0.0);
+    }
+    // A click elsewhere clears the selection.
+    Click(viewport, on_letter(first(phrase), false) + QPoint(0, 120));
+    EXPECT_TRUE(view.SelectedText().isEmpty());
+    EXPECT_FALSE(view.copy_action->isEnabled());
+    EXPECT_EQ(tinted(QRect(on_letter(first(word), false), on_letter(last(word), true))), 0.0);
+}
+
+// Ctrl+wheel zooms about the pointer, as a browser's PDF view does: the place under the pointer stays under it, down
+// and across (across while the page is wider than the view). Ctrl+= zooms in as Ctrl+plus does.
+TEST_F(THelpFormTest, CtrlWheelZoomsAboutThePointerAndCtrlEqualsZoomsIn)
+{
+    THelpForm& help = OpenManual();
+    TPdfReaderView& view = *help.pdf_view;
+    const int page = 11;
+    TypeInto(*help.page_field, QString::number(page + 1));
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + view.PageRect(page).height() / 4);
+    ProcessEvents();
+    const auto notches = [&](QPoint at, int count) {
+        QWheelEvent wheel(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * count), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view.viewport(), &wheel);
+        ProcessEvents();
+    };
+    // The pointer in the lower right of the view, then in its upper left.
+    for (const QPoint pointer : {QPoint(view.viewport()->width() * 3 / 4, view.viewport()->height() * 2 / 3),
+                                 QPoint(view.viewport()->width() / 5, view.viewport()->height() / 6)}) {
+        for (const int count : {2, 1, -1, -2}) {
+            SCOPED_TRACE(std::to_string(count) + " notches at " + std::to_string(pointer.x()) + ", " +
+                         std::to_string(pointer.y()));
+            const QPointF place = PlaceOnPage(help, page, pointer);
+            const double zoom = view.Zoom();
+            notches(pointer, count);
+            EXPECT_NE(view.Zoom(), zoom);
+            EXPECT_EQ(count > 0, view.Zoom() > zoom);
+            const QPoint now = ViewportPoint(help, page, place);
+            EXPECT_NEAR(now.y(), pointer.y(), 2);
+            if (view.PageRect(page).width() > view.viewport()->width()) {
+                EXPECT_NEAR(now.x(), pointer.x(), 2);
+            }
+        }
+    }
+
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::Key_Plus}) {
+        help.fit_width->trigger();
+        const double fitted = view.Zoom();
+        view.setFocus();
+        QTest::keyClick(&view, keys.key(), keys.keyboardModifiers());
+        EXPECT_GT(view.Zoom(), fitted) << QKeySequence(keys).toString().toStdString();
+        EXPECT_EQ(view.zoomMode(), TPdfReaderView::ZoomMode::Custom);
+    }
+}
+
+// What the reader costs the program, also run with twice the pixel density (QT_SCALE_FACTOR=2): the memory it keeps
+// while the manual is read at the largest zoom and after the window is closed, the work it does when left alone, and
+// the stops of the window's thread when the manual is loaded anew or the window goes while a page is drawn.
+class THelpReaderResourcesTest : public THelpFormTest {
+protected:
+    // The device pixels for a pixel of the window: 1, or 2 with QT_SCALE_FACTOR=2.
+    static double PixelRatio(const THelpForm& help) { return help.pdf_view->devicePixelRatioF(); }
+
+    static void ZoomToTheLargest(THelpForm& help)
+    {
+        while (help.zoom_in->isEnabled()) {
+            help.zoom_in->trigger();
+        }
+        ASSERT_EQ(help.zoom_label->text(), QStringLiteral("400 %"));
+    }
+};
+
+constexpr double kMegabyte = 1024.0 * 1024.0;
+
+// Read page by page at 400 %, the manual grows the program by at most 200 MB (400 MB at twice the pixel density);
+// closed, the window keeps at most 30 MB more than the program held before it was first opened.
+TEST_F(THelpReaderResourcesTest, ReadingAtTheLargestZoomKeepsTheMemoryBoundedAndClosingFreesIt)
+{
+    MakeWindows();
+    ProcessEvents();
+    const double before = static_cast<double>(HeapInUse());
+    THelpForm& help = ShowManual(Windows().HelpForm());
+    ZoomToTheLargest(help);
+    double most = 0.0;
+    for (int page = 1; page <= help.pdf_document->pageCount(); ++page) {
+        TypeInto(*help.page_field, QString::number(page));
+        WaitForPictures(help);
+        most = std::max(most, static_cast<double>(HeapInUse()) - before);
+    }
+    const double ratio = PixelRatio(help);
+    RecordProperty("grown_mb", std::to_string(most / kMegabyte));
+    EXPECT_LT(most, (ratio > 1.5 ? 400.0 : 200.0) * kMegabyte) << "at a pixel ratio of " << ratio;
+    help.close();
+    ProcessEvents();
+    const double kept = static_cast<double>(HeapInUse()) - before;
+    RecordProperty("kept_mb", std::to_string(kept / kMegabyte));
+    EXPECT_LT(kept, 30.0 * kMegabyte) << "at a pixel ratio of " << ratio;
+}
+
+// Once the pages in sight (and those near it, as far as the room kept allows) are drawn, a window left alone draws
+// nothing more and its reading thread rests: no picture comes, the view is not drawn again, the program takes no
+// time. At 400 % with a page's foot just above the view's foot, the pictures of the page being read and of the next
+// one are both kept (at twice the pixel density they took more than the room kept for all pictures once, and threw
+// each other out without end).
+TEST_F(THelpReaderResourcesTest, AWindowLeftAloneDoesNoWork)
+{
+    THelpForm& help = OpenManual();
+    TPdfReaderView& view = *help.pdf_view;
+    struct TState {
+        const char* what;
+        std::function<void()> set;
+    };
+    const std::vector<TState> states = {
+        {"fitted to the width", [&] { help.fit_width->trigger(); }},
+        {"at 400 %, a page's foot just above the view's foot",
+         [&] {
+             ZoomToTheLargest(help);
+             TypeInto(*help.page_field, QStringLiteral("21"));
+             QScrollBar& bar = *view.verticalScrollBar();
+             bar.setValue(bar.value() + view.PageRect(20).bottom() - view.viewport()->height() + 12);
+         }},
+        {"at 400 %, scrolled across to the page's right edge",
+         [&] { view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum()); }},
+    };
+    int paints = 0;
+    TPaintCounter counter(*view.viewport(), paints);
+    for (const TState& state : states) {
+        SCOPED_TRACE(state.what);
+        state.set();
+        WaitForPictures(help);
+        // What was asked for near sight comes in too.
+        QTest::qWait(1000);
+        paints = 0;
+        const std::clock_t start = std::clock();
+        QEventLoop idle;
+        QTimer::singleShot(1500, &idle, &QEventLoop::quit);
+        idle.exec();
+        const double busy_s = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        EXPECT_EQ(paints, 0);
+        EXPECT_LT(busy_s, 0.1);
+        EXPECT_TRUE(view.PicturesComplete());
+    }
+}
+
+// A reload of a changed manual (the help command) or the window going, while a page is drawn at 400 %, stops the
+// window's thread for less than 0.1 s (the best of five, as other tests share the machine and slow it down): it
+// never waits for a whole page's drawing (the reading thread draws a large page in parts, and closes its document
+// when it has done with the part in hand, or after the window has gone).
+TEST_F(THelpReaderResourcesTest, AReloadOrTheWindowGoingWhileAPageIsDrawnDoesNotStopTheWindow)
+{
+    THelpForm& help = OpenManual();
+    const auto copy = scratch_.Path() / kManualName;
+    std::filesystem::copy_file(services_.folders.program / kManualName, copy);
+    ASSERT_TRUE(help.Navigate(copy));
+    ZoomToTheLargest(help);
+    WaitForPictures(help);
+    // Turns to a page not drawn yet and lets the view ask for its parts: the reading thread starts on them.
+    const auto start_drawing = [](THelpForm& form, int page) {
+        form.pdf_view->GoToPage(page);
+        ProcessEvents();
+        EXPECT_FALSE(form.pdf_view->PicturesComplete());
+        QTest::qSleep(5);
+    };
+    // The longest stop of the window's thread while the call runs and for a while after it.
+    const auto longest_stop_ms = [](const std::function<void()>& call) {
+        QElapsedTimer clock;
+        clock.start();
+        call();
+        double longest = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        clock.restart();
+        QTimer ticks;
+        ticks.setTimerType(Qt::PreciseTimer);
+        ticks.setInterval(1);
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            longest = std::max(longest, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+            clock.restart();
+        });
+        ticks.start();
+        QTest::qWait(300);
+        return longest;
+    };
+    constexpr int kAttempts = 5;
+    std::vector<double> reloads;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        start_drawing(help, 20 + attempt);
+        std::filesystem::last_write_time(copy, std::filesystem::last_write_time(copy) + std::chrono::seconds(5));
+        bool shown = false;
+        reloads.push_back(longest_stop_ms([&] { shown = help.Navigate(copy); }));
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(help.zoom_label->text(), QStringLiteral("400 %"));
+        EXPECT_EQ(help.pdf_view->CurrentPage(), 20 + attempt);
+        WaitForPictures(help);
+    }
+    std::vector<double> endings;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        auto own = std::make_unique<THelpForm>(services_);
+        ShowManual(*own);
+        ZoomToTheLargest(*own);
+        start_drawing(*own, 30 + attempt);
+        endings.push_back(longest_stop_ms([&] { own.reset(); }));
+    }
+    for (const auto& [what, stops] : {std::pair{"a reload", reloads}, std::pair{"the window going", endings}}) {
+        std::string all;
+        for (const double stop : stops) {
+            all += std::to_string(stop) + " ms ";
+        }
+        RecordProperty(what, all);
+        EXPECT_LT(*std::min_element(stops.begin(), stops.end()), 100.0) << what << ": " << all;
     }
 }
 

@@ -191,7 +191,10 @@ void THelpForm::MakeToolBar()
     fit_width = action("fit_width", TGlyph::fit_width, QStringLiteral("По ширине страницы"));
     fit_width->setCheckable(true);
     zoom_out->setShortcut(QKeySequence::ZoomOut);
-    zoom_in->setShortcut(QKeySequence::ZoomIn);
+    // Ctrl+plus, and Ctrl+= (the plus's key without Shift), as in a browser.
+    QList<QKeySequence> zoom_in_keys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+    zoom_in_keys.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    zoom_in->setShortcuts(zoom_in_keys);
     connect(zoom_out, &QAction::triggered, this, [this] { pdf_view->ZoomOut(); });
     connect(zoom_in, &QAction::triggered, this, [this] { pdf_view->ZoomIn(); });
     connect(fit_width, &QAction::triggered, this, [this] { pdf_view->FitWidth(); });

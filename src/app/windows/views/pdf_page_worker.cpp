@@ -1,6 +1,10 @@
 #include "app/windows/views/pdf_page_worker.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <QMetaObject>
 #include <QPainter>
 #include <QPdfDocument>
@@ -28,19 +32,21 @@ double AskedScale(int pixels, double page_pt, int part_px)
     return pixels * page_pt / std::floor(page_pt) * (part_px + 1.0) / part_px;
 }
 
-// The side of a page's parts, across or down: the one from 640 to 1 408 pixels whose asked scale is nearest a whole
-// number of pixels (the library takes a whole number), of those as near as 1 024 pixels.
+// The side of a page's parts, across or down: the one from 384 to 768 pixels whose asked scale is nearest a whole
+// number of pixels (the library takes a whole number), of those as near as 512 pixels. (The range holds a whole
+// number for any page drawn in parts, 1 000 pixels wide at least.)
 int PartSide(int pixels, double page_pt)
 {
-    constexpr int kLeast = 640;
-    constexpr int kMost = 1408;
-    constexpr int kUsual = 1024;
+    constexpr int kLeast = 384;
+    constexpr int kMost = 768;
+    constexpr int kUsual = 512;
     int best = kUsual;
     double best_error = 1.0;
     for (int side = kLeast; side <= kMost; ++side) {
         const double asked = AskedScale(pixels, page_pt, side);
         const double error = std::abs(asked - std::round(asked));
-        if (error < best_error - 1e-9 || (error < best_error + 1e-9 && std::abs(side - kUsual) < std::abs(best - kUsual))) {
+        if (error < best_error - 1e-9 ||
+            (error < best_error + 1e-9 && std::abs(side - kUsual) < std::abs(best - kUsual))) {
             best = side;
             best_error = error;
         }
@@ -141,59 +147,164 @@ struct TPdfPageWorker::TJob {
     std::shared_ptr<TLettersJob> letters;
 };
 
+struct TPdfPageWorker::TState {
+    TState(QObject& owner, THandlers with) : context(owner), handlers(std::move(with)) {}
+
+    // The next piece of work by need: pictures in sight, rectangles, boxes, texts, pictures near sight. Under the
+    // lock.
+    std::optional<TJob> TakeJob();
+    // Does the piece of work on the document: its result, none when it has steps left (or gave nothing).
+    std::function<void()> Do(TJob& job, QPdfDocument& document);
+    // Hands the result over to the context's thread, unless another document has been set (or what was asked
+    // dropped) by then, or the worker has gone. Under the lock.
+    void Hand(const std::shared_ptr<TState>& self, quint64 of_generation, std::function<void()> result);
+    // Drops whatever was asked, and the results not yet handed over. Under the lock.
+    void DropAll();
+    // Puts the rectangles or boxes job among those of its kind asked for (at the front: first), unless the same is
+    // in hand or waits already (then moved to the front: first). Whether it was put. Under the lock.
+    template <class Same>
+    bool Ask(std::deque<std::shared_ptr<TLettersJob>>& asked, std::shared_ptr<TLettersJob> job, bool first,
+             Same same)
+    {
+        if (letters_in_hand != nullptr && same(*letters_in_hand)) {
+            return false;
+        }
+        if (const auto waiting = std::find_if(asked.begin(), asked.end(), [&](const auto& a) { return same(*a); });
+            waiting != asked.end()) {
+            if (first) {
+                std::rotate(asked.begin(), waiting, std::next(waiting));
+            }
+            return false;
+        }
+        if (first) {
+            asked.push_front(std::move(job));
+        } else {
+            asked.push_back(std::move(job));
+        }
+        return true;
+    }
+
+    QObject& context;
+    const THandlers handlers;
+    // The generation whose results are handed over, as the context's thread knows it (0 once the worker has gone).
+    // Read and written in the context's thread only.
+    quint64 handed_generation = 1;
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    QByteArray file;         // the document to read
+    quint64 documents = 0;   // counts the documents set: the reading thread opens each
+    quint64 generation = 1;  // counts the documents set and the drops: results of an earlier one are dropped
+    bool stopping = false;
+    std::optional<TPagePicture> picture_in_hand;
+    std::shared_ptr<TLettersJob> letters_in_hand;  // rectangles or boxes: dropped ones are not taken up again
+    std::deque<TPagePicture> pictures_in_sight;
+    std::deque<TPagePicture> pictures_near;
+    std::deque<int> texts;
+    std::deque<std::shared_ptr<TLettersJob>> rectangles;
+    std::deque<std::shared_ptr<TLettersJob>> boxes;
+};
+
+namespace {
+
+// Keeps a reading thread that its worker has left until the thread ends, then deletes it; a child of the
+// application, which waits for the thread when the application goes first.
+class TThreadReaper final : public QObject {
+public:
+    TThreadReaper(QThread* thread, QObject* application) : QObject(application), thread_(thread)
+    {
+        connect(thread, &QThread::finished, this, [this] { deleteLater(); });
+        if (thread->isFinished()) {
+            deleteLater();
+        }
+    }
+    ~TThreadReaper() override
+    {
+        thread_->wait();
+        delete thread_;
+    }
+    TThreadReaper(const TThreadReaper&) = delete;
+    TThreadReaper& operator=(const TThreadReaper&) = delete;
+
+private:
+    QThread* thread_;
+};
+
+}  // namespace
+
 TPdfPageWorker::TPdfPageWorker(QObject& context, THandlers handlers)
-    : context_(context), handlers_(std::move(handlers))
+    : state_(std::make_shared<TState>(context, std::move(handlers)))
 {
-    thread_ = QThread::create([this] { Run(); });
+    thread_ = QThread::create([state = state_] { Run(state); });
     thread_->start();
 }
 
 TPdfPageWorker::~TPdfPageWorker()
 {
     {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
+        const std::lock_guard lock(state_->mutex);
+        state_->stopping = true;
     }
-    wake_.notify_all();
-    thread_->wait();
-    delete thread_;
+    state_->handed_generation = 0;
+    state_->wake.notify_all();
+    if (QObject* const application = QCoreApplication::instance()) {
+        new TThreadReaper(thread_, application);
+    } else {
+        thread_->wait();
+        delete thread_;
+    }
+}
+
+void TPdfPageWorker::TState::DropAll()
+{
+    pictures_in_sight.clear();
+    pictures_near.clear();
+    texts.clear();
+    rectangles.clear();
+    boxes.clear();
+    letters_in_hand.reset();
+    ++generation;
+    handed_generation = generation;
 }
 
 void TPdfPageWorker::SetDocument(const QByteArray& file)
 {
     {
-        const std::lock_guard lock(mutex_);
-        pictures_in_sight_.clear();
-        pictures_near_.clear();
-        texts_.clear();
-        rectangles_.clear();
-        boxes_.clear();
-        letters_in_hand_.reset();
-        file_ = file;
-        ++generation_;
-        handed_generation_ = generation_;
+        const std::lock_guard lock(state_->mutex);
+        state_->DropAll();
+        state_->file = file;
+        ++state_->documents;
     }
-    wake_.notify_all();
+    state_->wake.notify_all();
+}
+
+void TPdfPageWorker::Drop()
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->DropAll();
 }
 
 void TPdfPageWorker::WantPictures(std::vector<TPagePicture> in_sight, std::vector<TPagePicture> near)
 {
+    TState& state = *state_;
     {
-        const std::lock_guard lock(mutex_);
-        const auto in_hand = [this](const TPagePicture& page) { return picture_in_hand_ && *picture_in_hand_ == page; };
-        pictures_in_sight_.assign(in_sight.begin(), std::remove_if(in_sight.begin(), in_sight.end(), in_hand));
-        pictures_near_.assign(near.begin(), std::remove_if(near.begin(), near.end(), in_hand));
+        const std::lock_guard lock(state.mutex);
+        const auto in_hand = [&state](const TPagePicture& page) {
+            return state.picture_in_hand && *state.picture_in_hand == page;
+        };
+        state.pictures_in_sight.assign(in_sight.begin(), std::remove_if(in_sight.begin(), in_sight.end(), in_hand));
+        state.pictures_near.assign(near.begin(), std::remove_if(near.begin(), near.end(), in_hand));
     }
-    wake_.notify_all();
+    state.wake.notify_all();
 }
 
 void TPdfPageWorker::WantTexts(std::vector<int> pages)
 {
     {
-        const std::lock_guard lock(mutex_);
-        texts_.assign(pages.begin(), pages.end());
+        const std::lock_guard lock(state_->mutex);
+        state_->texts.assign(pages.begin(), pages.end());
     }
-    wake_.notify_all();
+    state_->wake.notify_all();
 }
 
 void TPdfPageWorker::WantRectangles(quint64 ticket, int page, const QString& text, std::vector<TPdfTextSpan> places,
@@ -204,39 +315,26 @@ void TPdfPageWorker::WantRectangles(quint64 ticket, int page, const QString& tex
     job->page = page;
     job->text = text;
     job->places = std::move(places);
+    bool asked = false;
     {
-        const std::lock_guard lock(mutex_);
+        const std::lock_guard lock(state_->mutex);
         // A page asked for again in the same search (first, for one of its places to be shown) is read once: the
         // job in hand goes on before the other rectangles anyway, a waiting one is moved to the front.
-        const auto same = [&job](const std::shared_ptr<TLettersJob>& asked) {
-            return asked->kind == TLettersJob::Kind::rectangles && asked->ticket == job->ticket &&
-                   asked->page == job->page;
-        };
-        if (letters_in_hand_ != nullptr && same(letters_in_hand_)) {
-            return;
-        }
-        if (const auto waiting = std::find_if(rectangles_.begin(), rectangles_.end(), same);
-            waiting != rectangles_.end()) {
-            if (first) {
-                std::rotate(rectangles_.begin(), waiting, std::next(waiting));
-            }
-            return;
-        }
-        if (first) {
-            rectangles_.push_front(std::move(job));
-        } else {
-            rectangles_.push_back(std::move(job));
-        }
+        asked = state_->Ask(state_->rectangles, std::move(job), first, [&](const TLettersJob& a) {
+            return a.kind == TLettersJob::Kind::rectangles && a.ticket == ticket && a.page == page;
+        });
     }
-    wake_.notify_all();
+    if (asked) {
+        state_->wake.notify_all();
+    }
 }
 
 void TPdfPageWorker::ForgetRectangles()
 {
-    const std::lock_guard lock(mutex_);
-    rectangles_.clear();
-    if (letters_in_hand_ != nullptr && letters_in_hand_->kind == TLettersJob::Kind::rectangles) {
-        letters_in_hand_.reset();
+    const std::lock_guard lock(state_->mutex);
+    state_->rectangles.clear();
+    if (state_->letters_in_hand != nullptr && state_->letters_in_hand->kind == TLettersJob::Kind::rectangles) {
+        state_->letters_in_hand.reset();
     }
 }
 
@@ -246,63 +344,54 @@ void TPdfPageWorker::WantBoxes(int page, const QString& text, bool first)
     job->kind = TLettersJob::Kind::boxes;
     job->page = page;
     job->text = text;
+    bool asked = false;
     {
-        const std::lock_guard lock(mutex_);
-        const auto same = [page](const std::shared_ptr<TLettersJob>& asked) {
-            return asked->kind == TLettersJob::Kind::boxes && asked->page == page;
-        };
-        if (letters_in_hand_ != nullptr && same(letters_in_hand_)) {
-            return;
-        }
-        if (const auto waiting = std::find_if(boxes_.begin(), boxes_.end(), same); waiting != boxes_.end()) {
-            if (first) {
-                std::rotate(boxes_.begin(), waiting, std::next(waiting));
-            }
-            return;
-        }
-        if (first) {
-            boxes_.push_front(std::move(job));
-        } else {
-            boxes_.push_back(std::move(job));
-        }
+        const std::lock_guard lock(state_->mutex);
+        asked = state_->Ask(state_->boxes, std::move(job), first, [&](const TLettersJob& a) {
+            return a.kind == TLettersJob::Kind::boxes && a.page == page;
+        });
     }
-    wake_.notify_all();
+    if (asked) {
+        state_->wake.notify_all();
+    }
 }
 
-std::optional<TPdfPageWorker::TJob> TPdfPageWorker::TakeJob()
+std::optional<TPdfPageWorker::TJob> TPdfPageWorker::TState::TakeJob()
 {
     TJob job;
-    if (!pictures_in_sight_.empty()) {
-        job.picture = pictures_in_sight_.front();
-        pictures_in_sight_.pop_front();
-    } else if (!rectangles_.empty() || !boxes_.empty()) {
-        std::deque<std::shared_ptr<TLettersJob>>& jobs = rectangles_.empty() ? boxes_ : rectangles_;
+    if (!pictures_in_sight.empty()) {
+        job.picture = pictures_in_sight.front();
+        pictures_in_sight.pop_front();
+    } else if (!rectangles.empty() || !boxes.empty()) {
+        std::deque<std::shared_ptr<TLettersJob>>& jobs = rectangles.empty() ? boxes : rectangles;
         job.kind = TJob::Kind::letters;
         job.letters = jobs.front();
         jobs.pop_front();
-    } else if (!texts_.empty()) {
+    } else if (!texts.empty()) {
         job.kind = TJob::Kind::text;
-        job.page = texts_.front();
-        texts_.pop_front();
-    } else if (!pictures_near_.empty()) {
-        job.picture = pictures_near_.front();
-        pictures_near_.pop_front();
+        job.page = texts.front();
+        texts.pop_front();
+    } else if (!pictures_near.empty()) {
+        job.picture = pictures_near.front();
+        pictures_near.pop_front();
     } else {
         return std::nullopt;
     }
     return job;
 }
 
-void TPdfPageWorker::Hand(quint64 generation, std::function<void()> call)
+void TPdfPageWorker::TState::Hand(const std::shared_ptr<TState>& self, quint64 of_generation,
+                                  std::function<void()> result)
 {
-    if (stopping_ || generation != generation_) {
+    if (stopping || of_generation != generation) {
         return;
     }
+    // Called in the context's thread, where handed_generation changes; the context's going drops the call.
     QMetaObject::invokeMethod(
-        &context_,
-        [this, generation, call = std::move(call)] {
-            if (generation == handed_generation_) {
-                call();
+        &context,
+        [self, of_generation, result = std::move(result)] {
+            if (of_generation == self->handed_generation) {
+                result();
             }
         },
         Qt::QueuedConnection);
@@ -415,64 +504,56 @@ std::vector<QList<QRectF>> TPdfPageWorker::TLettersJob::TakeRectangles()
     return read;
 }
 
-bool TPdfPageWorker::Do(TJob& job, QPdfDocument& document, quint64 generation)
+std::function<void()> TPdfPageWorker::TState::Do(TJob& job, QPdfDocument& document)
 {
-    std::function<void()> result;
-    bool unfinished = false;
     switch (job.kind) {
     case TJob::Kind::picture: {
         QImage picture = DrawPagePicture(document, job.picture);
-        if (!picture.isNull()) {
-            result = [this, page = job.picture, picture = std::move(picture)] { handlers_.page_drawn(page, picture); };
+        if (picture.isNull()) {
+            return {};
         }
-        break;
+        return [this, page = job.picture, picture = std::move(picture)] { handlers.page_drawn(page, picture); };
     }
     case TJob::Kind::text: {
         const QPdfSelection all = document.getAllText(job.page);
-        result = [this, page = job.page, text = all.text(), runs = all.bounds()] {
-            handlers_.text_read(page, text, runs);
+        return [this, page = job.page, text = all.text(), runs = all.bounds()] {
+            handlers.text_read(page, text, runs);
         };
-        break;
     }
     case TJob::Kind::letters:
         if (!job.letters->Step(document)) {
-            unfinished = true;
-        } else if (job.letters->kind == TLettersJob::Kind::boxes) {
-            result = [this, work = job.letters] { handlers_.boxes_read(work->page, work->boxes); };
-        } else {
-            result = [this, work = job.letters, rectangles = job.letters->TakeRectangles()] {
-                handlers_.rectangles_read(work->ticket, work->page, work->places, rectangles);
-            };
+            return {};
         }
-        break;
-    }
-    if (result) {
-        const std::lock_guard lock(mutex_);
-        // A letters job dropped meanwhile hands nothing over.
-        if (job.kind != TJob::Kind::letters || letters_in_hand_ != nullptr) {
-            Hand(generation, std::move(result));
+        if (job.letters->kind == TLettersJob::Kind::boxes) {
+            return [this, work = job.letters] { handlers.boxes_read(work->page, work->boxes); };
         }
+        return [this, work = job.letters, read = job.letters->TakeRectangles()] {
+            handlers.rectangles_read(work->ticket, work->page, work->places, read);
+        };
     }
-    return unfinished;
+    return {};
 }
 
-void TPdfPageWorker::Run()
+void TPdfPageWorker::Run(const std::shared_ptr<TState>& shared)
 {
+    TState& state = *shared;
     // The document read here: its own copy, opened and closed in this thread.
     std::unique_ptr<QBuffer> file;
     std::unique_ptr<QPdfDocument> document;
     quint64 opened = 0;
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(state.mutex);
     for (;;) {
         std::optional<TJob> job;
-        wake_.wait(lock, [&] { return stopping_ || opened != generation_ || (document != nullptr && (job = TakeJob())); });
-        if (stopping_) {
+        state.wake.wait(lock, [&] {
+            return state.stopping || opened != state.documents || (document != nullptr && (job = state.TakeJob()));
+        });
+        if (state.stopping) {
             break;
         }
-        const quint64 generation = generation_;
-        if (opened != generation) {
-            const QByteArray bytes = file_;
-            opened = generation;
+        if (opened != state.documents) {
+            const QByteArray bytes = state.file;
+            const quint64 generation = state.generation;
+            opened = state.documents;
             lock.unlock();
             document.reset();
             file.reset();
@@ -486,24 +567,35 @@ void TPdfPageWorker::Run()
                     document.reset();
                 }
             }
+            std::vector<QSizeF> sizes;
+            for (int page = 0; document != nullptr && page < document->pageCount(); ++page) {
+                sizes.push_back(document->pagePointSize(page));
+            }
             lock.lock();
+            if (document != nullptr) {
+                state.Hand(shared, generation, [&state, read = std::move(sizes)] { state.handlers.sizes_read(read); });
+            }
             continue;
         }
+        const quint64 generation = state.generation;
         if (job->kind == TJob::Kind::picture) {
-            picture_in_hand_ = job->picture;
+            state.picture_in_hand = job->picture;
         }
-        letters_in_hand_ = job->letters;
+        state.letters_in_hand = job->letters;
         lock.unlock();
-        const bool unfinished = Do(*job, *document, generation);
+        std::function<void()> result = state.Do(*job, *document);
         lock.lock();
-        if (unfinished && letters_in_hand_ != nullptr) {
-            // Its next step before other jobs of its kind, after the pictures in sight (unless it was dropped
-            // meanwhile).
-            (letters_in_hand_->kind == TLettersJob::Kind::rectangles ? rectangles_ : boxes_)
-                .push_front(std::move(letters_in_hand_));
+        if (job->kind == TJob::Kind::letters && state.letters_in_hand == nullptr) {
+            // Dropped meanwhile: neither handed over nor taken up again.
+        } else if (result) {
+            state.Hand(shared, generation, std::move(result));
+        } else if (job->kind == TJob::Kind::letters) {
+            // Its next step before other jobs of its kind, after the pictures in sight.
+            (state.letters_in_hand->kind == TLettersJob::Kind::rectangles ? state.rectangles : state.boxes)
+                .push_front(std::move(state.letters_in_hand));
         }
-        picture_in_hand_.reset();
-        letters_in_hand_.reset();
+        state.picture_in_hand.reset();
+        state.letters_in_hand.reset();
     }
     lock.unlock();
     document.reset();

@@ -14,12 +14,10 @@
 #include <QRect>
 #include <QRectF>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -53,14 +51,14 @@ struct TPagePicture {
 };
 
 // A page whose picture has no more pixels than this is drawn whole (in a few tens of milliseconds at most); a
-// larger one in parts of some 1 000 × 1 000 pixels (some 4 MB, each drawn in a few tens of milliseconds at most),
-// those in sight and near it (at 400 % a whole page takes some tenths of a second, and 57 MB, or 228 MB on a screen
+// larger one in parts of some 500 × 500 pixels (some 1 MB, each drawn in some milliseconds), those in sight and
+// near it (at 400 % a whole page takes some tenths of a second, and 57 MB, or 228 MB on a screen
 // of twice the pixel density).
 inline constexpr qint64 kWholePagePixels = 2LL * 1024 * 1024;
 
 // The parts of the picture of a page (of the size in points) at the size (pixels) that cover the area (the page's
 // pixels at that size): the whole page when it is small enough, else the rectangles of the page's grid of parts
-// that the area touches. The parts are all of one size, from 640 to 1 408 pixels a side: the one at which the
+// that the area touches. The parts are all of one size, from 384 to 768 pixels a side: the one at which the
 // library's drawing of a part comes nearest to the whole page's scale (see DrawPagePicture).
 std::vector<QRect> PictureParts(QSize size, QSizeF page_pt, const QRect& area);
 
@@ -84,18 +82,27 @@ public:
             rectangles_read;
         // The box of every character of the page's text that has one (in points from its top-left corner).
         std::function<void(int page, const std::vector<std::optional<QRectF>>& boxes)> boxes_read;
+        // The sizes of the document's pages (points), read as soon as it is opened.
+        std::function<void(const std::vector<QSizeF>& sizes)> sizes_read;
     };
 
     TPdfPageWorker(QObject& context, THandlers handlers);
-    // Waits for the piece of work in hand (some tens of milliseconds at most).
+    // The reading thread ends once it has done with the piece of work in hand (some tens of milliseconds at most)
+    // and has closed its document: it is handed to an object of the application's that deletes it then (or waits
+    // for it when the application itself goes). The call does not wait.
     ~TPdfPageWorker();
     TPdfPageWorker(const TPdfPageWorker&) = delete;
     TPdfPageWorker& operator=(const TPdfPageWorker&) = delete;
 
     // The document to read, as the bytes of its file (none: empty). Whatever was asked is dropped; the old document
-    // is closed, and the new one opened, in the reading thread once it is done with the piece of work in hand: the
-    // call does not wait. Results of the old document that were not yet handed over never are.
+    // is closed, and the new one opened (its pages' sizes read and handed over), in the reading thread once it is
+    // done with the piece of work in hand: the call does not wait. Results of the old document that were not yet
+    // handed over never are.
     void SetDocument(const QByteArray& file);
+    // Drops whatever was asked, and the results not yet handed over; the document stays open until another is set.
+    // (The window's thread then has the library to itself once the piece of work in hand is done, the reading
+    // thread closing no document meanwhile.)
+    void Drop();
 
     // The pictures to draw: those in sight first, then those near it; replaces the pictures asked for before.
     void WantPictures(std::vector<TPagePicture> in_sight, std::vector<TPagePicture> near);
@@ -113,36 +120,15 @@ public:
 
 private:
     struct TLettersJob;
-    struct TRectanglesJob;
-    struct TBoxesJob;
     struct TJob;
+    // What the reading thread shares with this object, and keeps while it ends after it.
+    struct TState;
 
-    void Run();
-    // The next piece of work by need: pictures in sight, rectangles, boxes, texts, pictures near sight. Under the
-    // lock.
-    std::optional<TJob> TakeJob();
-    // Does the piece of work on the document; whether it has steps left.
-    bool Do(TJob& job, QPdfDocument& document, quint64 generation);
-    // Hands the call over to the context's thread, unless another document has been set by then. Under the lock.
-    void Hand(quint64 generation, std::function<void()> call);
+    // The reading thread's loop.
+    static void Run(const std::shared_ptr<TState>& state);
 
-    QObject& context_;
-    THandlers handlers_;
+    std::shared_ptr<TState> state_;
     QThread* thread_ = nullptr;
-
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    QByteArray file_;                // the document to read
-    quint64 generation_ = 0;         // counts the documents set: results of an earlier one are dropped
-    quint64 handed_generation_ = 0;  // the generation as the context's thread knows it
-    bool stopping_ = false;
-    std::optional<TPagePicture> picture_in_hand_;
-    std::shared_ptr<TLettersJob> letters_in_hand_;  // rectangles or boxes: dropped ones are not taken up again
-    std::deque<TPagePicture> pictures_in_sight_;
-    std::deque<TPagePicture> pictures_near_;
-    std::deque<int> texts_;
-    std::deque<std::shared_ptr<TLettersJob>> rectangles_;
-    std::deque<std::shared_ptr<TLettersJob>> boxes_;
 };
 
 }  // namespace dorvant

@@ -92,7 +92,8 @@ TPdfReaderView::TPdfReaderView(QWidget* parent)
                              const std::vector<QList<QRectF>>& rectangles) {
                           RectanglesRead(ticket, page, places, rectangles);
                       },
-                      [this](int page, const std::vector<std::optional<QRectF>>& boxes) { BoxesRead(page, boxes); }})
+                      [this](int page, const std::vector<std::optional<QRectF>>& boxes) { BoxesRead(page, boxes); },
+                      [this](const std::vector<QSizeF>& sizes) { SizesRead(sizes); }})
 {
     document_->setObjectName(QStringLiteral("pdf_document"));
     setFocusPolicy(Qt::StrongFocus);
@@ -118,13 +119,21 @@ TPdfReaderView::TPdfReaderView(QWidget* parent)
     connect(&boxes_timer_, &QTimer::timeout, this, [this] { WantBoxes(pointed_page_, false); });
 }
 
-TPdfReaderView::~TPdfReaderView() = default;
+TPdfReaderView::~TPdfReaderView()
+{
+    // Closed before the bytes it is read from go.
+    document_->close();
+}
 
 bool TPdfReaderView::Load(const QByteArray& file)
 {
-    // What was read from the pages before, found in them or marked on them is forgotten; the reading thread opens
-    // the new document on its own.
-    Close();
+    // What was read from the pages before, found in them or marked on them is forgotten. The reading thread drops
+    // what was asked of it (and, done with the piece of work in hand, leaves the library to this thread: it closes
+    // its copy of the old document, and opens the new one, once this thread has read the new document's pages).
+    worker_.Drop();
+    Forget();
+    document_->close();
+    file_.close();
     file_.setData(file);
     file_.open(QIODevice::ReadOnly);
     document_->load(&file_);
@@ -132,10 +141,8 @@ bool TPdfReaderView::Load(const QByteArray& file)
         Close();
         return false;
     }
-    // The pages' sizes, read once here: the layout is worked out from them.
-    for (int page = 0; page < document_->pageCount(); ++page) {
-        page_sizes_.push_back(document_->pagePointSize(page));
-    }
+    // The pages at the first page's size until the reading thread has read their own.
+    page_sizes_.assign(static_cast<std::size_t>(document_->pageCount()), document_->pagePointSize(0));
     layout_width_ = -1;
     UpdateScrollBars();
     texts_.Clear(document_->pageCount());
@@ -149,11 +156,12 @@ bool TPdfReaderView::Load(const QByteArray& file)
 
 void TPdfReaderView::Close()
 {
-    worker_.SetDocument({});
+    worker_.Drop();
     Forget();
     document_->close();
     file_.close();
     file_.setData(QByteArray());
+    worker_.SetDocument({});
     UpdateScrollBars();
 }
 
@@ -181,6 +189,26 @@ void TPdfReaderView::UpdateScrollBars()
     verticalScrollBar()->setPageStep(view.height());
     horizontalScrollBar()->setRange(0, std::max(width - view.width(), 0));
     horizontalScrollBar()->setPageStep(view.width());
+}
+
+void TPdfReaderView::SizesRead(const std::vector<QSizeF>& sizes)
+{
+    if (sizes.size() != page_sizes_.size() || sizes == page_sizes_) {
+        return;
+    }
+    const QPoint top(viewport()->width() / 2, 0);
+    const std::optional<TPlace> place = PlaceAt(Pages(), top);
+    scrolling_ = true;
+    page_sizes_ = sizes;
+    layout_width_ = -1;
+    UpdateScrollBars();
+    scrolling_ = false;
+    if (place) {
+        PutAt(*place, top);
+    }
+    viewport()->update();
+    Q_EMIT ZoomChanged();
+    Q_EMIT ReadingPlaceChanged();
 }
 
 void TPdfReaderView::Forget()
@@ -1075,6 +1103,7 @@ void TPdfReaderView::mousePressEvent(QMouseEvent* event)
     pressed_ = event->button() == Qt::LeftButton;
     press_point_ = event->position().toPoint();
     dragging_ = false;
+    word_selected_ = false;
     if (pressed_) {
         if (const std::optional<TPlace> place = PlaceNear(press_point_)) {
             anchor_ = *place;

@@ -59,7 +59,9 @@ public:
     ~TPdfReaderView() override;
 
     // Loads the document from the bytes of its file (kept while it is shown), forgetting what was read of the one
-    // before; whether it could be read. The document is read in the window's thread only for its pages' sizes.
+    // before; whether it could be read. The document is read in the window's thread only for its page count and
+    // its first page's size: every page is laid out at that size until the reading thread has read each page's
+    // (reading them here would take tens of milliseconds).
     bool Load(const QByteArray& file);
     // Closes the document: no pages.
     void Close();
@@ -261,6 +263,9 @@ private:
                         const std::vector<QList<QRectF>>& rectangles);
     void PageDrawn(const TPagePicture& page, const QImage& picture);
     void BoxesRead(int page, const std::vector<std::optional<QRectF>>& boxes);
+    // The pages' sizes as the reading thread read them: the pages laid out anew where they differ from the first
+    // page's, which they were taken to have, the place at the top of the view kept there.
+    void SizesRead(const std::vector<QSizeF>& sizes);
     // The size of a page's picture as laid out (device pixels).
     QSize PictureSize(const QRect& page) const;
     // Asks for the texts not read yet, from the page on.
@@ -294,7 +299,8 @@ private:
     ZoomMode zoom_mode_ = ZoomMode::FitToWidth;
     double zoom_factor_ = 1.0;
     TPdfPageWorker worker_;
-    std::vector<QSizeF> page_sizes_;  // in points, read once when the document is loaded
+    // In points: each page's as the reading thread read it, and until then the first page's.
+    std::vector<QSizeF> page_sizes_;
     mutable std::vector<QRect> layout_;  // Pages()
     mutable int layout_width_ = -1;      // the viewport's width the pages were laid out for; -1: not laid out
     TPdfPageTexts texts_;
