@@ -14,6 +14,10 @@
 #include <QWheelEvent>
 #include <QPdfDocument>
 #include <QPdfSelection>
+#include <QPdfWriter>
+#include <QPainter>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPolygonF>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -1384,6 +1388,65 @@ TEST_F(THelpFormTest, APageDrawnInPartsIsThePageDrawnWhole)
         }
         EXPECT_LT(difference(drawn, other, at), std::max(off / 10.0, 0.1));
     }
+}
+
+// Pages of different sizes are laid out each at its own size, as soon as the reading thread has read the sizes
+// (until then every page is laid out at the first page's size); a page turned to meanwhile stays at the top.
+// Fitted to the width, each page is as wide as the view; at a zoom, each page is at the same scale.
+TEST_F(THelpFormTest, PagesOfDifferentSizesAreLaidOutAtTheirOwnSizes)
+{
+    MakeWindows();
+    const auto path = scratch_.Path() / "pages.pdf";
+    const std::vector<QPageSize::PageSizeId> sizes = {QPageSize::A4, QPageSize::A5, QPageSize::A3, QPageSize::A4};
+    const std::vector<QPageLayout::Orientation> orientations = {QPageLayout::Portrait, QPageLayout::Portrait,
+                                                                QPageLayout::Landscape, QPageLayout::Portrait};
+    {
+        QPdfWriter writer(QString::fromStdString(path.string()));
+        writer.setPageLayout(QPageLayout(QPageSize(sizes[0]), orientations[0], QMarginsF()));
+        QPainter painter(&writer);
+        for (std::size_t page = 0; page < sizes.size(); ++page) {
+            if (page > 0) {
+                writer.setPageLayout(QPageLayout(QPageSize(sizes[page]), orientations[page], QMarginsF()));
+                writer.newPage();
+            }
+            painter.drawText(QPointF(200.0, 400.0), QStringLiteral("Страница ") + QString::number(page + 1));
+        }
+    }
+    THelpForm& help = Windows().HelpForm();
+    ASSERT_TRUE(help.Navigate(path));
+    TPdfReaderView& view = *help.pdf_view;
+    view.GoToPage(3);
+    ASSERT_EQ(help.pdf_document->pageCount(), 4);
+    // Pixels per point across and down.
+    const auto scales = [&](int page) {
+        const QSizeF points = help.pdf_document->pagePointSize(page);
+        const QRect rect = view.PageRect(page);
+        return std::pair(rect.width() / points.width(), rect.height() / points.height());
+    };
+    const auto laid_out = [&] {
+        for (int page = 0; page < 4; ++page) {
+            if (std::abs(scales(page).first - scales(page).second) > 0.01) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!laid_out() && std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_TRUE(laid_out());
+    EXPECT_EQ(view.PageRect(3).top(), 0);
+    EXPECT_EQ(view.CurrentPage(), 3);
+    for (int page = 0; page < 4; ++page) {
+        EXPECT_EQ(view.PageRect(page).width(), view.PageRect(0).width()) << page;
+    }
+    help.zoom_out->trigger();
+    for (int page = 0; page < 4; ++page) {
+        EXPECT_NEAR(scales(page).first, scales(0).first, 0.01) << page;
+        EXPECT_NEAR(scales(page).second, scales(0).first, 0.01) << page;
+    }
+    EXPECT_GT(view.PageRect(2).width(), view.PageRect(0).width());
 }
 
 // The text selected on a page and copied: a word double-clicked, a phrase dragged over from its first letter to its
