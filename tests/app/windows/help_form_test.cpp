@@ -1054,7 +1054,8 @@ TEST_F(THelpFormTest, TheToolBarKeepsAllItsControlsAtTheLeastWidth)
     help.search_previous->trigger();
     ProcessEvents();
     ASSERT_EQ(help.search_status->text(),
-              QString::number(help.pdf_view->HitCount()) + QStringLiteral(" из ") + QString::number(help.pdf_view->HitCount()));
+              QString::number(help.pdf_view->HitCount()) + QStringLiteral(" из ") +
+                  QString::number(help.pdf_view->HitCount()));
     EXPECT_EQ(help.width(), least);
     EXPECT_EQ(help.minimumWidth(), least);
     for (QWidget* control : std::vector<QWidget*>{help.page_field, help.page_count, help.zoom_label,
@@ -1675,9 +1676,10 @@ TEST_F(THelpReaderResourcesTest, ReadingAtTheLargestZoomKeepsTheMemoryBoundedAnd
 
 // Once the pages in sight (and those near it, as far as the room kept allows) are drawn, a window left alone draws
 // nothing more and its reading thread rests: no picture comes, the view is not drawn again, the program takes no
-// time. At 400 % with a page's foot just above the view's foot, the pictures of the page being read and of the next
-// one are both kept (at twice the pixel density they took more than the room kept for all pictures once, and threw
-// each other out without end).
+// time. At 400 % with a page's foot just above the view's foot, after pages enough have been read for pictures to
+// be dropped, the pictures of the page being read, of the next one and of those near sight are all kept (at twice
+// the pixel density they took more than the room kept for all pictures once, and threw each other out without end;
+// and pictures near sight, once drawn, have thrown each other out too).
 TEST_F(THelpReaderResourcesTest, AWindowLeftAloneDoesNoWork)
 {
     THelpForm& help = OpenManual();
@@ -1688,9 +1690,14 @@ TEST_F(THelpReaderResourcesTest, AWindowLeftAloneDoesNoWork)
     };
     const std::vector<TState> states = {
         {"fitted to the width", [&] { help.fit_width->trigger(); }},
-        {"at 400 %, a page's foot just above the view's foot",
+        {"at 400 %, after reading fifteen pages, a page's foot just above the view's foot",
          [&] {
+             // The pages read fill the room kept for pictures: pictures are dropped from now on.
              ZoomToTheLargest(help);
+             for (int page = 5; page <= 20; ++page) {
+                 TypeInto(*help.page_field, QString::number(page));
+                 WaitForPictures(help);
+             }
              TypeInto(*help.page_field, QStringLiteral("21"));
              QScrollBar& bar = *view.verticalScrollBar();
              bar.setValue(bar.value() + view.PageRect(20).bottom() - view.viewport()->height() + 12);

@@ -337,8 +337,9 @@ void THelpForm::FollowReading()
         if (page < 0 || !TPdfReaderView::PlaceIsRead(page, place, *reading)) {
             continue;
         }
-        const bool later = !read.isValid() || page > read_page ||
-                           (page == read_page && !TPdfReaderView::PlaceIsRead(page, place, {read_page, read_place.y()}));
+        const bool later =
+            !read.isValid() || page > read_page ||
+            (page == read_page && !TPdfReaderView::PlaceIsRead(page, place, {read_page, read_place.y()}));
         const bool same = read.isValid() && page == read_page &&
                           TPdfReaderView::PlaceIsRead(page, place, {read_page, read_place.y()}) &&
                           TPdfReaderView::PlaceIsRead(read_page, read_place, {page, place.y()});

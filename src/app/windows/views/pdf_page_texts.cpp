@@ -189,7 +189,8 @@ std::vector<TPdfContentsLine> TPdfPageTexts::ContentsLines(int page) const
         }
         const auto first = static_cast<int>(text_lines[i].index + match.capturedStart(1));
         const auto last = static_cast<int>(text_lines[i].index + match.capturedEnd(2));
-        lines.push_back({{page, first, last - first}, match.captured(1), match.captured(2).toInt(), read.line_areas[i]});
+        lines.push_back(
+            {{page, first, last - first}, match.captured(1), match.captured(2).toInt(), read.line_areas[i]});
         rows.push_back(i);
     }
     WidenToBands(lines, rows);

@@ -218,7 +218,7 @@ void TPdfReaderView::Forget()
     texts_.Clear(0);
     links_.clear();
     pictures_.clear();
-    wanted_.clear();
+    kept_.clear();
     boxes_asked_.clear();
     selecting_ = TSelecting::none;
     SetSelection(std::nullopt);
@@ -853,8 +853,10 @@ TPdfReaderView::TSight TPdfReaderView::Sight() const
         for (const QRect& part : PictureParts(size, points, to_picture(near))) {
             if (std::find(in_sight.begin(), in_sight.end(), part) == in_sight.end()) {
                 const TPagePicture key{number, size, part};
-                room += pictures_.contains(key) ? Bytes(part) : 0;
-                if (!pictures_.contains(key)) {
+                if (pictures_.contains(key)) {
+                    room += Bytes(part);
+                    sight.near_kept.push_back(key);
+                } else {
                     near_wanted.push_back(key);
                 }
             }
@@ -930,7 +932,8 @@ QSize TPdfReaderView::PictureSize(const QRect& page) const
 
 void TPdfReaderView::PageDrawn(const TPagePicture& page, const QImage& picture)
 {
-    pictures_[page] = TPicture{picture, 0};
+    // A picture the view waits for counts as used now: the pictures drawn for an earlier view go before it.
+    pictures_[page] = TPicture{picture, kept_.contains(page) ? paints_ : 0};
     DropPictures(kKeptPictureBytes);
     viewport()->update();
 }
@@ -942,11 +945,11 @@ void TPdfReaderView::DropPictures(qsizetype room)
         bytes += kept.second.image.sizeInBytes();
     }
     while (bytes > room) {
-        // The picture used longest ago (one never shown, drawn for an earlier view, first) of those that the present
-        // drawing neither shows nor waits for.
+        // The picture used longest ago (one drawn for an earlier view and never shown first) of those that the present
+        // drawing neither shows, nor keeps near sight, nor waits for.
         auto oldest = pictures_.end();
         for (auto kept = pictures_.begin(); kept != pictures_.end(); ++kept) {
-            if (kept->second.used != paints_ && !wanted_.contains(kept->first) &&
+            if (!kept_.contains(kept->first) &&
                 (oldest == pictures_.end() || kept->second.used < oldest->second.used)) {
                 oldest = kept;
             }
@@ -1001,9 +1004,10 @@ void TPdfReaderView::paintEvent(QPaintEvent* event)
     for (const TPagePicture& shown : sight.shown) {
         pictures_[shown].used = paints_;
     }
-    wanted_.clear();
-    wanted_.insert(sight.in_sight.begin(), sight.in_sight.end());
-    wanted_.insert(sight.near.begin(), sight.near.end());
+    kept_.clear();
+    for (const std::vector<TPagePicture>* pictures : {&sight.shown, &sight.near_kept, &sight.in_sight, &sight.near}) {
+        kept_.insert(pictures->begin(), pictures->end());
+    }
     worker_.WantPictures(sight.in_sight, sight.near);
 
     // The found places and the selection over the drawn pages, multiplied into them as a marker pen would: the
@@ -1081,7 +1085,7 @@ void TPdfReaderView::resizeEvent(QResizeEvent* event)
 void TPdfReaderView::hideEvent(QHideEvent* event)
 {
     // Closed or hidden: the large pictures go, and no more are drawn until the view is shown again.
-    wanted_.clear();
+    kept_.clear();
     worker_.WantPictures({}, {});
     qsizetype shown = 0;
     for (auto kept = pictures_.begin(); kept != pictures_.end();) {

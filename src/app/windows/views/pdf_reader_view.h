@@ -211,6 +211,7 @@ private:
         std::vector<TPiece> stand_ins;      // pictures of another size standing in, over the blanks
         std::vector<TPiece> own;            // pictures at the present size, over the stand-ins
         std::vector<TPagePicture> shown;    // the pictures drawn
+        std::vector<TPagePicture> near_kept;  // the pictures near sight drawn already
         std::vector<TPagePicture> in_sight; // wanted: those in sight first, a page's small first picture before
         std::vector<TPagePicture> near;     // its parts, then those near sight, as far as the room kept allows
         bool complete = true;               // every page in sight is drawn at its present size
@@ -280,7 +281,7 @@ private:
     // What the pages in sight show, and the pictures wanted.
     TSight Sight() const;
     // Drops the pictures used longest ago, while the pictures kept take more room than they may: none that the
-    // present drawing of the view shows or that it wants.
+    // present drawing of the view shows, keeps near sight or waits for.
     void DropPictures(qsizetype room);
     // The page at the point of the viewport, or the nearest page above or below it, and the point on it in points
     // (off the page when the point is); nothing without pages.
@@ -306,7 +307,8 @@ private:
     TPdfPageTexts texts_;
     std::vector<std::optional<std::vector<TLink>>> links_;  // by page, found when first needed
     std::map<TPagePicture, TPicture> pictures_;  // the pages' pictures drawn lately
-    std::set<TPagePicture> wanted_;              // the pictures the view's last drawing asked for
+    // The pictures the view's last drawing showed, kept near sight or asked for: none of them is dropped for another.
+    std::set<TPagePicture> kept_;
     quint64 paints_ = 0;                         // drawings of the view so far (when a picture was last used)
     QString searched_word_;
     quint64 search_ = 0;              // counts the searches: rectangles read for an earlier one are dropped
