@@ -23,6 +23,10 @@
 #include <string>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/core/typed_text_search.h"
 
 namespace dorvant {
@@ -71,6 +75,16 @@ void VisitOutline(const QAbstractItemModel& outline, const QModelIndex& parent,
         visit(entry);
         VisitOutline(outline, entry, visit);
     }
+}
+
+// The pictures are drawn in the reading thread, so that their memory comes from that thread's heap; once they are
+// freed, their memory stays with the program (the heap keeps the free pieces between those in use), until the heap
+// is told to give back the pages that it holds free.
+void GiveBackFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 qsizetype Bytes(const QRect& part)
@@ -1099,6 +1113,7 @@ void TPdfReaderView::hideEvent(QHideEvent* event)
     if (shown > kHiddenPictureBytes) {
         pictures_.clear();
     }
+    GiveBackFreedMemory();
     QAbstractScrollArea::hideEvent(event);
 }
 
