@@ -1317,7 +1317,7 @@ TEST_F(THelpFormTest, MarksLieOnTheirPlaces)
     }
 }
 
-// A large page is drawn in square parts. Each part shows the letters where the page drawn whole shows them (the
+// A large page is drawn in parts. Each part shows the letters where the page drawn whole shows them (the
 // library's drawing of a part of a page scales it otherwise), within half a pixel: the marks and the selection,
 // computed on the whole page, lie on the letters. Held on a page of text at 250 % and at 400 %: each part, the right
 // and bottom ones too, differs from the whole page's pixels there less than from those one pixel off. And the parts
@@ -1726,9 +1726,12 @@ TEST_F(THelpReaderResourcesTest, AWindowLeftAloneDoesNoWork)
 }
 
 // A reload of a changed manual (the help command) or the window going, while a page is drawn at 400 %, stops the
-// window's thread for less than 0.1 s (the best of five, as other tests share the machine and slow it down): it
-// never waits for a whole page's drawing (the reading thread draws a large page in parts, and closes its document
-// when it has done with the part in hand, or after the window has gone).
+// window's thread no longer than when nothing is drawn but for one part of a page (tens of milliseconds in this
+// build): it never waits for a whole page's drawing (the reading thread draws a large page in parts, and closes its
+// document when it has done with the part in hand, or after the window has gone). Without the sanitizers the stop is
+// under 0.1 s; their build makes the library's own loading several times slower (its every allocation checked), so
+// that there the stop is held against the same call with nothing drawn. The best of five of each, as other tests
+// share the machine and slow it down.
 TEST_F(THelpReaderResourcesTest, AReloadOrTheWindowGoingWhileAPageIsDrawnDoesNotStopTheWindow)
 {
     THelpForm& help = OpenManual();
@@ -1737,12 +1740,18 @@ TEST_F(THelpReaderResourcesTest, AReloadOrTheWindowGoingWhileAPageIsDrawnDoesNot
     ASSERT_TRUE(help.Navigate(copy));
     ZoomToTheLargest(help);
     WaitForPictures(help);
-    // Turns to a page not drawn yet and lets the view ask for its parts: the reading thread starts on them.
-    const auto start_drawing = [](THelpForm& form, int page) {
+    // Turns to a page not drawn yet and lets the view ask for its parts: the reading thread starts on them; or lets
+    // the reading thread finish whatever it was asked.
+    const auto turn_to = [](THelpForm& form, int page, bool drawing) {
         form.pdf_view->GoToPage(page);
         ProcessEvents();
-        EXPECT_FALSE(form.pdf_view->PicturesComplete());
-        QTest::qSleep(5);
+        if (drawing) {
+            EXPECT_FALSE(form.pdf_view->PicturesComplete());
+            QTest::qSleep(5);
+        } else {
+            WaitForPictures(form);
+            QTest::qWait(500);
+        }
     };
     // The longest stop of the window's thread while the call runs and for a while after it.
     const auto longest_stop_ms = [](const std::function<void()>& call) {
@@ -1763,32 +1772,46 @@ TEST_F(THelpReaderResourcesTest, AReloadOrTheWindowGoingWhileAPageIsDrawnDoesNot
         return longest;
     };
     constexpr int kAttempts = 5;
-    std::vector<double> reloads;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        start_drawing(help, 20 + attempt);
+    struct TStops {
+        std::vector<double> drawing;
+        std::vector<double> idle;
+    };
+    TStops reloads;
+    for (int attempt = 0; attempt < 2 * kAttempts; ++attempt) {
+        const bool drawing = attempt % 2 == 0;
+        turn_to(help, 20 + attempt, drawing);
         std::filesystem::last_write_time(copy, std::filesystem::last_write_time(copy) + std::chrono::seconds(5));
         bool shown = false;
-        reloads.push_back(longest_stop_ms([&] { shown = help.Navigate(copy); }));
+        (drawing ? reloads.drawing : reloads.idle).push_back(longest_stop_ms([&] { shown = help.Navigate(copy); }));
         EXPECT_TRUE(shown);
         EXPECT_EQ(help.zoom_label->text(), QStringLiteral("400 %"));
         EXPECT_EQ(help.pdf_view->CurrentPage(), 20 + attempt);
         WaitForPictures(help);
     }
-    std::vector<double> endings;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    TStops endings;
+    for (int attempt = 0; attempt < 2 * kAttempts; ++attempt) {
+        const bool drawing = attempt % 2 == 0;
         auto own = std::make_unique<THelpForm>(services_);
         ShowManual(*own);
         ZoomToTheLargest(*own);
-        start_drawing(*own, 30 + attempt);
-        endings.push_back(longest_stop_ms([&] { own.reset(); }));
+        turn_to(*own, 30 + attempt, drawing);
+        (drawing ? endings.drawing : endings.idle).push_back(longest_stop_ms([&] { own.reset(); }));
     }
     for (const auto& [what, stops] : {std::pair{"a reload", reloads}, std::pair{"the window going", endings}}) {
         std::string all;
-        for (const double stop : stops) {
-            all += std::to_string(stop) + " ms ";
+        for (const auto* times : {&stops.drawing, &stops.idle}) {
+            all += times == &stops.drawing ? "while drawing: " : "; with nothing drawn: ";
+            for (const double stop : *times) {
+                all += std::to_string(stop) + " ms ";
+            }
         }
         RecordProperty(what, all);
-        EXPECT_LT(*std::min_element(stops.begin(), stops.end()), 100.0) << what << ": " << all;
+        const double drawing = *std::min_element(stops.drawing.begin(), stops.drawing.end());
+        const double idle = *std::min_element(stops.idle.begin(), stops.idle.end());
+        EXPECT_LT(drawing, idle + 50.0) << what << ": " << all;
+#if !defined(__SANITIZE_ADDRESS__)
+        EXPECT_LT(drawing, 100.0) << what << ": " << all;
+#endif
     }
 }
 

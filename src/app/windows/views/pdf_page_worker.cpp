@@ -6,7 +6,6 @@
 #include <deque>
 #include <mutex>
 #include <QMetaObject>
-#include <QPainter>
 #include <QPdfDocument>
 #include <QPdfDocumentRenderOptions>
 #include <QPdfLink>
@@ -96,10 +95,22 @@ QImage DrawPagePicture(QPdfDocument& document, const TPagePicture& picture)
     if (drawn.isNull()) {
         return {};
     }
-    QImage on_paper(picture.part.size(), QImage::Format_RGB32);
-    on_paper.fill(Qt::white);
-    QPainter painter(&on_paper);
-    painter.drawImage(0, 0, drawn);
+    // Laid on white here, pixel by pixel: the toolkit's painter would convert a large picture with the threads of
+    // the toolkit's pool, which may be going when this thread ends after the application.
+    if (drawn.format() != QImage::Format_ARGB32) {
+        drawn.convertTo(QImage::Format_ARGB32);
+    }
+    QImage on_paper(drawn.size(), QImage::Format_RGB32);
+    const auto over_white = [](int colour, int alpha) { return (colour * alpha + 255 * (255 - alpha) + 127) / 255; };
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(on_paper.scanLine(y));
+        for (int x = 0; x < drawn.width(); ++x) {
+            const int alpha = qAlpha(from[x]);
+            to[x] = qRgb(over_white(qRed(from[x]), alpha), over_white(qGreen(from[x]), alpha),
+                         over_white(qBlue(from[x]), alpha));
+        }
+    }
     return on_paper;
 }
 

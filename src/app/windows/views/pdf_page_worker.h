@@ -3,10 +3,9 @@
 // rectangles of found places and the boxes of a page's letters. The toolkit's PDF library does one thing at a time
 // for the whole program (it holds a lock while it draws or reads a page); everything the reader view asks of the
 // document is done here, on a copy of the document opened in this thread from the file's bytes, so that the
-// window's thread never waits for a drawing: a page is drawn whole only while its picture is small, else in square
-// parts, each in some tens of milliseconds at most, and the window's own calls to the library (loading a file
-// anew) wait for one such piece at most. The results are handed to the view in its own thread, in the order they
-// are done.
+// window's thread never waits for a drawing: a page is drawn whole only while its picture is small, else in parts,
+// each in some milliseconds, and the window's own calls to the library (loading a file anew) wait for one such
+// piece of work at most. The results are handed to the view in its own thread, in the order they are done.
 #include <QByteArray>
 #include <QImage>
 #include <QList>
