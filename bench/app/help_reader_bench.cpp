@@ -1,8 +1,9 @@
 // The help window on the built user manual: how long its thread stops answering (the longest time between two turns
 // of the event loop, which a timer ticking every millisecond shows) while the window is first opened, while a word
-// is searched and its places stepped through at the largest zoom, and while a one-letter word (thousands of
-// places) is searched and the reader pages down meanwhile; the pages are drawn as the view shows them. Run on the
-// offscreen platform unless a display is named (DISPLAY=:19 on an X server).
+// is searched and its places stepped through at the largest zoom, while a one-letter word (thousands of places) is
+// searched and the reader pages down meanwhile, and while the manual, changed, is loaded anew at the largest zoom
+// with its pages being drawn; the pages are drawn as the view shows them. Run on the offscreen platform unless a
+// display is named (DISPLAY=:19 on an X server).
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -233,6 +235,46 @@ void BM_HelpOneLetterSearchWhilePagingDown(benchmark::State& state)
     state.counters["longest_page_down_ms"] = longest_key_ms;
 }
 BENCHMARK(BM_HelpOneLetterSearchWhilePagingDown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// At 400 %, the manual changed on disk and loaded anew by the help command three times, each time 60 ms after a page
+// not drawn yet was turned to (its small first picture drawn by then, the page at 400 % being drawn): the longest
+// stop of the window, and the longest reload.
+void BM_HelpReloadAtTheLargestZoom(benchmark::State& state)
+{
+    double longest_ms = 0.0;
+    double longest_reload_ms = 0.0;
+    for (auto _ : state) {
+        THelp help;
+        const std::filesystem::path copy = help.folder.filePath(QStringLiteral("manual.pdf")).toStdString();
+        std::filesystem::copy_file(ManualPath(), copy);
+        help.form.Navigate(copy);
+        RunFor(500);
+        while (help.form.zoom_in->isEnabled()) {
+            help.form.zoom_in->trigger();
+        }
+        TurnTo(help.form, 20);
+        RunFor(500);
+        TStallProbe probe;
+        QElapsedTimer clock;
+        clock.start();
+        for (int step = 0; step < 3; ++step) {
+            TurnTo(help.form, 22 + 3 * step);
+            RunFor(60);
+            std::filesystem::last_write_time(copy, std::filesystem::last_write_time(copy) + std::chrono::seconds(5));
+            QElapsedTimer reload;
+            reload.start();
+            help.form.Navigate(copy);
+            longest_reload_ms = std::max(longest_reload_ms, static_cast<double>(reload.nsecsElapsed()) / 1e6);
+            probe.Tick();
+            RunFor(500);
+        }
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        longest_ms = std::max(longest_ms, probe.LongestMs());
+    }
+    state.counters["longest_stall_ms"] = longest_ms;
+    state.counters["longest_reload_ms"] = longest_reload_ms;
+}
+BENCHMARK(BM_HelpReloadAtTheLargestZoom)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

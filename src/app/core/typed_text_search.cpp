@@ -63,6 +63,33 @@ std::size_t PastHyphenation(std::u16string_view text, std::size_t at)
     return at;
 }
 
+// Whether the unit is a letter (Latin, Greek or Cyrillic) or a digit: a unit of a word.
+bool IsLetterOrDigit(char16_t unit)
+{
+    if (unit < 0x80) {
+        return (unit >= u'0' && unit <= u'9') || (unit >= u'A' && unit <= u'Z') || (unit >= u'a' && unit <= u'z');
+    }
+    const bool latin = unit >= 0x00C0 && unit <= 0x024F && unit != 0x00D7 && unit != 0x00F7;
+    const bool greek = unit >= 0x0370 && unit <= 0x03FF && unit != 0x037E && unit != 0x0387;
+    const bool cyrillic = unit >= 0x0400 && unit <= 0x052F && (unit < 0x0482 || unit > 0x0489);
+    return latin || greek || cyrillic;
+}
+
+// The start of the hyphenation point just before `at` (a soft hyphen or the hyphenation hyphen, with the line break
+// after it, right before `at`), after a letter or digit; `at` itself when there is none.
+std::size_t HyphenationBefore(std::u16string_view text, std::size_t at)
+{
+    for (std::size_t hyphen = at; hyphen-- > 1;) {
+        if (text[hyphen] == u'\u00AD' || text[hyphen] == u'\u2010') {
+            return PastHyphenation(text, hyphen) == at && IsLetterOrDigit(text[hyphen - 1]) ? hyphen : at;
+        }
+        if (!IsBlank(text[hyphen])) {
+            return at;
+        }
+    }
+    return at;
+}
+
 // A unit as the search compares it: every blank as a plain blank, ё as е and Ё as Е, the typographic hyphens as
 // the hyphen-minus a reader types.
 char16_t Compared(char16_t unit)
@@ -133,6 +160,68 @@ std::vector<TTextPlace> FindTypedText(std::u16string_view text, std::u16string_v
         }
     }
     return places;
+}
+
+std::u16string PlainText(std::u16string_view text)
+{
+    std::u16string plain;
+    bool blank = false;  // a run of blanks waits to be written as one blank
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const char16_t unit = text[at];
+        // A word hyphenated by the layout goes on past its hyphenation point.
+        if (const std::size_t past = PastHyphenation(text, at); past != at) {
+            at = past;
+            continue;
+        }
+        if (IsBlank(unit)) {
+            blank = true;
+            ++at;
+            continue;
+        }
+        if (blank && !plain.empty()) {
+            plain.push_back(u' ');
+        }
+        blank = false;
+        const char16_t compared = Compared(unit);
+        plain.push_back(compared == u'-' ? compared : unit);
+        ++at;
+        // A compound parted after its own hyphen goes on on the next line.
+        if (compared == u'-') {
+            at = LineBreakRunEnd(text, at);
+        }
+    }
+    return plain;
+}
+
+TTextPlace WordAt(std::u16string_view text, std::size_t index)
+{
+    if (index >= text.size() || !IsLetterOrDigit(text[index])) {
+        return {index, 0};
+    }
+    std::size_t first = index;
+    for (;;) {
+        if (first > 0 && (IsLetterOrDigit(text[first - 1]) || text[first - 1] == u'\u00AD')) {
+            --first;
+        } else if (const std::size_t hyphen = HyphenationBefore(text, first); hyphen != first) {
+            first = hyphen;
+        } else {
+            break;
+        }
+    }
+    while (first < index && !IsLetterOrDigit(text[first])) {
+        ++first;
+    }
+    std::size_t end = index + 1;
+    for (;;) {
+        const std::size_t past = PastHyphenation(text, end);
+        if (past < text.size() && IsLetterOrDigit(text[past])) {
+            end = past + 1;
+        } else {
+            break;
+        }
+    }
+    return {first, end - first};
 }
 
 }  // namespace dorvant

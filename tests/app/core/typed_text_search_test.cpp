@@ -59,5 +59,55 @@ TEST(FindTypedText, ABlankMatchesAnyRunOfBlanksAndYoMatchesYe)
     }
 }
 
+// A part of a page copied reads as the search reads it: hyphenated words whole, a compound parted after its own
+// hyphen joined again, every run of blanks and line breaks one blank; the letters as printed (ё stays ё).
+TEST(PlainText, JoinsHyphenatedWordsAndLinesAsTheSearchReadsThem)
+{
+    const struct {
+        const char* what;
+        std::u16string text;
+        std::u16string plain;
+    } cases[] = {
+        {"lines of a paragraph", u"сечение балки\r\nпо СП\u00A0266", u"сечение балки по СП 266"},
+        {"a word hyphenated at a line's end", u"на опо\u2010\r\nрах балки", u"на опорах балки"},
+        {"a soft hyphen, at a line's end and within a line", u"опо\u00AD\nрах опо\u00ADрах", u"опорах опорах"},
+        {"a compound parted after its own hyphen", u"сталь-\nбетон", u"сталь-бетон"},
+        {"a hyphenation hyphen within a line, as typed", u"Б\u20102", u"Б-2"},
+        {"blanks around left out, ё as printed", u" \n Расчёт\t\n", u"Расчёт"},
+        {"a dash between words stays between blanks", u"балка \u2014\nпролёт", u"балка \u2014 пролёт"},
+        {"blanks only", u" \u00A0\r\n", u""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(PlainText(c.text) == c.plain) << c.what;
+    }
+}
+
+// A double-click takes the word under the pointer: its letters and digits, a word hyphenated at a line's end with
+// both its parts; nothing off a word.
+TEST(WordAt, TakesTheLettersAndDigitsAroundAndBothPartsOfAHyphenatedWord)
+{
+    const std::u16string text = u"по СП\u00A0266, на опо\u2010\r\nрах (Б\u20102)";
+    const struct {
+        const char* what;
+        std::size_t index;
+        TTextPlace word;
+    } cases[] = {
+        {"the first letter of the text", 0, {0, 2}},
+        {"the last letter of a word", 1, {0, 2}},
+        {"a number, before a comma", 7, {6, 3}},
+        {"the first part of a hyphenated word", 14, {14, 9}},
+        {"the second part of a hyphenated word", 21, {14, 9}},
+        {"a letter before a hyphen within a line", 25, {25, 1}},
+        {"a digit after it", 27, {27, 1}},
+        {"a blank", 2, {2, 0}},
+        {"a comma", 9, {9, 0}},
+        {"the hyphenation hyphen", 17, {17, 0}},
+        {"past the end", 40, {40, 0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WordAt(text, c.index), c.word) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace dorvant

@@ -1,26 +1,40 @@
 // The help window as a reader of the built user manual, offscreen: its outline, page turning, zoom, search and the
 // links of the manual's table of contents.
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPdfBookmarkModel>
 #include <QWheelEvent>
 #include <QPdfDocument>
 #include <QPdfSelection>
+#include <QPdfWriter>
+#include <QPainter>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPolygonF>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,7 +61,12 @@ protected:
     THelpForm& OpenManual()
     {
         MakeWindows();
-        THelpForm& help = Windows().HelpForm();
+        return ShowManual(Windows().HelpForm());
+    }
+
+    // The help window given with the built manual loaded and shown, at the size it is made for.
+    THelpForm& ShowManual(THelpForm& help)
+    {
         EXPECT_TRUE(help.Navigate(services_.folders.program / kManualName));
         // The size it is made for (the test platform's screen, narrower, cuts its first width).
         help.resize(help.sizeHint());
@@ -152,6 +171,22 @@ protected:
         return -page_rect.top() / scale;
     }
 
+    // The point of the viewport on the page, in points from the page's top-left corner (off the page if it is).
+    static QPointF PlaceOnPage(THelpForm& help, int page, QPoint viewport_point)
+    {
+        const QRect page_rect = help.pdf_view->PageRect(page);
+        const double scale = page_rect.width() / help.pdf_document->pagePointSize(page).width();
+        return QPointF(viewport_point - page_rect.topLeft()) / scale;
+    }
+
+    // The place on the page (points) in the viewport's coordinates.
+    static QPoint ViewportPoint(THelpForm& help, int page, QPointF place)
+    {
+        const QRect page_rect = help.pdf_view->PageRect(page);
+        const double scale = page_rect.width() / help.pdf_document->pagePointSize(page).width();
+        return page_rect.topLeft() + (place * scale).toPoint();
+    }
+
     // Whether the view shows the outline entry's place at its top: its page from the top edge when the place is
     // in the page's head (a chapter's heading), else the place a little below the view's top edge.
     static void ExpectPlaceAtTop(THelpForm& help, const QModelIndex& entry)
@@ -237,6 +272,20 @@ int PlainPlaces(const QString& page_text, const QString& typed)
     }
     return places;
 }
+
+// Counts the widget's drawings.
+class TPaintCounter : public QObject {
+public:
+    TPaintCounter(QWidget& widget, int& paints) : paints_(paints) { widget.installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        paints_ += event->type() == QEvent::Paint ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int& paints_;
+};
 
 // Whether the colour is the view's dark background around the pages (no page's white, no letter's black).
 bool IsBackground(const QColor& colour, const QColor& background)
@@ -392,7 +441,8 @@ std::size_t HeapInUse()
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();
 #else
-    return mallinfo2().uordblks;
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
 #endif
 }
 
@@ -1004,7 +1054,8 @@ TEST_F(THelpFormTest, TheToolBarKeepsAllItsControlsAtTheLeastWidth)
     help.search_previous->trigger();
     ProcessEvents();
     ASSERT_EQ(help.search_status->text(),
-              QString::number(help.pdf_view->HitCount()) + QStringLiteral(" из ") + QString::number(help.pdf_view->HitCount()));
+              QString::number(help.pdf_view->HitCount()) + QStringLiteral(" из ") +
+                  QString::number(help.pdf_view->HitCount()));
     EXPECT_EQ(help.width(), least);
     EXPECT_EQ(help.minimumWidth(), least);
     for (QWidget* control : std::vector<QWidget*>{help.page_field, help.page_count, help.zoom_label,
@@ -1027,8 +1078,9 @@ TEST_F(THelpFormTest, TheToolBarKeepsAllItsControlsAtTheLeastWidth)
 
 // Fitted to the width, the reader pages down until the line where the page being read is looked for lies on the
 // next page, while the top of the view still shows the page before. Then the zoom goes to its largest, or two Ctrl
-// wheel notches zoom in, or the window is widened: the place at the top stays, and the page the window names is
-// the page at the reading line of the new layout, in sight; the next-page command shows the page after it.
+// wheel notches zoom in about the pointer, or the window is widened: the place at the top (under the pointer) stays,
+// and the page the window names is the page at the reading line of the new layout, in sight; the next-page command
+// shows the page after it.
 TEST_F(THelpFormTest, AZoomOrANewWidthNamesThePageInSight)
 {
     THelpForm& help = OpenManual();
@@ -1043,6 +1095,7 @@ TEST_F(THelpFormTest, AZoomOrANewWidthNamesThePageInSight)
     struct TChange {
         const char* what;
         std::function<void()> change;
+        bool about_the_pointer = false;
     };
     const std::vector<TChange> changes = {
         {"zoomed in to the largest",
@@ -1051,7 +1104,7 @@ TEST_F(THelpFormTest, AZoomOrANewWidthNamesThePageInSight)
                  help.zoom_in->trigger();
              }
          }},
-        {"two Ctrl wheel notches", [&] { notch(), notch(); }},
+        {"two Ctrl wheel notches", [&] { notch(), notch(); }, true},
         {"the window widened", [&] { help.resize(1300, 679); }},
     };
     // How far the reading line lies into the next page (a share of the view's height).
@@ -1070,6 +1123,8 @@ TEST_F(THelpFormTest, AZoomOrANewWidthNamesThePageInSight)
             ASSERT_LT(view.PageRect(19).top(), 0);
             ASSERT_GT(view.PageRect(19).bottom(), 0);
             const double top = TopOfViewOnPage(help, 19);
+            const QPoint pointer = view.viewport()->rect().center();
+            const QPointF pointed = PlaceOnPage(help, 20, pointer);
 
             c.change();
             ProcessEvents();
@@ -1077,8 +1132,11 @@ TEST_F(THelpFormTest, AZoomOrANewWidthNamesThePageInSight)
             const QRect page = view.PageRect(named - 1);
             EXPECT_TRUE(page.intersects(view.viewport()->rect())) << "page " << named << " is not in sight";
             EXPECT_EQ(named - 1, view.CurrentPage());
-            // The place at the top stayed (on page 20, at the largest zoom still).
-            if (view.PageRect(19).top() <= 0 && view.PageRect(19).bottom() > 0) {
+            if (c.about_the_pointer) {
+                // The place under the pointer stayed.
+                EXPECT_LE((ViewportPoint(help, 20, pointed) - pointer).manhattanLength(), 2);
+            } else if (view.PageRect(19).top() <= 0 && view.PageRect(19).bottom() > 0) {
+                // The place at the top stayed (on page 20, at the largest zoom still).
                 EXPECT_NEAR(TopOfViewOnPage(help, 19), top, 2.0);
             }
             help.next_page->trigger();
@@ -1256,6 +1314,504 @@ TEST_F(THelpFormTest, MarksLieOnTheirPlaces)
             }
         }
         EXPECT_GT(compared, word.size() == 1 ? 200 : 0);
+    }
+}
+
+// A large page is drawn in parts. Each part shows the letters where the page drawn whole shows them (the
+// library's drawing of a part of a page scales it otherwise), within half a pixel: the marks and the selection,
+// computed on the whole page, lie on the letters. Held on a page of text at 250 % and at 400 %: each part, the right
+// and bottom ones too, differs from the whole page's pixels there less than from those one pixel off. And the parts
+// join: two parts that overlap (on a page with a picture too, which the library places to a pixel) are the same
+// there.
+TEST_F(THelpFormTest, APageDrawnInPartsIsThePageDrawnWhole)
+{
+    THelpForm& help = OpenManual();
+    QPdfDocument& pdf = *help.pdf_document;
+    // The mean difference of the part's grey from the other picture's, the part laid at `at` of it.
+    const auto difference = [](const QImage& other, const QImage& part, QPoint at) {
+        double sum = 0.0;
+        int count = 0;
+        for (int y = 2; y + 2 < part.height(); y += 2) {
+            if (at.y() + y < 0 || at.y() + y >= other.height()) {
+                continue;
+            }
+            const auto* other_line = reinterpret_cast<const QRgb*>(other.constScanLine(at.y() + y));
+            const auto* part_line = reinterpret_cast<const QRgb*>(part.constScanLine(y));
+            for (int x = 2; x + 2 < part.width(); x += 2) {
+                if (at.x() + x >= 0 && at.x() + x < other.width()) {
+                    sum += std::abs(qGray(other_line[at.x() + x]) - qGray(part_line[x]));
+                    ++count;
+                }
+            }
+        }
+        return count > 0 ? sum / count : 0.0;
+    };
+    const int text_page = 8;
+    ASSERT_TRUE(pdf.getAllText(text_page).text().contains(QStringLiteral("Десятичный разделитель")));
+    for (const double zoom : {2.5, 4.0}) {
+        const QSize size = (pdf.pagePointSize(text_page) * 96.0 / 72.0 * zoom).toSize();
+        ASSERT_GT(static_cast<qint64>(size.width()) * size.height(), kWholePagePixels);
+        const QImage whole = DrawPagePicture(pdf, {text_page, size, QRect(QPoint(0, 0), size)});
+        ASSERT_EQ(whole.size(), size);
+        const std::vector<QRect> parts = PictureParts(size, pdf.pagePointSize(text_page), QRect(QPoint(0, 0), size));
+        ASSERT_GT(parts.size(), 5u);
+        int inked = 0;
+        for (const QRect& part : parts) {
+            SCOPED_TRACE(std::to_string(zoom) + " at " + std::to_string(part.x()) + ", " + std::to_string(part.y()));
+            const QImage drawn = DrawPagePicture(pdf, {text_page, size, part});
+            ASSERT_EQ(drawn.size(), part.size());
+            const double in_place = difference(whole, drawn, part.topLeft());
+            double off = std::numeric_limits<double>::max();
+            for (const QPoint shift : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                off = std::min(off, difference(whole, drawn, part.topLeft() + shift));
+            }
+            // A part with letters on it; a blank one is white only.
+            if (off > 0.5) {
+                ++inked;
+                EXPECT_LT(in_place, off / 2.0);
+            } else {
+                EXPECT_LT(in_place, 0.5);
+            }
+        }
+        EXPECT_GT(inked, 3);
+    }
+    const int picture_page = 19;
+    const QSize size = (pdf.pagePointSize(picture_page) * 96.0 / 72.0 * 4.0).toSize();
+    for (const QRect& part : PictureParts(size, pdf.pagePointSize(picture_page), QRect(QPoint(0, 0), size))) {
+        SCOPED_TRACE("overlapping the part at " + std::to_string(part.x()) + ", " + std::to_string(part.y()));
+        const QRect overlapping = part.translated(part.width() / 3, part.height() / 5);
+        const QImage drawn = DrawPagePicture(pdf, {picture_page, size, part});
+        const QImage other = DrawPagePicture(pdf, {picture_page, size, overlapping});
+        const QPoint at = overlapping.topLeft() - part.topLeft();
+        double off = std::numeric_limits<double>::max();
+        for (const QPoint shift : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            off = std::min(off, difference(drawn, other, at + shift));
+        }
+        EXPECT_LT(difference(drawn, other, at), std::max(off / 10.0, 0.1));
+    }
+}
+
+// Pages of different sizes are laid out each at its own size, as soon as the reading thread has read the sizes
+// (until then every page is laid out at the first page's size); a page turned to meanwhile stays at the top.
+// Fitted to the width, each page is as wide as the view; at a zoom, each page is at the same scale.
+TEST_F(THelpFormTest, PagesOfDifferentSizesAreLaidOutAtTheirOwnSizes)
+{
+    MakeWindows();
+    const auto path = scratch_.Path() / "pages.pdf";
+    const std::vector<QPageSize::PageSizeId> sizes = {QPageSize::A4, QPageSize::A5, QPageSize::A3, QPageSize::A4};
+    const std::vector<QPageLayout::Orientation> orientations = {QPageLayout::Portrait, QPageLayout::Portrait,
+                                                                QPageLayout::Landscape, QPageLayout::Portrait};
+    {
+        QPdfWriter writer(QString::fromStdString(path.string()));
+        writer.setPageLayout(QPageLayout(QPageSize(sizes[0]), orientations[0], QMarginsF()));
+        QPainter painter(&writer);
+        for (std::size_t page = 0; page < sizes.size(); ++page) {
+            if (page > 0) {
+                writer.setPageLayout(QPageLayout(QPageSize(sizes[page]), orientations[page], QMarginsF()));
+                writer.newPage();
+            }
+            painter.drawText(QPointF(200.0, 400.0), QStringLiteral("Страница ") + QString::number(page + 1));
+        }
+    }
+    THelpForm& help = Windows().HelpForm();
+    ASSERT_TRUE(help.Navigate(path));
+    TPdfReaderView& view = *help.pdf_view;
+    view.GoToPage(3);
+    ASSERT_EQ(help.pdf_document->pageCount(), 4);
+    // Pixels per point across and down.
+    const auto scales = [&](int page) {
+        const QSizeF points = help.pdf_document->pagePointSize(page);
+        const QRect rect = view.PageRect(page);
+        return std::pair(rect.width() / points.width(), rect.height() / points.height());
+    };
+    const auto laid_out = [&] {
+        for (int page = 0; page < 4; ++page) {
+            if (std::abs(scales(page).first - scales(page).second) > 0.01) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!laid_out() && std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_TRUE(laid_out());
+    EXPECT_EQ(view.PageRect(3).top(), 0);
+    EXPECT_EQ(view.CurrentPage(), 3);
+    for (int page = 0; page < 4; ++page) {
+        EXPECT_EQ(view.PageRect(page).width(), view.PageRect(0).width()) << page;
+    }
+    help.zoom_out->trigger();
+    for (int page = 0; page < 4; ++page) {
+        EXPECT_NEAR(scales(page).first, scales(0).first, 0.01) << page;
+        EXPECT_NEAR(scales(page).second, scales(0).first, 0.01) << page;
+    }
+    EXPECT_GT(view.PageRect(2).width(), view.PageRect(0).width());
+}
+
+// The text selected on a page and copied: a word double-clicked, a phrase dragged over from its first letter to its
+// last over a line break, a word that the layout hyphenated at a line's end (dragged over, or double-clicked on its
+// second part). The selection is shown (the page under it tinted), Ctrl+C or the context menu's «Копировать» put it
+// on the clipboard as the search reads it (the words parted by a line break with a blank, the hyphenated word
+// whole), and a click elsewhere clears it.
+TEST_F(THelpFormTest, TextIsSelectedAndCopiedAsPlainText)
+{
+    THelpForm& help = OpenManual();
+    TPdfReaderView& view = *help.pdf_view;
+    QWidget& viewport = *view.viewport();
+    const int page = 8;
+    const QString text = help.pdf_document->getAllText(page).text();
+    // A point on the character at the index, a quarter of its width in from its left or right edge.
+    const auto on_letter = [&](int index, bool right) {
+        const QRectF box = help.pdf_document->getSelectionAtIndex(page, index, 1).boundingRectangle();
+        const QRect page_rect = view.PageRect(page);
+        const double scale = page_rect.width() / help.pdf_document->pagePointSize(page).width();
+        const double x = right ? box.right() - box.width() / 4.0 : box.left() + box.width() / 4.0;
+        return page_rect.topLeft() + (QPointF(x, box.center().y()) * scale).toPoint();
+    };
+    const auto wait_for_selection = [&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (view.SelectedText().isEmpty() && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        ProcessEvents();
+    };
+    const auto drag = [&](QPoint from, QPoint to) {
+        QTest::mousePress(&viewport, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(&viewport, (from + to) / 2);
+        QTest::mouseMove(&viewport, to);
+        QTest::mouseRelease(&viewport, Qt::LeftButton, Qt::NoModifier, to);
+        wait_for_selection();
+    };
+    // The share of the area's pixels that the selection tints (blue over the page's white).
+    const auto tinted = [&](const QRect& area) {
+        const QImage image = viewport.grab().toImage();
+        int count = 0;
+        int all = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                count += colour.blue() > colour.red() + 60 ? 1 : 0;
+                ++all;
+            }
+        }
+        return all > 0 ? static_cast<double>(count) / all : 0.0;
+    };
+    const auto copied_with_keys = [&] {
+        QGuiApplication::clipboard()->clear();
+        // The window active again after a context menu.
+        help.activateWindow();
+        view.setFocus();
+        ProcessEvents();
+        QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+        return QGuiApplication::clipboard()->text();
+    };
+    const auto copied_from_menu = [&](QPoint at) {
+        QGuiApplication::clipboard()->clear();
+        QString item;
+        QTimer::singleShot(0, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* action : menu->actions()) {
+                    if (action->text() == QStringLiteral("Копировать") && action->isEnabled()) {
+                        item = action->text();
+                        action->trigger();
+                    }
+                }
+                menu->close();
+            }
+        });
+        QContextMenuEvent menu_event(QContextMenuEvent::Mouse, at, viewport.mapToGlobal(at));
+        QCoreApplication::sendEvent(&viewport, &menu_event);
+        EXPECT_EQ(item, QStringLiteral("Копировать"));
+        return QGuiApplication::clipboard()->text();
+    };
+
+    TypeInto(*help.page_field, QString::number(page + 1));
+    const QRegularExpression parted(QStringLiteral(R"((\p{L}{4,})\r?\n(\p{L}{4,}))"));
+    const QRegularExpression hyphenated(QStringLiteral(R"((\p{L}{3,})\x{2010}\r?\n(\p{L}{3,}))"));
+    const QRegularExpressionMatch phrase = parted.match(text);
+    const QRegularExpressionMatch word = hyphenated.match(text);
+    const auto single = static_cast<int>(text.indexOf(QStringLiteral("разделителем")));
+    ASSERT_TRUE(phrase.hasMatch() && word.hasMatch() && single >= 0) << "the page's words have changed";
+    const auto first = [](const QRegularExpressionMatch& m) { return static_cast<int>(m.capturedStart(1)); };
+    const auto last = [](const QRegularExpressionMatch& m) { return static_cast<int>(m.capturedEnd(2)) - 1; };
+    const QString whole_word = word.captured(1) + word.captured(2);
+    struct TCase {
+        const char* what;
+        std::function<void()> select;
+        QString expected;
+        int from;  // the index of the first letter selected and of the last
+        int to;
+    };
+    const std::vector<TCase> cases = {
+        {"a word double-clicked",
+         [&] {
+             QTest::mouseDClick(&viewport, Qt::LeftButton, Qt::NoModifier, on_letter(single + 4, false));
+             wait_for_selection();
+         },
+         QStringLiteral("разделителем"), single, single + 11},
+        {"a phrase over a line break dragged over",
+         [&] { drag(on_letter(first(phrase), false), on_letter(last(phrase), true)); },
+         phrase.captured(1) + QStringLiteral(" ") + phrase.captured(2), first(phrase), last(phrase)},
+        {"a hyphenated word dragged over", [&] { drag(on_letter(first(word), false), on_letter(last(word), true)); },
+         whole_word, first(word), last(word)},
+        {"a hyphenated word double-clicked on its second part",
+         [&] {
+             QTest::mouseDClick(&viewport, Qt::LeftButton, Qt::NoModifier, on_letter(last(word), false));
+             wait_for_selection();
+         },
+         whole_word, first(word), last(word)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        view.ClearSelection();
+        EXPECT_FALSE(view.copy_action->isEnabled());
+        c.select();
+        EXPECT_EQ(view.SelectedText().toStdString(), c.expected.toStdString());
+        EXPECT_TRUE(view.copy_action->isEnabled());
+        EXPECT_EQ(copied_with_keys().toStdString(), c.expected.toStdString());
+        EXPECT_EQ(copied_from_menu(on_letter(c.from, false)).toStdString(), c.expected.toStdString());
+        // Shown: the first and the last letter selected tinted, a line far below not.
+        for (const int index : {c.from, c.to}) {
+            EXPECT_GT(tinted(QRect(on_letter(index, false), on_letter(index, true)).adjusted(0, -3, 0, 3)), 0.3);
+        }
+        EXPECT_EQ(tinted(QRect(on_letter(single, false), on_letter(single + 11, true)).translated(0, 200)), 0.0);
+    }
+    // A click elsewhere clears the selection.
+    Click(viewport, on_letter(first(phrase), false) + QPoint(0, 120));
+    EXPECT_TRUE(view.SelectedText().isEmpty());
+    EXPECT_FALSE(view.copy_action->isEnabled());
+    EXPECT_EQ(tinted(QRect(on_letter(first(word), false), on_letter(last(word), true))), 0.0);
+}
+
+// Ctrl+wheel zooms about the pointer, as a browser's PDF view does: the place under the pointer stays under it, down
+// and across (across while the page is wider than the view). Ctrl+= zooms in as Ctrl+plus does.
+TEST_F(THelpFormTest, CtrlWheelZoomsAboutThePointerAndCtrlEqualsZoomsIn)
+{
+    THelpForm& help = OpenManual();
+    TPdfReaderView& view = *help.pdf_view;
+    const int page = 11;
+    TypeInto(*help.page_field, QString::number(page + 1));
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + view.PageRect(page).height() / 4);
+    ProcessEvents();
+    const auto notches = [&](QPoint at, int count) {
+        QWheelEvent wheel(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * count), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view.viewport(), &wheel);
+        ProcessEvents();
+    };
+    // The pointer in the lower right of the view, then in its upper left.
+    for (const QPoint pointer : {QPoint(view.viewport()->width() * 3 / 4, view.viewport()->height() * 2 / 3),
+                                 QPoint(view.viewport()->width() / 5, view.viewport()->height() / 6)}) {
+        for (const int count : {2, 1, -1, -2}) {
+            SCOPED_TRACE(std::to_string(count) + " notches at " + std::to_string(pointer.x()) + ", " +
+                         std::to_string(pointer.y()));
+            const QPointF place = PlaceOnPage(help, page, pointer);
+            const double zoom = view.Zoom();
+            notches(pointer, count);
+            EXPECT_NE(view.Zoom(), zoom);
+            EXPECT_EQ(count > 0, view.Zoom() > zoom);
+            const QPoint now = ViewportPoint(help, page, place);
+            EXPECT_NEAR(now.y(), pointer.y(), 2);
+            if (view.PageRect(page).width() > view.viewport()->width()) {
+                EXPECT_NEAR(now.x(), pointer.x(), 2);
+            }
+        }
+    }
+
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::Key_Plus}) {
+        help.fit_width->trigger();
+        const double fitted = view.Zoom();
+        view.setFocus();
+        QTest::keyClick(&view, keys.key(), keys.keyboardModifiers());
+        EXPECT_GT(view.Zoom(), fitted) << QKeySequence(keys).toString().toStdString();
+        EXPECT_EQ(view.zoomMode(), TPdfReaderView::ZoomMode::Custom);
+    }
+}
+
+// What the reader costs the program, also run with twice the pixel density (QT_SCALE_FACTOR=2): the memory it keeps
+// while the manual is read at the largest zoom and after the window is closed, the work it does when left alone, and
+// the stops of the window's thread when the manual is loaded anew or the window goes while a page is drawn.
+class THelpReaderResourcesTest : public THelpFormTest {
+protected:
+    // The device pixels for a pixel of the window: 1, or 2 with QT_SCALE_FACTOR=2.
+    static double PixelRatio(const THelpForm& help) { return help.pdf_view->devicePixelRatioF(); }
+
+    static void ZoomToTheLargest(THelpForm& help)
+    {
+        while (help.zoom_in->isEnabled()) {
+            help.zoom_in->trigger();
+        }
+        ASSERT_EQ(help.zoom_label->text(), QStringLiteral("400 %"));
+    }
+};
+
+constexpr double kMegabyte = 1024.0 * 1024.0;
+
+// Read page by page at 400 %, the manual grows the program by at most 200 MB (400 MB at twice the pixel density);
+// closed, the window keeps at most 30 MB more than the program held before it was first opened.
+TEST_F(THelpReaderResourcesTest, ReadingAtTheLargestZoomKeepsTheMemoryBoundedAndClosingFreesIt)
+{
+    MakeWindows();
+    ProcessEvents();
+    const double before = static_cast<double>(HeapInUse());
+    THelpForm& help = ShowManual(Windows().HelpForm());
+    ZoomToTheLargest(help);
+    double most = 0.0;
+    for (int page = 1; page <= help.pdf_document->pageCount(); ++page) {
+        TypeInto(*help.page_field, QString::number(page));
+        WaitForPictures(help);
+        most = std::max(most, static_cast<double>(HeapInUse()) - before);
+    }
+    const double ratio = PixelRatio(help);
+    RecordProperty("grown_mb", std::to_string(most / kMegabyte));
+    EXPECT_LT(most, (ratio > 1.5 ? 400.0 : 200.0) * kMegabyte) << "at a pixel ratio of " << ratio;
+    help.close();
+    ProcessEvents();
+    const double kept = static_cast<double>(HeapInUse()) - before;
+    RecordProperty("kept_mb", std::to_string(kept / kMegabyte));
+    EXPECT_LT(kept, 30.0 * kMegabyte) << "at a pixel ratio of " << ratio;
+}
+
+// Once the pages in sight (and those near it, as far as the room kept allows) are drawn, a window left alone draws
+// nothing more and its reading thread rests: no picture comes, the view is not drawn again, the program takes no
+// time. At 400 % with a page's foot just above the view's foot, after pages enough have been read for pictures to
+// be dropped, the pictures of the page being read, of the next one and of those near sight are all kept (at twice
+// the pixel density they took more than the room kept for all pictures once, and threw each other out without end;
+// and pictures near sight, once drawn, have thrown each other out too).
+TEST_F(THelpReaderResourcesTest, AWindowLeftAloneDoesNoWork)
+{
+    THelpForm& help = OpenManual();
+    TPdfReaderView& view = *help.pdf_view;
+    struct TState {
+        const char* what;
+        std::function<void()> set;
+    };
+    const std::vector<TState> states = {
+        {"fitted to the width", [&] { help.fit_width->trigger(); }},
+        {"at 400 %, after reading fifteen pages, a page's foot just above the view's foot",
+         [&] {
+             // The pages read fill the room kept for pictures: pictures are dropped from now on.
+             ZoomToTheLargest(help);
+             for (int page = 5; page <= 20; ++page) {
+                 TypeInto(*help.page_field, QString::number(page));
+                 WaitForPictures(help);
+             }
+             TypeInto(*help.page_field, QStringLiteral("21"));
+             QScrollBar& bar = *view.verticalScrollBar();
+             bar.setValue(bar.value() + view.PageRect(20).bottom() - view.viewport()->height() + 12);
+         }},
+        {"at 400 %, scrolled across to the page's right edge",
+         [&] { view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum()); }},
+    };
+    int paints = 0;
+    TPaintCounter counter(*view.viewport(), paints);
+    for (const TState& state : states) {
+        SCOPED_TRACE(state.what);
+        state.set();
+        WaitForPictures(help);
+        // What was asked for near sight comes in too.
+        QTest::qWait(1000);
+        paints = 0;
+        const std::clock_t start = std::clock();
+        QEventLoop idle;
+        QTimer::singleShot(1500, &idle, &QEventLoop::quit);
+        idle.exec();
+        const double busy_s = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        EXPECT_EQ(paints, 0);
+        EXPECT_LT(busy_s, 0.1);
+        EXPECT_TRUE(view.PicturesComplete());
+    }
+}
+
+// A reload of a changed manual (the help command) or the window going, while a page is drawn at 400 %, stops the
+// window's thread no longer than when nothing is drawn but for one part of a page (tens of milliseconds in this
+// build): it never waits for a whole page's drawing (the reading thread draws a large page in parts, and closes its
+// document when it has done with the part in hand, or after the window has gone). Without the sanitizers the stop is
+// under 0.1 s; their build makes the library's own loading several times slower (its every allocation checked), so
+// that there the stop is held against the same call with nothing drawn. The best of five of each, as other tests
+// share the machine and slow it down.
+TEST_F(THelpReaderResourcesTest, AReloadOrTheWindowGoingWhileAPageIsDrawnDoesNotStopTheWindow)
+{
+    THelpForm& help = OpenManual();
+    const auto copy = scratch_.Path() / kManualName;
+    std::filesystem::copy_file(services_.folders.program / kManualName, copy);
+    ASSERT_TRUE(help.Navigate(copy));
+    ZoomToTheLargest(help);
+    WaitForPictures(help);
+    // Turns to a page not drawn yet and lets the view ask for its parts: the reading thread starts on them; or lets
+    // the reading thread finish whatever it was asked.
+    const auto turn_to = [](THelpForm& form, int page, bool drawing) {
+        form.pdf_view->GoToPage(page);
+        ProcessEvents();
+        if (drawing) {
+            EXPECT_FALSE(form.pdf_view->PicturesComplete());
+            QTest::qSleep(5);
+        } else {
+            WaitForPictures(form);
+            QTest::qWait(500);
+        }
+    };
+    // The longest stop of the window's thread while the call runs and for a while after it.
+    const auto longest_stop_ms = [](const std::function<void()>& call) {
+        QElapsedTimer clock;
+        clock.start();
+        call();
+        double longest = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        clock.restart();
+        QTimer ticks;
+        ticks.setTimerType(Qt::PreciseTimer);
+        ticks.setInterval(1);
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            longest = std::max(longest, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+            clock.restart();
+        });
+        ticks.start();
+        QTest::qWait(300);
+        return longest;
+    };
+    constexpr int kAttempts = 5;
+    struct TStops {
+        std::vector<double> drawing;
+        std::vector<double> idle;
+    };
+    TStops reloads;
+    for (int attempt = 0; attempt < 2 * kAttempts; ++attempt) {
+        const bool drawing = attempt % 2 == 0;
+        turn_to(help, 20 + attempt, drawing);
+        std::filesystem::last_write_time(copy, std::filesystem::last_write_time(copy) + std::chrono::seconds(5));
+        bool shown = false;
+        (drawing ? reloads.drawing : reloads.idle).push_back(longest_stop_ms([&] { shown = help.Navigate(copy); }));
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(help.zoom_label->text(), QStringLiteral("400 %"));
+        EXPECT_EQ(help.pdf_view->CurrentPage(), 20 + attempt);
+        WaitForPictures(help);
+    }
+    TStops endings;
+    for (int attempt = 0; attempt < 2 * kAttempts; ++attempt) {
+        const bool drawing = attempt % 2 == 0;
+        auto own = std::make_unique<THelpForm>(services_);
+        ShowManual(*own);
+        ZoomToTheLargest(*own);
+        turn_to(*own, 30 + attempt, drawing);
+        (drawing ? endings.drawing : endings.idle).push_back(longest_stop_ms([&] { own.reset(); }));
+    }
+    for (const auto& [what, stops] : {std::pair{"a reload", reloads}, std::pair{"the window going", endings}}) {
+        std::string all;
+        for (const auto* times : {&stops.drawing, &stops.idle}) {
+            all += times == &stops.drawing ? "while drawing: " : "; with nothing drawn: ";
+            for (const double stop : *times) {
+                all += std::to_string(stop) + " ms ";
+            }
+        }
+        RecordProperty(what, all);
+        const double drawing = *std::min_element(stops.drawing.begin(), stops.drawing.end());
+        const double idle = *std::min_element(stops.idle.begin(), stops.idle.end());
+        EXPECT_LT(drawing, idle + 50.0) << what << ": " << all;
+#if !defined(__SANITIZE_ADDRESS__)
+        EXPECT_LT(drawing, 100.0) << what << ": " << all;
+#endif
     }
 }
 

@@ -105,9 +105,8 @@ THelpForm::THelpForm(TServices& services) : QWidget(nullptr), services_(services
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    pdf_document = Named(new QPdfDocument(this), "pdf_document");
     pdf_view = Named(new TPdfReaderView(this), "pdf_view");
-    pdf_view->setDocument(pdf_document);
+    pdf_document = pdf_view->document();
 
     MakeToolBar();
     MakeOutline();
@@ -192,7 +191,10 @@ void THelpForm::MakeToolBar()
     fit_width = action("fit_width", TGlyph::fit_width, QStringLiteral("По ширине страницы"));
     fit_width->setCheckable(true);
     zoom_out->setShortcut(QKeySequence::ZoomOut);
-    zoom_in->setShortcut(QKeySequence::ZoomIn);
+    // Ctrl+plus, and Ctrl+= (the plus's key without Shift), as in a browser.
+    QList<QKeySequence> zoom_in_keys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+    zoom_in_keys.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    zoom_in->setShortcuts(zoom_in_keys);
     connect(zoom_out, &QAction::triggered, this, [this] { pdf_view->ZoomOut(); });
     connect(zoom_in, &QAction::triggered, this, [this] { pdf_view->ZoomIn(); });
     connect(fit_width, &QAction::triggered, this, [this] { pdf_view->FitWidth(); });
@@ -283,14 +285,10 @@ void THelpForm::MakeOutline()
     outline_view->setVisible(false);
 }
 
-void THelpForm::ReadOutline(const std::filesystem::path& path)
+void THelpForm::ReadOutline(const QByteArray& file)
 {
-    std::vector<TPdfOutlineEntry> entries;
-    QFile file(ToQString(path.string()));
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        entries = ReadPdfOutline(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    }
+    const std::vector<TPdfOutlineEntry> entries =
+        ReadPdfOutline(std::string_view(file.constData(), static_cast<std::size_t>(file.size())));
     // The entries under their parents: the last entry of each depth so far is the parent of the next one deeper.
     outline->clear();
     std::vector<QStandardItem*> parents{outline->invisibleRootItem()};
@@ -339,8 +337,9 @@ void THelpForm::FollowReading()
         if (page < 0 || !TPdfReaderView::PlaceIsRead(page, place, *reading)) {
             continue;
         }
-        const bool later = !read.isValid() || page > read_page ||
-                           (page == read_page && !TPdfReaderView::PlaceIsRead(page, place, {read_page, read_place.y()}));
+        const bool later =
+            !read.isValid() || page > read_page ||
+            (page == read_page && !TPdfReaderView::PlaceIsRead(page, place, {read_page, read_place.y()}));
         const bool same = read.isValid() && page == read_page &&
                           TPdfReaderView::PlaceIsRead(page, place, {read_page, read_place.y()}) &&
                           TPdfReaderView::PlaceIsRead(read_page, read_place, {page, place.y()});
@@ -361,8 +360,6 @@ void THelpForm::FollowReading()
 
 THelpForm::~THelpForm()
 {
-    // The view stops reading the document before the document goes.
-    pdf_view->setDocument(nullptr);
     // The controls and models go after this window's own part: what they signal on their way out (a closed
     // document, an emptied outline) must not reach it.
     for (QObject* child : findChildren<QObject*>()) {
@@ -460,16 +457,18 @@ bool THelpForm::Navigate(const std::filesystem::path& path)
         const int page = pdf_view->CurrentPage();
         search_field->clear();
         pages_stamp_ = {};
-        const QPdfDocument::Error error = pdf_document->load(ToQString(path.string()));
-        if (error != QPdfDocument::Error::None || pdf_document->pageCount() < 1) {
+        // The file is read once: the pages and the outline from the same bytes.
+        QFile file(ToQString(path.string()));
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (bytes.isEmpty() || !pdf_view->Load(bytes) || pdf_document->pageCount() < 1) {
             // An empty view would look as if the manual had nothing to say: the user is told instead.
-            pdf_document->close();
+            pdf_view->Close();
             hide();
             services_.messages.Show(kHelpCaption, kManualMissingText + path.string(), MessageIcon::error);
             return false;
         }
         pages_stamp_ = stamp;
-        ReadOutline(path);
+        ReadOutline(bytes);
         pdf_view->GoToPage(std::min(page, pdf_document->pageCount() - 1));
     }
     // Shown as it was left; a minimized window comes back at its size, a closed one at its place and size (and

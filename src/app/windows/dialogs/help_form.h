@@ -66,7 +66,7 @@ public:
     QTreeView* outline_view = nullptr;
     QStandardItemModel* outline = nullptr;  // the manual's outline, read from the file with its pages
     TPdfReaderView* pdf_view = nullptr;
-    QPdfDocument* pdf_document = nullptr;
+    QPdfDocument* pdf_document = nullptr;  // the view's document
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -81,8 +81,8 @@ private:
     void ShowHits();
     // The window's least width is the tool bar's whole width, so that none of its controls is pushed off it.
     void FitToolBar();
-    // Reads the outline of the file (none when it has none or cannot be read).
-    void ReadOutline(const std::filesystem::path& path);
+    // Reads the outline of the file's bytes (none when it has none or cannot be read).
+    void ReadOutline(const QByteArray& file);
     // The outline's entry of the section being read is highlighted: the last heading at or above the reading line.
     void FollowReading();
 

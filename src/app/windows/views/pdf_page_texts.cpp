@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStringView>
 #include <algorithm>
+#include <utility>
 
 #include "app/core/typed_text_search.h"
 
@@ -83,6 +84,39 @@ void WidenToBands(std::vector<TPdfContentsLine>& lines, const std::vector<std::s
 
 }  // namespace
 
+bool HasNoBox(QChar c)
+{
+    return c.isSpace() || c == QChar(0x00AD);
+}
+
+QList<QRectF> LineMarks(const QString& text, const std::vector<std::optional<QRectF>>& boxes, int index, int length,
+                        bool* every_box)
+{
+    // A box whose middle lies above or below the line so far starts the next line.
+    QList<QRectF> lines;
+    bool every = true;
+    const qsizetype end = std::min({static_cast<qsizetype>(index) + length, text.size(),
+                                    static_cast<qsizetype>(boxes.size())});
+    for (qsizetype i = std::max(index, 0); i < end; ++i) {
+        if (HasNoBox(text[i])) {
+            continue;
+        }
+        const std::optional<QRectF>& box = boxes[static_cast<std::size_t>(i)];
+        if (!box) {
+            every = false;
+        } else if (lines.isEmpty() || box->center().y() < lines.back().top() ||
+                   box->center().y() > lines.back().bottom()) {
+            lines.push_back(*box);
+        } else {
+            lines.back() |= *box;
+        }
+    }
+    if (every_box != nullptr) {
+        *every_box = every;
+    }
+    return lines;
+}
+
 void TPdfPageTexts::Clear(int pages)
 {
     pages_.assign(static_cast<std::size_t>(std::max(pages, 0)), std::nullopt);
@@ -94,7 +128,7 @@ void TPdfPageTexts::Store(int page, const QString& text, const QList<QPolygonF>&
         return;
     }
     // The lines' areas come from the page's runs of text, read with its text.
-    TPage read{text, Folded(text), Rows(runs)};
+    TPage read{text, Folded(text), Rows(runs), {}, {}};
     if (read.line_areas.size() != TextLines(read.text).size()) {
         read.line_areas.clear();
     }
@@ -155,11 +189,109 @@ std::vector<TPdfContentsLine> TPdfPageTexts::ContentsLines(int page) const
         }
         const auto first = static_cast<int>(text_lines[i].index + match.capturedStart(1));
         const auto last = static_cast<int>(text_lines[i].index + match.capturedEnd(2));
-        lines.push_back({{page, first, last - first}, match.captured(1), match.captured(2).toInt(), read.line_areas[i]});
+        lines.push_back(
+            {{page, first, last - first}, match.captured(1), match.captured(2).toInt(), read.line_areas[i]});
         rows.push_back(i);
     }
     WidenToBands(lines, rows);
     return lines;
+}
+
+void TPdfPageTexts::StoreBoxes(int page, std::vector<std::optional<QRectF>> boxes)
+{
+    if (!IsRead(page)) {
+        return;
+    }
+    TPage& read = *pages_[static_cast<std::size_t>(page)];
+    boxes.resize(static_cast<std::size_t>(read.text.size()));
+    read.boxed_lines.clear();
+    for (const TPdfTextSpan& line : TextLines(read.text)) {
+        TBoxedLine boxed{-1, -1, {}};
+        for (int i = line.index; i < line.index + line.length; ++i) {
+            if (const std::optional<QRectF>& box = boxes[static_cast<std::size_t>(i)]; box && !HasNoBox(read.text[i])) {
+                boxed.first = boxed.first < 0 ? i : boxed.first;
+                boxed.end = i + 1;
+                boxed.area |= *box;
+            }
+        }
+        if (boxed.first >= 0) {
+            read.boxed_lines.push_back(boxed);
+        }
+    }
+    read.boxes = std::move(boxes);
+}
+
+bool TPdfPageTexts::HasBoxes(int page) const
+{
+    return IsRead(page) && !pages_[static_cast<std::size_t>(page)]->boxes.empty();
+}
+
+const TPdfPageTexts::TBoxedLine* TPdfPageTexts::LineAt(int page, QPointF point) const
+{
+    if (!HasBoxes(page)) {
+        return nullptr;
+    }
+    // The distance from the point to a line's area, down first, then across.
+    const auto distance = [point](const QRectF& area) {
+        const double down = std::max({area.top() - point.y(), point.y() - area.bottom(), 0.0});
+        const double across = std::max({area.left() - point.x(), point.x() - area.right(), 0.0});
+        return std::pair(down, across);
+    };
+    const TBoxedLine* nearest = nullptr;
+    for (const TBoxedLine& line : pages_[static_cast<std::size_t>(page)]->boxed_lines) {
+        if (nearest == nullptr || distance(line.area) < distance(nearest->area)) {
+            nearest = &line;
+        }
+    }
+    return nearest;
+}
+
+int TPdfPageTexts::CaretAt(int page, QPointF point) const
+{
+    const TBoxedLine* line = LineAt(page, point);
+    if (line == nullptr) {
+        return 0;
+    }
+    const TPage& read = *pages_[static_cast<std::size_t>(page)];
+    for (int i = line->first; i < line->end; ++i) {
+        const std::optional<QRectF>& box = read.boxes[static_cast<std::size_t>(i)];
+        if (box && !HasNoBox(read.text[i]) && point.x() < box->center().x()) {
+            return i;
+        }
+    }
+    return line->end;
+}
+
+int TPdfPageTexts::CharacterAt(int page, QPointF point) const
+{
+    const TBoxedLine* line = LineAt(page, point);
+    if (line == nullptr) {
+        return -1;
+    }
+    const TPage& read = *pages_[static_cast<std::size_t>(page)];
+    int nearest = line->first;
+    double nearest_distance = -1.0;
+    for (int i = line->first; i < line->end; ++i) {
+        const std::optional<QRectF>& box = read.boxes[static_cast<std::size_t>(i)];
+        if (!box || HasNoBox(read.text[i])) {
+            continue;
+        }
+        const double distance = std::max({box->left() - point.x(), point.x() - box->right(), 0.0});
+        if (nearest_distance < 0.0 || distance < nearest_distance) {
+            nearest = i;
+            nearest_distance = distance;
+        }
+    }
+    return nearest;
+}
+
+QList<QRectF> TPdfPageTexts::Marks(int page, int index, int length) const
+{
+    if (!HasBoxes(page)) {
+        return {};
+    }
+    const TPage& read = *pages_[static_cast<std::size_t>(page)];
+    return LineMarks(read.text, read.boxes, index, length);
 }
 
 }  // namespace dorvant

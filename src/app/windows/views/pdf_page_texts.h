@@ -1,8 +1,9 @@
 #pragma once
 // The texts of a PDF document's pages as they are read (away from the window's thread, see TPdfPageWorker) and
-// kept: a typed text looked up on a page, and the lines of a printed table of contents
-// ("Расчёт и результаты ........ 24") with their places.
+// kept: a typed text looked up on a page, the lines of a printed table of contents ("Расчёт и результаты ........
+// 24") with their places, and the boxes of a page's characters, for a selection of its text.
 #include <QList>
+#include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
@@ -31,6 +32,16 @@ struct TPdfContentsLine {
     QRectF area;
 };
 
+// A character whose place needs no box of its own (a blank, a line break, a soft hyphen): the mark of a line spans
+// the blanks between its letters.
+bool HasNoBox(QChar c);
+
+// The marks of a piece of a page's text (from the index, of the length) over the boxes of its characters (by
+// character of the text; in points on the page): a rectangle for each line, the boxes of the characters on it joined.
+// Whether every character of the piece that needs a box has one goes to `every_box`.
+QList<QRectF> LineMarks(const QString& text, const std::vector<std::optional<QRectF>>& boxes, int index, int length,
+                        bool* every_box = nullptr);
+
 class TPdfPageTexts {
 public:
     // Forgets what was read: the document, of so many pages, was loaded anew (or closed: none).
@@ -56,14 +67,40 @@ public:
     // rows as its lines do (raised or lowered letters, text beside text) has none that can be followed.
     std::vector<TPdfContentsLine> ContentsLines(int page) const;
 
+    // Keeps the boxes of a kept page's characters (by character of its text, in points on the page; a character
+    // the library gave no box has none).
+    void StoreBoxes(int page, std::vector<std::optional<QRectF>> boxes);
+    // Whether the page's boxes have been kept.
+    bool HasBoxes(int page) const;
+    // Where a selection's end at the point (points on the page) falls, as the index of the character after it: in
+    // the line of text at the point's height, or the nearest line (of two beside each other, the nearer across),
+    // before the first character whose middle lies right of the point, else after the line's last character. 0 on a
+    // page with no boxed character; the page's boxes must have been kept.
+    int CaretAt(int page, QPointF point) const;
+    // The character at the point, or the nearest one in that line; -1 on a page with no boxed character.
+    int CharacterAt(int page, QPointF point) const;
+    // The marks of a piece of the page's text, a rectangle for each line (see LineMarks); none without its boxes.
+    QList<QRectF> Marks(int page, int index, int length) const;
+
 private:
+    // A line of the text (between line breaks) with its boxed characters and their area.
+    struct TBoxedLine {
+        int first = 0;  // the index of its first boxed character
+        int end = 0;    // past its last boxed character
+        QRectF area;
+    };
     struct TPage {
         QString text;
         std::u16string folded;  // the text with each unit's letter case folded, index for index
         // The areas of the text's lines that hold more than blanks, in their order; empty when the page's runs of
         // text do not fall into as many rows.
         std::vector<QRectF> line_areas;
+        std::vector<std::optional<QRectF>> boxes;  // by character; empty until read
+        std::vector<TBoxedLine> boxed_lines;
     };
+
+    // The line of boxed characters at the point or nearest it; none on a page with none.
+    const TBoxedLine* LineAt(int page, QPointF point) const;
 
     std::vector<std::optional<TPage>> pages_;  // by page, filled as the pages are read
 };

@@ -1,224 +1,448 @@
 #include "app/windows/views/pdf_page_worker.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <QMetaObject>
-#include <QPainter>
 #include <QPdfDocument>
+#include <QPdfDocumentRenderOptions>
 #include <QPdfLink>
 #include <QPdfSearchModel>
 #include <QPdfSelection>
 #include <QThread>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <set>
 #include <utility>
 
 namespace dorvant {
+
 namespace {
 
-// A character whose place needs no rectangle of its own: the mark of a line spans the blanks between its letters.
-bool IsBlank(QChar c)
+// The scale (pixels across the whole page) at which the library is asked for a part of the page `part_px` pixels
+// wide, so that it draws the part at the scale of the whole page `pixels` wide. The library draws a part of a page
+// W points wide, asked for at S pixels across the page in a picture w pixels wide, at S / W × ⌊W⌋ / W × w / (w + 1)
+// pixels a point (measured on the manual's pages against the whole page's drawing), and likewise down.
+double AskedScale(int pixels, double page_pt, int part_px)
 {
-    return c.isSpace() || c == QChar(0x00AD);
+    return pixels * page_pt / std::floor(page_pt) * (part_px + 1.0) / part_px;
+}
+
+// The side of a page's parts, across or down: the one from 384 to 768 pixels whose asked scale is nearest a whole
+// number of pixels (the library takes a whole number), of those as near as 512 pixels. (The range holds a whole
+// number for any page drawn in parts, 1 000 pixels wide at least.)
+int PartSide(int pixels, double page_pt)
+{
+    constexpr int kLeast = 384;
+    constexpr int kMost = 768;
+    constexpr int kUsual = 512;
+    int best = kUsual;
+    double best_error = 1.0;
+    for (int side = kLeast; side <= kMost; ++side) {
+        const double asked = AskedScale(pixels, page_pt, side);
+        const double error = std::abs(asked - std::round(asked));
+        if (error < best_error - 1e-9 ||
+            (error < best_error + 1e-9 && std::abs(side - kUsual) < std::abs(best - kUsual))) {
+            best = side;
+            best_error = error;
+        }
+    }
+    return best;
 }
 
 }  // namespace
 
-// The rectangles of the places on a page, read in steps of one reading of the page's letters each. Reading one
-// place's rectangles costs a reading of the page's letters (some milliseconds, tens on a dense page); a short word
-// has hundreds of places on a page. The library's search, though, gives the rectangles of every place of a text on a
-// page from one reading: each letter that the places hold is searched for once, which gives every letter of that
-// kind on the page its box, and a place is marked over its letters' boxes, line by line. The places are read one by
-// one instead when they are fewer than their kinds of letters, and so is a place whose letters the search does not
-// count as the text does.
-struct TPdfPageWorker::TRectanglesJob {
-    quint64 ticket = 0;
+std::vector<QRect> PictureParts(QSize size, QSizeF page_pt, const QRect& area)
+{
+    const QRect whole(QPoint(0, 0), size);
+    const QRect wanted = area.intersected(whole);
+    if (wanted.isEmpty()) {
+        return {};
+    }
+    if (static_cast<qint64>(size.width()) * size.height() <= kWholePagePixels || page_pt.width() < 1.0 ||
+        page_pt.height() < 1.0) {
+        return {whole};
+    }
+    const int across = PartSide(size.width(), page_pt.width());
+    const int down = PartSide(size.height(), page_pt.height());
+    std::vector<QRect> parts;
+    for (int y = wanted.top() / down * down; y <= wanted.bottom(); y += down) {
+        for (int x = wanted.left() / across * across; x <= wanted.right(); x += across) {
+            parts.emplace_back(x, y, across, down);
+        }
+    }
+    return parts;
+}
+
+QImage DrawPagePicture(QPdfDocument& document, const TPagePicture& picture)
+{
+    QImage drawn;
+    const QSizeF points = document.pagePointSize(picture.page);
+    if (picture.part == QRect(QPoint(0, 0), picture.size) || points.width() < 1.0 || points.height() < 1.0) {
+        drawn = document.render(picture.page, picture.size);
+    } else {
+        QPdfDocumentRenderOptions options;
+        options.setScaledSize(
+            QSize(static_cast<int>(std::lround(AskedScale(picture.size.width(), points.width(), picture.part.width()))),
+                  static_cast<int>(
+                      std::lround(AskedScale(picture.size.height(), points.height(), picture.part.height())))));
+        options.setScaledClipRect(picture.part);
+        drawn = document.render(picture.page, picture.part.size(), options);
+    }
+    if (drawn.isNull()) {
+        return {};
+    }
+    // Laid on white here, pixel by pixel: the toolkit's painter would convert a large picture with the threads of
+    // the toolkit's pool, which may be going when this thread ends after the application.
+    if (drawn.format() != QImage::Format_ARGB32) {
+        drawn.convertTo(QImage::Format_ARGB32);
+    }
+    QImage on_paper(drawn.size(), QImage::Format_RGB32);
+    const auto over_white = [](int colour, int alpha) { return (colour * alpha + 255 * (255 - alpha) + 127) / 255; };
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(on_paper.scanLine(y));
+        for (int x = 0; x < drawn.width(); ++x) {
+            const int alpha = qAlpha(from[x]);
+            to[x] = qRgb(over_white(qRed(from[x]), alpha), over_white(qGreen(from[x]), alpha),
+                         over_white(qBlue(from[x]), alpha));
+        }
+    }
+    return on_paper;
+}
+
+// Boxes of a page's letters, read in steps of one reading of the page's letters each. A reading of the page's
+// letters costs some milliseconds, tens on a dense page. The library's search gives the box of every letter of one
+// kind on a page from one reading: each kind of letter is searched for once.
+//
+// For the rectangles of found places (a short word has hundreds of places on a page, and reading one place's
+// rectangles costs a reading of the page's letters), the kinds of letters that the places hold are searched for,
+// and a place is marked over its letters' boxes, line by line; the places are read one by one instead when they are
+// fewer than their kinds of letters, and so is a place whose letters the search does not count as the text does.
+// For a selection of the page's text, every kind of letter on it is searched for.
+struct TPdfPageWorker::TLettersJob {
+    enum class Kind { rectangles, boxes };
+    Kind kind = Kind::rectangles;
+    quint64 ticket = 0;  // of the rectangles
     int page = 0;
     QString text;
-    std::vector<TPdfTextSpan> places;
-    std::vector<QChar> letters;                  // the kinds of letters still to search for (case folded)
-    std::vector<std::optional<QRectF>> boxes;    // by character of the text, where searched
+    std::vector<TPdfTextSpan> places;                      // whose rectangles are read
+    std::vector<QChar> letters;                            // the kinds of letters still to search for (case folded)
+    std::vector<std::optional<QRectF>> boxes;              // by character of the text, where searched
     std::vector<std::optional<QList<QRectF>>> rectangles;  // by place
-    std::size_t next_place = 0;                  // the next place to read on its own
+    std::size_t next_place = 0;                            // the next place to read on its own
     bool planned = false;
 
-    // One step: a kind of letter searched for, or one place read on its own. Whether every place is read.
-    bool Step(QPdfDocument& document, QPdfSearchModel& search);
+    // One step: a kind of letter searched for, or one place read on its own. Whether the job is done.
+    bool Step(QPdfDocument& document);
     // The places' rectangles, once every place is read.
     std::vector<QList<QRectF>> TakeRectangles();
 
 private:
-    // The kinds of letters to search for, when they are fewer than the places.
+    // The kinds of letters to search for.
     void Plan();
-    void SearchLetter(QPdfSearchModel& search);
-    // The marks of the places whose letters all have boxes, a rectangle for each line.
+    void SearchLetter(QPdfDocument& document);
+    // The marks of the places whose letters all have boxes.
     void MarkSearchedPlaces();
     void ReadNextPlace(QPdfDocument& document);
 };
 
 struct TPdfPageWorker::TJob {
-    enum class Kind { picture, text, rectangles };
+    enum class Kind { picture, text, letters };
     Kind kind = Kind::picture;
     TPagePicture picture;
     int page = 0;
-    std::shared_ptr<TRectanglesJob> rectangles;
+    std::shared_ptr<TLettersJob> letters;
 };
 
+struct TPdfPageWorker::TState {
+    TState(QObject& owner, THandlers with) : context(owner), handlers(std::move(with)) {}
+
+    // The next piece of work by need: pictures in sight, rectangles, boxes, texts, pictures near sight. Under the
+    // lock.
+    std::optional<TJob> TakeJob();
+    // Does the piece of work on the document: its result, none when it has steps left (or gave nothing).
+    std::function<void()> Do(TJob& job, QPdfDocument& document);
+    // Hands the result over to the context's thread, unless another document has been set (or what was asked
+    // dropped) by then, or the worker has gone. Under the lock.
+    void Hand(const std::shared_ptr<TState>& self, quint64 of_generation, std::function<void()> result);
+    // Drops whatever was asked, and the results not yet handed over. Under the lock.
+    void DropAll();
+    // Puts the rectangles or boxes job among those of its kind asked for (at the front: first), unless the same is
+    // in hand or waits already (then moved to the front: first). Whether it was put. Under the lock.
+    template <class Same>
+    bool Ask(std::deque<std::shared_ptr<TLettersJob>>& asked, std::shared_ptr<TLettersJob> job, bool first,
+             Same same)
+    {
+        if (letters_in_hand != nullptr && same(*letters_in_hand)) {
+            return false;
+        }
+        if (const auto waiting = std::find_if(asked.begin(), asked.end(), [&](const auto& a) { return same(*a); });
+            waiting != asked.end()) {
+            if (first) {
+                std::rotate(asked.begin(), waiting, std::next(waiting));
+            }
+            return false;
+        }
+        if (first) {
+            asked.push_front(std::move(job));
+        } else {
+            asked.push_back(std::move(job));
+        }
+        return true;
+    }
+
+    QObject& context;
+    const THandlers handlers;
+    // The generation whose results are handed over, as the context's thread knows it (0 once the worker has gone).
+    // Read and written in the context's thread only.
+    quint64 handed_generation = 1;
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    QByteArray file;         // the document to read
+    quint64 documents = 0;   // counts the documents set: the reading thread opens each
+    quint64 generation = 1;  // counts the documents set and the drops: results of an earlier one are dropped
+    bool stopping = false;
+    std::optional<TPagePicture> picture_in_hand;
+    std::shared_ptr<TLettersJob> letters_in_hand;  // rectangles or boxes: dropped ones are not taken up again
+    std::deque<TPagePicture> pictures_in_sight;
+    std::deque<TPagePicture> pictures_near;
+    std::deque<int> texts;
+    std::deque<std::shared_ptr<TLettersJob>> rectangles;
+    std::deque<std::shared_ptr<TLettersJob>> boxes;
+};
+
+namespace {
+
+// Keeps a reading thread that its worker has left until the thread ends, then deletes it; a child of the
+// application, which waits for the thread when the application goes first.
+class TThreadReaper final : public QObject {
+public:
+    TThreadReaper(QThread* thread, QObject* application) : QObject(application), thread_(thread)
+    {
+        connect(thread, &QThread::finished, this, [this] { deleteLater(); });
+        if (thread->isFinished()) {
+            deleteLater();
+        }
+    }
+    ~TThreadReaper() override
+    {
+        thread_->wait();
+        delete thread_;
+    }
+    TThreadReaper(const TThreadReaper&) = delete;
+    TThreadReaper& operator=(const TThreadReaper&) = delete;
+
+private:
+    QThread* thread_;
+};
+
+}  // namespace
+
 TPdfPageWorker::TPdfPageWorker(QObject& context, THandlers handlers)
-    : context_(context), handlers_(std::move(handlers))
+    : state_(std::make_shared<TState>(context, std::move(handlers)))
 {
-    // A thread of the toolkit's own: the library's search model made in it may set timers (which never fire here).
-    thread_ = QThread::create([this] { Run(); });
+    thread_ = QThread::create([state = state_] { Run(state); });
     thread_->start();
 }
 
 TPdfPageWorker::~TPdfPageWorker()
 {
     {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
+        const std::lock_guard lock(state_->mutex);
+        state_->stopping = true;
     }
-    wake_.notify_all();
-    thread_->wait();
-    delete thread_;
+    state_->handed_generation = 0;
+    state_->wake.notify_all();
+    if (QObject* const application = QCoreApplication::instance()) {
+        new TThreadReaper(thread_, application);
+    } else {
+        thread_->wait();
+        delete thread_;
+    }
 }
 
-void TPdfPageWorker::SetDocument(QPdfDocument* document)
+void TPdfPageWorker::TState::DropAll()
 {
-    std::unique_lock lock(mutex_);
-    pictures_in_sight_.clear();
-    pictures_near_.clear();
-    texts_.clear();
-    rectangles_.clear();
-    rectangles_in_hand_.reset();
-    document_ = document;
-    ++generation_;
-    handed_generation_ = generation_;
-    idle_.wait(lock, [this] { return !working_; });
-    lock.unlock();
-    wake_.notify_all();
+    pictures_in_sight.clear();
+    pictures_near.clear();
+    texts.clear();
+    rectangles.clear();
+    boxes.clear();
+    letters_in_hand.reset();
+    ++generation;
+    handed_generation = generation;
+}
+
+void TPdfPageWorker::SetDocument(const QByteArray& file)
+{
+    {
+        const std::lock_guard lock(state_->mutex);
+        state_->DropAll();
+        state_->file = file;
+        ++state_->documents;
+    }
+    state_->wake.notify_all();
+}
+
+void TPdfPageWorker::Drop()
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->DropAll();
 }
 
 void TPdfPageWorker::WantPictures(std::vector<TPagePicture> in_sight, std::vector<TPagePicture> near)
 {
+    TState& state = *state_;
     {
-        const std::lock_guard lock(mutex_);
-        const auto in_hand = [this](const TPagePicture& page) { return picture_in_hand_ && *picture_in_hand_ == page; };
-        pictures_in_sight_.assign(in_sight.begin(), std::remove_if(in_sight.begin(), in_sight.end(), in_hand));
-        pictures_near_.assign(near.begin(), std::remove_if(near.begin(), near.end(), in_hand));
+        const std::lock_guard lock(state.mutex);
+        const auto in_hand = [&state](const TPagePicture& page) {
+            return state.picture_in_hand && *state.picture_in_hand == page;
+        };
+        state.pictures_in_sight.assign(in_sight.begin(), std::remove_if(in_sight.begin(), in_sight.end(), in_hand));
+        state.pictures_near.assign(near.begin(), std::remove_if(near.begin(), near.end(), in_hand));
     }
-    wake_.notify_all();
+    state.wake.notify_all();
 }
 
 void TPdfPageWorker::WantTexts(std::vector<int> pages)
 {
     {
-        const std::lock_guard lock(mutex_);
-        texts_.assign(pages.begin(), pages.end());
+        const std::lock_guard lock(state_->mutex);
+        state_->texts.assign(pages.begin(), pages.end());
     }
-    wake_.notify_all();
+    state_->wake.notify_all();
 }
 
 void TPdfPageWorker::WantRectangles(quint64 ticket, int page, const QString& text, std::vector<TPdfTextSpan> places,
                                     bool first)
 {
-    auto job = std::make_shared<TRectanglesJob>();
+    auto job = std::make_shared<TLettersJob>();
     job->ticket = ticket;
     job->page = page;
     job->text = text;
     job->places = std::move(places);
+    bool asked = false;
     {
-        const std::lock_guard lock(mutex_);
+        const std::lock_guard lock(state_->mutex);
         // A page asked for again in the same search (first, for one of its places to be shown) is read once: the
         // job in hand goes on before the other rectangles anyway, a waiting one is moved to the front.
-        const auto same = [&job](const std::shared_ptr<TRectanglesJob>& asked) {
-            return asked->ticket == job->ticket && asked->page == job->page;
-        };
-        if (rectangles_in_hand_ != nullptr && same(rectangles_in_hand_)) {
-            return;
-        }
-        if (const auto waiting = std::find_if(rectangles_.begin(), rectangles_.end(), same);
-            waiting != rectangles_.end()) {
-            if (first) {
-                std::rotate(rectangles_.begin(), waiting, std::next(waiting));
-            }
-            return;
-        }
-        if (first) {
-            rectangles_.push_front(std::move(job));
-        } else {
-            rectangles_.push_back(std::move(job));
-        }
+        asked = state_->Ask(state_->rectangles, std::move(job), first, [&](const TLettersJob& a) {
+            return a.kind == TLettersJob::Kind::rectangles && a.ticket == ticket && a.page == page;
+        });
     }
-    wake_.notify_all();
+    if (asked) {
+        state_->wake.notify_all();
+    }
 }
 
 void TPdfPageWorker::ForgetRectangles()
 {
-    const std::lock_guard lock(mutex_);
-    rectangles_.clear();
-    rectangles_in_hand_.reset();
+    const std::lock_guard lock(state_->mutex);
+    state_->rectangles.clear();
+    if (state_->letters_in_hand != nullptr && state_->letters_in_hand->kind == TLettersJob::Kind::rectangles) {
+        state_->letters_in_hand.reset();
+    }
 }
 
-std::optional<TPdfPageWorker::TJob> TPdfPageWorker::TakeJob()
+void TPdfPageWorker::WantBoxes(int page, const QString& text, bool first)
+{
+    auto job = std::make_shared<TLettersJob>();
+    job->kind = TLettersJob::Kind::boxes;
+    job->page = page;
+    job->text = text;
+    bool asked = false;
+    {
+        const std::lock_guard lock(state_->mutex);
+        asked = state_->Ask(state_->boxes, std::move(job), first, [&](const TLettersJob& a) {
+            return a.kind == TLettersJob::Kind::boxes && a.page == page;
+        });
+    }
+    if (asked) {
+        state_->wake.notify_all();
+    }
+}
+
+std::optional<TPdfPageWorker::TJob> TPdfPageWorker::TState::TakeJob()
 {
     TJob job;
-    if (!pictures_in_sight_.empty()) {
-        job.picture = pictures_in_sight_.front();
-        pictures_in_sight_.pop_front();
-    } else if (!rectangles_.empty()) {
-        job.kind = TJob::Kind::rectangles;
-        job.rectangles = rectangles_.front();
-        rectangles_.pop_front();
-    } else if (!texts_.empty()) {
+    if (!pictures_in_sight.empty()) {
+        job.picture = pictures_in_sight.front();
+        pictures_in_sight.pop_front();
+    } else if (!rectangles.empty() || !boxes.empty()) {
+        std::deque<std::shared_ptr<TLettersJob>>& jobs = rectangles.empty() ? boxes : rectangles;
+        job.kind = TJob::Kind::letters;
+        job.letters = jobs.front();
+        jobs.pop_front();
+    } else if (!texts.empty()) {
         job.kind = TJob::Kind::text;
-        job.page = texts_.front();
-        texts_.pop_front();
-    } else if (!pictures_near_.empty()) {
-        job.picture = pictures_near_.front();
-        pictures_near_.pop_front();
+        job.page = texts.front();
+        texts.pop_front();
+    } else if (!pictures_near.empty()) {
+        job.picture = pictures_near.front();
+        pictures_near.pop_front();
     } else {
         return std::nullopt;
     }
     return job;
 }
 
-void TPdfPageWorker::Hand(quint64 generation, std::function<void()> call)
+void TPdfPageWorker::TState::Hand(const std::shared_ptr<TState>& self, quint64 of_generation,
+                                  std::function<void()> result)
 {
-    // Handed over in the context's thread, unless another document has been set by then.
+    if (stopping || of_generation != generation) {
+        return;
+    }
+    // Called in the context's thread, where handed_generation changes; the context's going drops the call.
     QMetaObject::invokeMethod(
-        &context_,
-        [this, generation, call = std::move(call)] {
-            if (generation == handed_generation_) {
-                call();
+        &context,
+        [self, of_generation, result = std::move(result)] {
+            if (of_generation == self->handed_generation) {
+                result();
             }
         },
         Qt::QueuedConnection);
 }
 
-void TPdfPageWorker::TRectanglesJob::Plan()
+void TPdfPageWorker::TLettersJob::Plan()
 {
     planned = true;
-    rectangles.assign(places.size(), std::nullopt);
     std::set<QChar> kinds;
-    for (const TPdfTextSpan& place : places) {
-        for (int i = place.index; i < place.index + place.length && i < text.size(); ++i) {
-            if (!IsBlank(text[i])) {
+    const auto add = [&](int from, int to) {
+        for (int i = from; i < to && i < text.size(); ++i) {
+            if (!HasNoBox(text[i])) {
                 kinds.insert(text[i].toCaseFolded());
             }
         }
+    };
+    if (kind == Kind::boxes) {
+        add(0, static_cast<int>(text.size()));
+    } else {
+        rectangles.assign(places.size(), std::nullopt);
+        for (const TPdfTextSpan& place : places) {
+            add(place.index, place.index + place.length);
+        }
+        if (kinds.size() >= places.size()) {
+            return;
+        }
     }
-    if (kinds.size() < places.size()) {
-        letters.assign(kinds.begin(), kinds.end());
-        boxes.assign(static_cast<std::size_t>(text.size()), std::nullopt);
-    }
+    letters.assign(kinds.begin(), kinds.end());
+    boxes.assign(static_cast<std::size_t>(text.size()), std::nullopt);
 }
 
-void TPdfPageWorker::TRectanglesJob::SearchLetter(QPdfSearchModel& search)
+void TPdfPageWorker::TLettersJob::SearchLetter(QPdfDocument& document)
 {
     // Every letter of this kind on the page, in the order of the text; taken only when the search finds as many as
-    // the text holds.
+    // the text holds. The search model starts a timer at each text searched for, which never fires in this thread
+    // (it has no event loop): the model goes, and its timer with it, once it has given its results.
     const QChar letter = letters.back();
     letters.pop_back();
+    QPdfSearchModel search;
+    search.setDocument(&document);
     search.setSearchString(QString(letter));
     const QList<QPdfLink> found = search.resultsOnPage(page);
     std::vector<std::size_t> at;
@@ -239,33 +463,18 @@ void TPdfPageWorker::TRectanglesJob::SearchLetter(QPdfSearchModel& search)
     }
 }
 
-void TPdfPageWorker::TRectanglesJob::MarkSearchedPlaces()
+void TPdfPageWorker::TLettersJob::MarkSearchedPlaces()
 {
     for (std::size_t p = 0; p < places.size(); ++p) {
-        const TPdfTextSpan& place = places[p];
-        QList<QRectF> lines;
-        bool whole = true;
-        for (int i = place.index; whole && i < place.index + place.length && i < text.size(); ++i) {
-            if (IsBlank(text[i])) {
-                continue;
-            }
-            const std::optional<QRectF>& box = boxes[static_cast<std::size_t>(i)];
-            if (!box) {
-                whole = false;
-            } else if (lines.isEmpty() || box->center().y() < lines.back().top() ||
-                       box->center().y() > lines.back().bottom()) {
-                lines.push_back(*box);
-            } else {
-                lines.back() |= *box;
-            }
-        }
+        bool whole = false;
+        QList<QRectF> lines = LineMarks(text, boxes, places[p].index, places[p].length, &whole);
         if (whole) {
-            rectangles[p] = lines;
+            rectangles[p] = std::move(lines);
         }
     }
 }
 
-void TPdfPageWorker::TRectanglesJob::ReadNextPlace(QPdfDocument& document)
+void TPdfPageWorker::TLettersJob::ReadNextPlace(QPdfDocument& document)
 {
     while (next_place < places.size() && rectangles[next_place]) {
         ++next_place;
@@ -280,24 +489,24 @@ void TPdfPageWorker::TRectanglesJob::ReadNextPlace(QPdfDocument& document)
     }
 }
 
-bool TPdfPageWorker::TRectanglesJob::Step(QPdfDocument& document, QPdfSearchModel& search)
+bool TPdfPageWorker::TLettersJob::Step(QPdfDocument& document)
 {
     if (!planned) {
         Plan();
     }
     if (!letters.empty()) {
-        SearchLetter(search);
-        if (letters.empty()) {
+        SearchLetter(document);
+        if (letters.empty() && kind == Kind::rectangles) {
             MarkSearchedPlaces();
         }
-    } else {
+    } else if (kind == Kind::rectangles) {
         ReadNextPlace(document);
     }
     return letters.empty() && std::all_of(rectangles.begin(), rectangles.end(),
                                           [](const std::optional<QList<QRectF>>& r) { return r.has_value(); });
 }
 
-std::vector<QList<QRectF>> TPdfPageWorker::TRectanglesJob::TakeRectangles()
+std::vector<QList<QRectF>> TPdfPageWorker::TLettersJob::TakeRectangles()
 {
     std::vector<QList<QRectF>> read;
     for (std::optional<QList<QRectF>>& r : rectangles) {
@@ -306,76 +515,101 @@ std::vector<QList<QRectF>> TPdfPageWorker::TRectanglesJob::TakeRectangles()
     return read;
 }
 
-void TPdfPageWorker::Run()
+std::function<void()> TPdfPageWorker::TState::Do(TJob& job, QPdfDocument& document)
 {
-    // The library's search model, made in this thread and used only here (see TRectanglesJob).
-    std::unique_ptr<QPdfSearchModel> search;
-    QPdfDocument* searched_document = nullptr;
-    quint64 searched_generation = 0;
-    std::unique_lock lock(mutex_);
+    switch (job.kind) {
+    case TJob::Kind::picture: {
+        QImage picture = DrawPagePicture(document, job.picture);
+        if (picture.isNull()) {
+            return {};
+        }
+        return [this, page = job.picture, picture = std::move(picture)] { handlers.page_drawn(page, picture); };
+    }
+    case TJob::Kind::text: {
+        const QPdfSelection all = document.getAllText(job.page);
+        return [this, page = job.page, text = all.text(), runs = all.bounds()] {
+            handlers.text_read(page, text, runs);
+        };
+    }
+    case TJob::Kind::letters:
+        if (!job.letters->Step(document)) {
+            return {};
+        }
+        if (job.letters->kind == TLettersJob::Kind::boxes) {
+            return [this, work = job.letters] { handlers.boxes_read(work->page, work->boxes); };
+        }
+        return [this, work = job.letters, read = job.letters->TakeRectangles()] {
+            handlers.rectangles_read(work->ticket, work->page, work->places, read);
+        };
+    }
+    return {};
+}
+
+void TPdfPageWorker::Run(const std::shared_ptr<TState>& shared)
+{
+    TState& state = *shared;
+    // The document read here: its own copy, opened and closed in this thread.
+    std::unique_ptr<QBuffer> file;
+    std::unique_ptr<QPdfDocument> document;
+    quint64 opened = 0;
+    std::unique_lock lock(state.mutex);
     for (;;) {
         std::optional<TJob> job;
-        wake_.wait(lock, [&] { return stopping_ || (document_ != nullptr && (job = TakeJob())); });
-        if (stopping_) {
-            return;
+        state.wake.wait(lock, [&] {
+            return state.stopping || opened != state.documents || (document != nullptr && (job = state.TakeJob()));
+        });
+        if (state.stopping) {
+            break;
         }
-        QPdfDocument& document = *document_;
-        const quint64 generation = generation_;
-        working_ = true;
+        if (opened != state.documents) {
+            const QByteArray bytes = state.file;
+            const quint64 generation = state.generation;
+            opened = state.documents;
+            lock.unlock();
+            document.reset();
+            file.reset();
+            if (!bytes.isEmpty()) {
+                file = std::make_unique<QBuffer>();
+                file->setData(bytes);
+                file->open(QIODevice::ReadOnly);
+                document = std::make_unique<QPdfDocument>();
+                document->load(file.get());
+                if (document->status() != QPdfDocument::Status::Ready) {
+                    document.reset();
+                }
+            }
+            std::vector<QSizeF> sizes;
+            for (int page = 0; document != nullptr && page < document->pageCount(); ++page) {
+                sizes.push_back(document->pagePointSize(page));
+            }
+            lock.lock();
+            if (document != nullptr) {
+                state.Hand(shared, generation, [&state, read = std::move(sizes)] { state.handlers.sizes_read(read); });
+            }
+            continue;
+        }
+        const quint64 generation = state.generation;
         if (job->kind == TJob::Kind::picture) {
-            picture_in_hand_ = job->picture;
+            state.picture_in_hand = job->picture;
         }
-        rectangles_in_hand_ = job->rectangles;
+        state.letters_in_hand = job->letters;
         lock.unlock();
-        bool unfinished = false;
-        switch (job->kind) {
-        case TJob::Kind::picture: {
-            // The library leaves the paper transparent: the picture is laid on white, so that it covers whatever
-            // stood in for it.
-            QImage picture(job->picture.size, QImage::Format_RGB32);
-            picture.fill(Qt::white);
-            {
-                QPainter painter(&picture);
-                painter.drawImage(0, 0, document.render(job->picture.page, job->picture.size));
-            }
-            Hand(generation, [this, page = job->picture, picture = std::move(picture)] {
-                handlers_.page_drawn(page, picture);
-            });
-            break;
-        }
-        case TJob::Kind::text: {
-            const QPdfSelection all = document.getAllText(job->page);
-            Hand(generation, [this, page = job->page, text = all.text(), runs = all.bounds()] {
-                handlers_.text_read(page, text, runs);
-            });
-            break;
-        }
-        case TJob::Kind::rectangles:
-            if (searched_document != &document || searched_generation != generation) {
-                search = std::make_unique<QPdfSearchModel>();
-                search->setDocument(&document);
-                searched_document = &document;
-                searched_generation = generation;
-            }
-            if (job->rectangles->Step(document, *search)) {
-                Hand(generation, [this, work = job->rectangles, rectangles = job->rectangles->TakeRectangles()] {
-                    handlers_.rectangles_read(work->ticket, work->page, work->places, rectangles);
-                });
-            } else {
-                unfinished = true;
-            }
-            break;
-        }
+        std::function<void()> result = state.Do(*job, *document);
         lock.lock();
-        if (unfinished && rectangles_in_hand_ != nullptr) {
-            // Its next step before other rectangles, after the pictures in sight (unless it was dropped meanwhile).
-            rectangles_.push_front(std::move(rectangles_in_hand_));
+        if (job->kind == TJob::Kind::letters && state.letters_in_hand == nullptr) {
+            // Dropped meanwhile: neither handed over nor taken up again.
+        } else if (result) {
+            state.Hand(shared, generation, std::move(result));
+        } else if (job->kind == TJob::Kind::letters) {
+            // Its next step before other jobs of its kind, after the pictures in sight.
+            (state.letters_in_hand->kind == TLettersJob::Kind::rectangles ? state.rectangles : state.boxes)
+                .push_front(std::move(state.letters_in_hand));
         }
-        picture_in_hand_.reset();
-        rectangles_in_hand_.reset();
-        working_ = false;
-        idle_.notify_all();
+        state.picture_in_hand.reset();
+        state.letters_in_hand.reset();
     }
+    lock.unlock();
+    document.reset();
 }
 
 }  // namespace dorvant

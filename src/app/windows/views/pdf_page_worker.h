@@ -1,22 +1,24 @@
 #pragma once
-// The reading of a PDF document away from the window's thread: the pages' pictures, the pages' texts and the
-// rectangles of found places. The toolkit's PDF library does one thing at a time for the whole program (it holds a
-// lock while it draws or reads a page: a page at 400 % takes 0.3–0.4 s to draw); everything the reader view asks of
-// the document is done here, so that the window's thread never waits for it. (The library's drawing of a part of a
-// page places the letters a few pixels off the whole page's drawing, so that pieces drawn apart do not join: a
-// page is drawn whole.) The results are handed to the view in its own thread, in the order they are done.
+// The reading of a PDF document away from the window's thread: the pages' pictures, the pages' texts, the
+// rectangles of found places and the boxes of a page's letters. The toolkit's PDF library does one thing at a time
+// for the whole program (it holds a lock while it draws or reads a page); everything the reader view asks of the
+// document is done here, on a copy of the document opened in this thread from the file's bytes, so that the
+// window's thread never waits for a drawing: a page is drawn whole only while its picture is small, else in parts,
+// each in some milliseconds, and the window's own calls to the library (loading a file anew) wait for one such
+// piece of work at most. The results are handed to the view in its own thread, in the order they are done.
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QPolygonF>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "app/windows/views/pdf_page_texts.h"
@@ -27,12 +29,44 @@ class QThread;
 
 namespace dorvant {
 
-// A page's picture: the page drawn at a size (device pixels).
+// A picture of a page: the page drawn at a size (device pixels), whole or a part of it. A part is a rectangle of the
+// grid of parts of that size (see PictureParts), and may reach past the page's right or bottom edge (the paper's
+// white there).
 struct TPagePicture {
     int page = 0;
-    QSize size;
+    QSize size;  // the whole page's size at this scale
+    QRect part;  // the part drawn, in the whole page's pixels: the whole page, or a rectangle of the grid
+
     bool operator==(const TPagePicture&) const = default;
+    // By page, then size, then part: a page's pictures lie together.
+    bool operator<(const TPagePicture& other) const
+    {
+        const auto key = [](const TPagePicture& p) {
+            return std::tuple(p.page, p.size.width(), p.size.height(), p.part.y(), p.part.x(), p.part.width(),
+                              p.part.height());
+        };
+        return key(*this) < key(other);
+    }
 };
+
+// A page whose picture has no more pixels than this is drawn whole (in a few tens of milliseconds at most); a
+// larger one in parts of some 500 × 500 pixels (some 1 MB, each drawn in some milliseconds), those in sight and
+// near it (at 400 % a whole page takes some tenths of a second, and 57 MB, or 228 MB on a screen
+// of twice the pixel density).
+inline constexpr qint64 kWholePagePixels = 2LL * 1024 * 1024;
+
+// The parts of the picture of a page (of the size in points) at the size (pixels) that cover the area (the page's
+// pixels at that size): the whole page when it is small enough, else the rectangles of the page's grid of parts
+// that the area touches. The parts are all of one size, from 384 to 768 pixels a side: the one at which the
+// library's drawing of a part comes nearest to the whole page's scale (see DrawPagePicture).
+std::vector<QRect> PictureParts(QSize size, QSizeF page_pt, const QRect& area);
+
+// The picture on white paper (the library leaves the paper transparent, so that the picture would not cover what
+// stood in for it). The library's drawing of a part of a page (its clip) lays the page out at another scale than the
+// whole page's drawing, which depends on the page's size in points and on the part's size: the part is asked for at
+// the scale that puts its letters where the whole page's drawing puts them (within a tenth of a pixel, for a part
+// of the grid of PictureParts); a picture on the page lies within a pixel of its place on the whole page.
+QImage DrawPagePicture(QPdfDocument& document, const TPagePicture& picture);
 
 class TPdfPageWorker {
 public:
@@ -45,19 +79,31 @@ public:
         std::function<void(quint64 ticket, int page, const std::vector<TPdfTextSpan>& places,
                            const std::vector<QList<QRectF>>& rectangles)>
             rectangles_read;
+        // The box of every character of the page's text that has one (in points from its top-left corner).
+        std::function<void(int page, const std::vector<std::optional<QRectF>>& boxes)> boxes_read;
+        // The sizes of the document's pages (points), read as soon as it is opened.
+        std::function<void(const std::vector<QSizeF>& sizes)> sizes_read;
     };
 
     TPdfPageWorker(QObject& context, THandlers handlers);
+    // The reading thread ends once it has done with the piece of work in hand (some tens of milliseconds at most)
+    // and has closed its document: it is handed to an object of the application's that deletes it then (or waits
+    // for it when the application itself goes). The call does not wait.
     ~TPdfPageWorker();
     TPdfPageWorker(const TPdfPageWorker&) = delete;
     TPdfPageWorker& operator=(const TPdfPageWorker&) = delete;
 
-    // The document to read (none: nullptr). Whatever was asked is dropped, and the call waits for the piece of work
-    // in hand (a page's picture, a page's text, one reading of letters), so that the old document can be closed at
-    // once; results of the old document that were not yet handed over never are.
-    void SetDocument(QPdfDocument* document);
+    // The document to read, as the bytes of its file (none: empty). Whatever was asked is dropped; the old document
+    // is closed, and the new one opened (its pages' sizes read and handed over), in the reading thread once it is
+    // done with the piece of work in hand: the call does not wait. Results of the old document that were not yet
+    // handed over never are.
+    void SetDocument(const QByteArray& file);
+    // Drops whatever was asked, and the results not yet handed over; the document stays open until another is set.
+    // (The window's thread then has the library to itself once the piece of work in hand is done, the reading
+    // thread closing no document meanwhile.)
+    void Drop();
 
-    // The pages to draw: those in sight first, then those near it; replaces the pages asked for before.
+    // The pictures to draw: those in sight first, then those near it; replaces the pictures asked for before.
     void WantPictures(std::vector<TPagePicture> in_sight, std::vector<TPagePicture> near);
     // The pages whose texts to read, in this order; replaces the pages asked for before.
     void WantTexts(std::vector<int> pages);
@@ -67,34 +113,21 @@ public:
                         bool first = false);
     // Drops the rectangles asked for (their places are gone), those in hand too: their steps left are not done.
     void ForgetRectangles();
+    // The boxes of the letters of the page, whose text is given, after the pages asked for before (or before them:
+    // first). A page asked for again is read once.
+    void WantBoxes(int page, const QString& text, bool first = false);
 
 private:
-    struct TRectanglesJob;
+    struct TLettersJob;
     struct TJob;
+    // What the reading thread shares with this object, and keeps while it ends after it.
+    struct TState;
 
-    void Run();
-    // The next piece of work by need: pictures in sight, rectangles, texts, pictures near sight. Under the lock.
-    std::optional<TJob> TakeJob();
-    void Hand(quint64 generation, std::function<void()> call);
+    // The reading thread's loop.
+    static void Run(const std::shared_ptr<TState>& state);
 
-    QObject& context_;
-    THandlers handlers_;
+    std::shared_ptr<TState> state_;
     QThread* thread_ = nullptr;
-
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    QPdfDocument* document_ = nullptr;
-    quint64 generation_ = 0;       // counts the documents set: results of an earlier one are dropped
-    quint64 handed_generation_ = 0;  // the generation as the context's thread knows it
-    bool stopping_ = false;
-    bool working_ = false;
-    std::optional<TPagePicture> picture_in_hand_;
-    std::shared_ptr<TRectanglesJob> rectangles_in_hand_;  // dropped with those asked for: not taken up again
-    std::deque<TPagePicture> pictures_in_sight_;
-    std::deque<TPagePicture> pictures_near_;
-    std::deque<int> texts_;
-    std::deque<std::shared_ptr<TRectanglesJob>> rectangles_;
 };
 
 }  // namespace dorvant

@@ -1,11 +1,17 @@
 #include "app/windows/views/pdf_reader_view.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPdfDocument>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -14,7 +20,14 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "app/core/typed_text_search.h"
 
 namespace dorvant {
 namespace {
@@ -36,15 +49,22 @@ constexpr int kPageSpacing_px = 3;
 constexpr int kDocumentMargin_px = 6;
 // What the arrow keys and a notch of the wheel scroll (pixels).
 constexpr int kScrollStep_px = 20;
-// The pages' pictures kept (bytes): those in sight and near it, and the pictures at earlier sizes that stand in for
-// them until they are drawn at a new size (a page at 400 % takes some 57 MB).
-constexpr qsizetype kKeptPictureBytes = 320LL * 1024 * 1024;
-// A page in sight that has no picture yet at any size is first drawn this wide (device pixels), some tens of
-// milliseconds, to stand in for it while it is drawn large (at 400 % some tenths of a second).
+// The room for the pictures kept (bytes): those near sight, and the pictures at other sizes that stand in for the
+// pages in sight until these are drawn at their present size. The pictures the view shows are kept whatever they
+// take (at most some parts of a page for each page in sight), and so are the ones it waits for.
+constexpr qsizetype kKeptPictureBytes = 96LL * 1024 * 1024;
+// The room for the pictures kept while the view is hidden: those it showed last, when they take no more.
+constexpr qsizetype kHiddenPictureBytes = 16LL * 1024 * 1024;
+// A page in sight that has no picture of the whole page at any size is first drawn this wide (device pixels), in
+// some milliseconds, to stand in for its parts while they are drawn.
 constexpr int kPreviewWidth_px = 600;
+// How long the pointer rests on a page before the boxes of its letters are read, for a selection (milliseconds).
+constexpr int kBoxesDelay_ms = 300;
 
 const QColor kHitColour(255, 236, 96);
 const QColor kCurrentHitColour(255, 150, 40);
+// The selected text's background, multiplied into the page: the letters stay black.
+const QColor kSelectionColour(150, 195, 255);
 
 // Calls the visitor with every entry of the outline below the parent, depth first.
 void VisitOutline(const QAbstractItemModel& outline, const QModelIndex& parent,
@@ -57,11 +77,27 @@ void VisitOutline(const QAbstractItemModel& outline, const QModelIndex& parent,
     }
 }
 
+// The pictures are drawn in the reading thread, so that their memory comes from that thread's heap; once they are
+// freed, their memory stays with the program (the heap keeps the free pieces between those in use), until the heap
+// is told to give back the pages that it holds free.
+void GiveBackFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+qsizetype Bytes(const QRect& part)
+{
+    return static_cast<qsizetype>(part.width()) * part.height() * 4;
+}
+
 }  // namespace
 
 TPdfReaderView::TPdfReaderView(QWidget* parent)
     : QAbstractScrollArea(parent),
       screen_resolution_(QGuiApplication::primaryScreen()->logicalDotsPerInch() / 72.0),
+      document_(new QPdfDocument(this)),
       worker_(*this, {[this](const TPagePicture& page, const QImage& picture) { PageDrawn(page, picture); },
                       [this](int page, const QString& text, const QList<QPolygonF>& runs) {
                           TextRead(page, text, runs);
@@ -69,8 +105,11 @@ TPdfReaderView::TPdfReaderView(QWidget* parent)
                       [this](quint64 ticket, int page, const std::vector<TPdfTextSpan>& places,
                              const std::vector<QList<QRectF>>& rectangles) {
                           RectanglesRead(ticket, page, places, rectangles);
-                      }})
+                      },
+                      [this](int page, const std::vector<std::optional<QRectF>>& boxes) { BoxesRead(page, boxes); },
+                      [this](const std::vector<QSizeF>& sizes) { SizesRead(sizes); }})
 {
+    document_->setObjectName(QStringLiteral("pdf_document"));
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     verticalScrollBar()->setSingleStep(kScrollStep_px);
@@ -82,23 +121,62 @@ TPdfReaderView::TPdfReaderView(QWidget* parent)
         }
         Q_EMIT ReadingPlaceChanged();
     });
+    copy_action = new QAction(QStringLiteral("Копировать"), this);
+    copy_action->setObjectName(QStringLiteral("copy_action"));
+    copy_action->setShortcut(QKeySequence::Copy);
+    copy_action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    copy_action->setEnabled(false);
+    connect(copy_action, &QAction::triggered, this, [this] { CopySelection(); });
+    addAction(copy_action);
+    boxes_timer_.setSingleShot(true);
+    boxes_timer_.setInterval(kBoxesDelay_ms);
+    connect(&boxes_timer_, &QTimer::timeout, this, [this] { WantBoxes(pointed_page_, false); });
 }
 
 TPdfReaderView::~TPdfReaderView()
 {
-    worker_.SetDocument(nullptr);
+    // Closed before the bytes it is read from go.
+    document_->close();
 }
 
-void TPdfReaderView::setDocument(QPdfDocument* document)
+bool TPdfReaderView::Load(const QByteArray& file)
 {
-    // A document loaded anew or closed: what was read from its pages, found in them or marked on them is forgotten.
-    // Once loaded, its pages' texts are read.
-    disconnect(status_connection_);
-    document_ = document;
-    if (document != nullptr) {
-        status_connection_ = connect(document, &QPdfDocument::statusChanged, this, [this] { DocumentStatusChanged(); });
+    // What was read from the pages before, found in them or marked on them is forgotten. The reading thread drops
+    // what was asked of it (and, done with the piece of work in hand, leaves the library to this thread: it closes
+    // its copy of the old document, and opens the new one, once this thread has read the new document's pages).
+    worker_.Drop();
+    Forget();
+    document_->close();
+    file_.close();
+    file_.setData(file);
+    file_.open(QIODevice::ReadOnly);
+    document_->load(&file_);
+    if (document_->status() != QPdfDocument::Status::Ready) {
+        Close();
+        return false;
     }
-    DocumentStatusChanged();
+    // The pages at the first page's size until the reading thread has read their own.
+    page_sizes_.assign(static_cast<std::size_t>(document_->pageCount()), document_->pagePointSize(0));
+    layout_width_ = -1;
+    UpdateScrollBars();
+    texts_.Clear(document_->pageCount());
+    if (current_page_ >= document_->pageCount()) {
+        SetCurrentPage(std::max(document_->pageCount() - 1, 0));
+    }
+    worker_.SetDocument(file);
+    WantTexts(current_page_);
+    return true;
+}
+
+void TPdfReaderView::Close()
+{
+    worker_.Drop();
+    Forget();
+    document_->close();
+    file_.close();
+    file_.setData(QByteArray());
+    worker_.SetDocument({});
+    UpdateScrollBars();
 }
 
 QMargins TPdfReaderView::documentMargins() const
@@ -114,10 +192,9 @@ int TPdfReaderView::pageSpacing() const
 void TPdfReaderView::UpdateScrollBars()
 {
     // The whole document's size: the pages with the spacing after each one, within the margins.
-    const std::vector<QRect> pages = Layout();
     int width = 0;
     int height = 0;
-    for (const QRect& page : pages) {
+    for (const QRect& page : Pages()) {
         width = std::max(width, page.width() + documentMargins().left() + documentMargins().right());
         height = page.bottom() + 1 + pageSpacing() + documentMargins().bottom();
     }
@@ -128,47 +205,37 @@ void TPdfReaderView::UpdateScrollBars()
     horizontalScrollBar()->setPageStep(view.width());
 }
 
-void TPdfReaderView::DocumentStatusChanged()
+void TPdfReaderView::SizesRead(const std::vector<QSizeF>& sizes)
 {
-    // The reading stops before the document is closed or loaded anew (it waits for the piece of work in hand).
-    worker_.SetDocument(nullptr);
-    Forget();
-    ++document_generation_;
-    QPdfDocument* const pdf = document();
-    if (pdf == nullptr || pdf->status() != QPdfDocument::Status::Ready) {
-        UpdateScrollBars();
+    if (sizes.size() != page_sizes_.size() || sizes == page_sizes_) {
         return;
     }
-    // The pages' sizes, read once here: the layout is worked out for every drawing and every scrolling.
-    for (int page = 0; page < pdf->pageCount(); ++page) {
-        page_sizes_.push_back(pdf->pagePointSize(page));
-    }
+    const QPoint top(viewport()->width() / 2, 0);
+    const std::optional<TPlace> place = PlaceAt(Pages(), top);
+    scrolling_ = true;
+    page_sizes_ = sizes;
+    layout_width_ = -1;
     UpdateScrollBars();
-    texts_.Clear(pdf->pageCount());
-    if (current_page_ >= pdf->pageCount()) {
-        SetCurrentPage(std::max(pdf->pageCount() - 1, 0));
+    scrolling_ = false;
+    if (place) {
+        PutAt(*place, top);
     }
-    // The reading starts once the loading has ended: the loading goes on with calls to the library after it
-    // tells that the document is ready, and a reading begun at once would keep the library from it.
-    QMetaObject::invokeMethod(
-        this,
-        [this, pdf, generation = document_generation_] {
-            if (generation == document_generation_ && document() == pdf) {
-                worker_.SetDocument(pdf);
-                WantTexts(choosing_hit_ ? search_start_page_ : current_page_);
-                viewport()->update();
-            }
-        },
-        Qt::QueuedConnection);
     viewport()->update();
+    Q_EMIT ZoomChanged();
+    Q_EMIT ReadingPlaceChanged();
 }
 
 void TPdfReaderView::Forget()
 {
     page_sizes_.clear();
+    layout_width_ = -1;
     texts_.Clear(0);
     links_.clear();
     pictures_.clear();
+    kept_.clear();
+    boxes_asked_.clear();
+    selecting_ = TSelecting::none;
+    SetSelection(std::nullopt);
     const bool had_hits = !hits_.empty() || !searched_word_.isEmpty();
     hits_.clear();
     searched_word_.clear();
@@ -195,6 +262,15 @@ void TPdfReaderView::SetCurrentPage(int page)
         current_page_ = page;
         Q_EMIT CurrentPageChanged(page);
     }
+}
+
+const std::vector<QRect>& TPdfReaderView::Pages() const
+{
+    if (layout_width_ != viewport()->width()) {
+        layout_ = Layout(viewport()->width());
+        layout_width_ = viewport()->width();
+    }
+    return layout_;
 }
 
 // Each page has its size in points times the screen's resolution and the zoom factor, rounded to whole pixels;
@@ -228,6 +304,16 @@ std::vector<QRect> TPdfReaderView::Layout(int viewport_width) const
     return pages;
 }
 
+QPoint TPdfReaderView::Scroll() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+QRect TPdfReaderView::VisibleArea() const
+{
+    return {Scroll(), viewport()->size()};
+}
+
 double TPdfReaderView::Scale(int page, const QRect& rectangle) const
 {
     const double width_pt = page_sizes_.at(static_cast<std::size_t>(page)).width();
@@ -236,17 +322,16 @@ double TPdfReaderView::Scale(int page, const QRect& rectangle) const
 
 QRect TPdfReaderView::PageRect(int page) const
 {
-    const std::vector<QRect> pages = Layout();
+    const std::vector<QRect>& pages = Pages();
     if (page < 0 || page >= static_cast<int>(pages.size())) {
         return {};
     }
-    return pages[static_cast<std::size_t>(page)].translated(-horizontalScrollBar()->value(),
-                                                            -verticalScrollBar()->value());
+    return pages[static_cast<std::size_t>(page)].translated(-Scroll());
 }
 
 int TPdfReaderView::PageAtReadingLine() const
 {
-    const std::vector<QRect> pages = Layout();
+    const std::vector<QRect>& pages = Pages();
     const int line = verticalScrollBar()->value() + viewport()->height() * 2 / 5;
     for (std::size_t page = 0; page < pages.size(); ++page) {
         if (pages[page].bottom() < line) {
@@ -263,8 +348,8 @@ int TPdfReaderView::PageAtReadingLine() const
 
 std::optional<std::pair<int, QPointF>> TPdfReaderView::PagePoint(QPoint viewport_point) const
 {
-    const std::vector<QRect> pages = Layout();
-    const QPoint point = viewport_point + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const std::vector<QRect>& pages = Pages();
+    const QPoint point = viewport_point + Scroll();
     for (std::size_t page = 0; page < pages.size(); ++page) {
         if (pages[page].contains(point)) {
             const double scale = Scale(static_cast<int>(page), pages[page]);
@@ -274,16 +359,34 @@ std::optional<std::pair<int, QPointF>> TPdfReaderView::PagePoint(QPoint viewport
     return std::nullopt;
 }
 
+std::optional<TPdfReaderView::TPlace> TPdfReaderView::PlaceNear(QPoint viewport_point) const
+{
+    const std::vector<QRect>& pages = Pages();
+    const QPoint point = viewport_point + Scroll();
+    std::optional<TPlace> nearest;
+    int nearest_distance = 0;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        const int distance = std::max({pages[page].top() - point.y(), point.y() - pages[page].bottom(), 0});
+        if (!nearest || distance < nearest_distance) {
+            const double scale = Scale(static_cast<int>(page), pages[page]);
+            nearest = TPlace{static_cast<int>(page), QPointF(point - pages[page].topLeft()) / scale};
+            nearest_distance = distance;
+        }
+    }
+    return nearest;
+}
+
 std::optional<std::pair<int, double>> TPdfReaderView::ReadingPlace() const
 {
-    const std::vector<QRect> pages = Layout();
+    const std::vector<QRect>& pages = Pages();
     if (pages.empty()) {
         return std::nullopt;
     }
     const int page = PageAtReadingLine();
     const QRect& rectangle = pages[static_cast<std::size_t>(page)];
     const int line = verticalScrollBar()->value() + viewport()->height() * 2 / 5;
-    const double y = (std::clamp(line, rectangle.top(), rectangle.bottom() + 1) - rectangle.top()) / Scale(page, rectangle);
+    const double y =
+        (std::clamp(line, rectangle.top(), rectangle.bottom() + 1) - rectangle.top()) / Scale(page, rectangle);
     return std::pair{page, y};
 }
 
@@ -303,7 +406,7 @@ void TPdfReaderView::ScrollTo(int x, int y)
 
 void TPdfReaderView::GoToPage(int page)
 {
-    const std::vector<QRect> pages = Layout();
+    const std::vector<QRect>& pages = Pages();
     if (page < 0 || page >= static_cast<int>(pages.size())) {
         return;
     }
@@ -313,7 +416,7 @@ void TPdfReaderView::GoToPage(int page)
 
 void TPdfReaderView::GoToPlace(int page, QPointF location)
 {
-    const std::vector<QRect> pages = Layout();
+    const std::vector<QRect>& pages = Pages();
     if (page < 0 || page >= static_cast<int>(pages.size())) {
         return;
     }
@@ -337,7 +440,7 @@ double TPdfReaderView::Zoom() const
     if (zoomMode() != ZoomMode::FitToWidth) {
         return zoomFactor();
     }
-    const std::vector<QRect> pages = Layout();
+    const std::vector<QRect>& pages = Pages();
     if (pages.empty()) {
         return zoomFactor();
     }
@@ -354,23 +457,23 @@ bool TPdfReaderView::CanZoomOut() const
     return kZoomSteps.front() * kVisibleZoomStep <= Zoom();
 }
 
-void TPdfReaderView::ZoomIn()
+void TPdfReaderView::ZoomIn(std::optional<QPoint> about)
 {
     const double zoom = Zoom();
     const auto step = std::find_if(kZoomSteps.begin(), kZoomSteps.end(),
                                    [zoom](double s) { return s >= zoom * kVisibleZoomStep; });
     if (step != kZoomSteps.end()) {
-        SetZoom(ZoomMode::Custom, *step);
+        SetZoom(ZoomMode::Custom, *step, about);
     }
 }
 
-void TPdfReaderView::ZoomOut()
+void TPdfReaderView::ZoomOut(std::optional<QPoint> about)
 {
     const double zoom = Zoom();
     const auto step = std::find_if(kZoomSteps.rbegin(), kZoomSteps.rend(),
                                    [zoom](double s) { return s * kVisibleZoomStep <= zoom; });
     if (step != kZoomSteps.rend()) {
-        SetZoom(ZoomMode::Custom, *step);
+        SetZoom(ZoomMode::Custom, *step, about);
     }
 }
 
@@ -379,45 +482,48 @@ void TPdfReaderView::FitWidth()
     SetZoom(ZoomMode::FitToWidth, zoomFactor());
 }
 
-std::optional<TPdfReaderView::TPlace> TPdfReaderView::TopPlace(const std::vector<QRect>& pages) const
+std::optional<TPdfReaderView::TPlace> TPdfReaderView::PlaceAt(const std::vector<QRect>& pages,
+                                                              QPoint viewport_point) const
 {
-    const QPoint top(horizontalScrollBar()->value() + viewport()->width() / 2, verticalScrollBar()->value());
+    const QPoint point = viewport_point + Scroll();
     for (std::size_t page = 0; page < pages.size(); ++page) {
-        // The first page reaching below the top edge (the edge may run in the gap above it).
-        if (pages[page].bottom() >= top.y()) {
+        // The first page reaching below the point (the point may lie in the gap above it).
+        if (pages[page].bottom() >= point.y()) {
             const double scale = Scale(static_cast<int>(page), pages[page]);
-            return TPlace{static_cast<int>(page), QPointF(top - pages[page].topLeft()) / scale};
+            return TPlace{static_cast<int>(page), QPointF(point - pages[page].topLeft()) / scale};
         }
     }
     return std::nullopt;
 }
 
-void TPdfReaderView::PutAtTop(const TPlace& place)
+void TPdfReaderView::PutAt(const TPlace& place, QPoint viewport_point)
 {
-    const std::vector<QRect> pages = Layout();
+    const std::vector<QRect>& pages = Pages();
     if (place.page >= static_cast<int>(pages.size())) {
         return;
     }
     const QRect& rectangle = pages[static_cast<std::size_t>(place.page)];
     const QPoint point = rectangle.topLeft() + (place.location * Scale(place.page, rectangle)).toPoint();
-    ScrollTo(point.x() - viewport()->width() / 2, point.y());
+    ScrollTo(point.x() - viewport_point.x(), point.y() - viewport_point.y());
     // The page named is one in sight in the new layout: the page at the reading line, as after a scrolling (the
     // page named before may have gone below the view, or above it).
     SetCurrentPage(PageAtReadingLine());
 }
 
-void TPdfReaderView::SetZoom(ZoomMode mode, double factor)
+void TPdfReaderView::SetZoom(ZoomMode mode, double factor, std::optional<QPoint> about)
 {
-    const std::optional<TPlace> top = TopPlace(Layout());
+    // The place at the middle of the view's top edge, or at the point given, stays there.
+    const QPoint point = about.value_or(QPoint(viewport()->width() / 2, 0));
+    const std::optional<TPlace> place = PlaceAt(Pages(), point);
     // The new layout moves the scroll bars: the reader has not scrolled.
     scrolling_ = true;
     zoom_factor_ = factor;
     zoom_mode_ = mode;
+    layout_width_ = -1;
     UpdateScrollBars();
     scrolling_ = false;
-    if (top) {
-        // The view has laid the pages out anew: the same place goes to the middle of the top edge again.
-        PutAtTop(*top);
+    if (place) {
+        PutAt(*place, point);
     }
     viewport()->update();
     Q_EMIT ZoomChanged();
@@ -485,6 +591,8 @@ void TPdfReaderView::TextRead(int page, const QString& text, const QList<QPolygo
     if (page < static_cast<int>(links_.size())) {
         links_[static_cast<std::size_t>(page)].reset();
     }
+    // A selection begun on the page waits for its text.
+    ResolveSelection();
     if (page < static_cast<int>(searched_pages_.size()) && !searched_pages_[static_cast<std::size_t>(page)]) {
         SearchPage(page);
         ChooseCurrentHit();
@@ -593,10 +701,11 @@ void TPdfReaderView::RectanglesRead(quint64 ticket, int page, const std::vector<
     viewport()->update();
 }
 
-QRect TPdfReaderView::HitAreaInDocument(std::size_t hit, const std::vector<QRect>& pages) const
+QRect TPdfReaderView::HitAreaInDocument(std::size_t hit) const
 {
     const THit& found = hits_.at(hit);
     const int page = found.span.page;
+    const std::vector<QRect>& pages = Pages();
     if (page >= static_cast<int>(pages.size()) || !found.rectangles) {
         return {};
     }
@@ -609,15 +718,10 @@ QRect TPdfReaderView::HitAreaInDocument(std::size_t hit, const std::vector<QRect
     return QRectF(rectangle.topLeft() + area.topLeft() * scale, area.size() * scale).toAlignedRect();
 }
 
-QRect TPdfReaderView::HitArea(int hit)
+QRect TPdfReaderView::HitArea(int hit) const
 {
-    const auto index = static_cast<std::size_t>(hit);
-    if (!hits_.at(index).rectangles) {
-        WantRectangles(hits_[index].span.page);
-        return {};
-    }
-    return HitAreaInDocument(index, Layout()).translated(-horizontalScrollBar()->value(),
-                                                         -verticalScrollBar()->value());
+    const QRect area = HitAreaInDocument(static_cast<std::size_t>(hit));
+    return area.isNull() ? area : area.translated(-Scroll());
 }
 
 void TPdfReaderView::ShowHit()
@@ -634,13 +738,13 @@ void TPdfReaderView::ShowHit()
         return;
     }
     place_pending_ = false;
-    const QRect shown = HitAreaInDocument(hit, Layout());
+    const QRect shown = HitAreaInDocument(hit);
     if (shown.isNull()) {
         return;
     }
     // A place in sight stays where it is; one out of sight comes to a third of the view's height (and into the
     // middle across when the page is wider than the view).
-    const QRect visible(QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()), viewport()->size());
+    const QRect visible = VisibleArea();
     int x = visible.left();
     int y = visible.top();
     if (shown.left() < visible.left() || shown.right() > visible.right()) {
@@ -710,62 +814,128 @@ bool TPdfReaderView::LinkAt(QPoint viewport_point)
     return LinkUnder(viewport_point).has_value();
 }
 
-bool TPdfReaderView::DrawPages(QPainter* painter, const QRect& region)
+TPdfReaderView::TSight TPdfReaderView::Sight() const
 {
-    const std::vector<QRect> pages = Layout();
-    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const QRect visible(scroll, viewport()->size());
+    TSight sight;
+    const std::vector<QRect>& pages = Pages();
+    const QPoint scroll = Scroll();
+    const QRect visible = VisibleArea();
     // The pages half a view's height above and below the view are drawn next, so that the pages paged to are there.
     const QRect near = visible.adjusted(0, -visible.height() / 2, 0, visible.height() / 2);
-    const QRect drawn = region.translated(scroll);
-    std::vector<TPagePicture> in_sight;
-    std::vector<TPagePicture> near_sight;
-    bool complete = true;
+    // The room that the pictures in sight and those near it take, kept or wanted.
+    qsizetype room = 0;
+    std::vector<TPagePicture> near_wanted;
     for (std::size_t index = 0; index < pages.size(); ++index) {
         const QRect& page = pages[index];
         if (!page.intersects(near)) {
             continue;
         }
-        const auto page_number = static_cast<int>(index);
+        const auto number = static_cast<int>(index);
         const QSize size = PictureSize(page);
-        const bool shown = page.intersects(visible);
-        const auto own = pictures_.find(TPictureKey{page_number, size.width(), size.height()});
-        if (own == pictures_.end()) {
-            std::vector<TPagePicture>& wanted = shown ? in_sight : near_sight;
-            const auto any = pictures_.lower_bound(TPictureKey{page_number, 0, 0});
-            if (size.width() > 2 * kPreviewWidth_px && (any == pictures_.end() || any->first.page != page_number)) {
-                const double preview = static_cast<double>(kPreviewWidth_px) / size.width();
-                wanted.push_back({page_number, QSize(kPreviewWidth_px, static_cast<int>(std::lround(size.height() * preview)))});
+        // From the page's rectangle in the scrolled area to its picture's pixels at its present size, and back.
+        const double across = static_cast<double>(size.width()) / page.width();
+        const double down = static_cast<double>(size.height()) / page.height();
+        const auto to_picture = [&](const QRect& area) {
+            const QRect on_page = area.intersected(page).translated(-page.topLeft());
+            return QRectF(on_page.x() * across, on_page.y() * down, on_page.width() * across, on_page.height() * down)
+                .toAlignedRect();
+        };
+        const auto from_picture = [&](QSize picture_size, const QRectF& part) {
+            const double x = static_cast<double>(page.width()) / picture_size.width();
+            const double y = static_cast<double>(page.height()) / picture_size.height();
+            return QRectF(page.left() + part.x() * x, page.top() + part.y() * y, part.width() * x,
+                          part.height() * y);
+        };
+        const QSizeF points = page_sizes_[index];
+        const std::vector<QRect> in_sight =
+            page.intersects(visible) ? PictureParts(size, points, to_picture(visible)) : std::vector<QRect>{};
+        QRegion missing;
+        for (const QRect& part : in_sight) {
+            const TPagePicture key{number, size, part};
+            const QRect drawn = part.intersected(QRect(QPoint(0, 0), size));
+            room += Bytes(part);
+            if (const auto own = pictures_.find(key); own != pictures_.end()) {
+                sight.own.push_back({&own->second.image, QRectF(QPointF(0.0, 0.0), drawn.size()),
+                                     from_picture(size, drawn).translated(-scroll)});
+                sight.shown.push_back(key);
+            } else {
+                sight.in_sight.push_back(key);
+                missing += from_picture(size, drawn).toAlignedRect().intersected(visible);
+                sight.complete = false;
             }
-            wanted.push_back({page_number, size});
-            complete = complete && !shown;
-        } else if (shown) {
-            own->second.used = paints_;
         }
-        if (painter == nullptr || !shown || !page.intersects(drawn)) {
+        for (const QRect& part : PictureParts(size, points, to_picture(near))) {
+            if (std::find(in_sight.begin(), in_sight.end(), part) == in_sight.end()) {
+                const TPagePicture key{number, size, part};
+                if (pictures_.contains(key)) {
+                    room += Bytes(part);
+                    sight.near_kept.push_back(key);
+                } else {
+                    near_wanted.push_back(key);
+                }
+            }
+        }
+        if (missing.isEmpty()) {
             continue;
         }
-        const QRect on_screen = page.translated(-scroll);
-        if (own != pictures_.end()) {
-            painter->drawImage(QRectF(on_screen), own->second.picture);
-            continue;
+        // The page's other pictures stand in where it is not drawn yet, scaled, the nearest size first, each where
+        // no nearer one does. A large page with no picture of the whole page is first drawn small.
+        std::vector<std::pair<double, const std::pair<const TPagePicture, TPicture>*>> others;
+        bool whole_page = false;
+        for (auto other = pictures_.lower_bound(TPagePicture{number, {}, {}});
+             other != pictures_.end() && other->first.page == number; ++other) {
+            if (other->first.size != size) {
+                whole_page = whole_page || other->first.part == QRect(QPoint(0, 0), other->first.size);
+                others.emplace_back(std::abs(std::log(static_cast<double>(other->first.size.width()) / size.width())),
+                                    &*other);
+            }
         }
-        // Until the page is drawn at its present size, its picture at earlier sizes stands in, scaled (the newest
-        // over the older).
-        painter->fillRect(on_screen, Qt::white);
-        std::vector<const TPicture*> stand_ins;
-        for (auto picture = pictures_.lower_bound(TPictureKey{page_number, 0, 0});
-             picture != pictures_.end() && picture->first.page == page_number; ++picture) {
-            stand_ins.push_back(&picture->second);
+        if (!whole_page && size.width() > 2 * kPreviewWidth_px) {
+            const QSize preview(kPreviewWidth_px,
+                                static_cast<int>(std::lround(size.height() * kPreviewWidth_px /
+                                                             static_cast<double>(size.width()))));
+            const auto first = sight.in_sight.end() - static_cast<std::ptrdiff_t>(std::count_if(
+                                   in_sight.begin(), in_sight.end(), [&](const QRect& part) {
+                                       return !pictures_.contains(TPagePicture{number, size, part});
+                                   }));
+            sight.in_sight.insert(first, TPagePicture{number, preview, QRect(QPoint(0, 0), preview)});
+            room += Bytes(QRect(QPoint(0, 0), preview));
         }
-        std::sort(stand_ins.begin(), stand_ins.end(),
-                  [](const TPicture* a, const TPicture* b) { return a->used < b->used; });
-        for (const TPicture* stand_in : stand_ins) {
-            painter->drawImage(QRectF(on_screen), stand_in->picture);
+        std::sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [nearness, other] : others) {
+            const TPagePicture& key = other->first;
+            const QRectF area = from_picture(key.size, key.part.intersected(QRect(QPoint(0, 0), key.size)));
+            const QRegion covered = missing.intersected(area.toAlignedRect());
+            if (covered.isEmpty()) {
+                continue;
+            }
+            const double x = key.size.width() / static_cast<double>(page.width());
+            const double y = key.size.height() / static_cast<double>(page.height());
+            for (const QRect& piece : covered) {
+                const QRectF source((piece.left() - page.left()) * x - key.part.left(),
+                                    (piece.top() - page.top()) * y - key.part.top(), piece.width() * x,
+                                    piece.height() * y);
+                sight.stand_ins.push_back({&other->second.image, source, QRectF(piece.translated(-scroll))});
+            }
+            sight.shown.push_back(key);
+            missing -= covered;
+            if (missing.isEmpty()) {
+                break;
+            }
+        }
+        for (const QRect& blank : missing) {
+            sight.blanks.push_back(blank.translated(-scroll));
         }
     }
-    worker_.WantPictures(std::move(in_sight), std::move(near_sight));
-    return complete;
+    // The pictures near sight as far as the room kept allows.
+    for (const TPagePicture& key : near_wanted) {
+        if (room + Bytes(key.part) > kKeptPictureBytes) {
+            break;
+        }
+        room += Bytes(key.part);
+        sight.near.push_back(key);
+    }
+    return sight;
 }
 
 QSize TPdfReaderView::PictureSize(const QRect& page) const
@@ -776,34 +946,43 @@ QSize TPdfReaderView::PictureSize(const QRect& page) const
 
 void TPdfReaderView::PageDrawn(const TPagePicture& page, const QImage& picture)
 {
-    // A picture of another size than the page's present one (a small first one, or one of an earlier zoom) stands in
-    // for it until it is drawn at that size.
-    const std::vector<QRect> pages = Layout();
-    if (page.page >= static_cast<int>(pages.size())) {
-        return;
-    }
-    const QRect& rectangle = pages[static_cast<std::size_t>(page.page)];
-    pictures_[TPictureKey{page.page, page.size.width(), page.size.height()}] = TPicture{picture, paints_ + 1};
-    // The pictures used longest ago go first, while they take more room than is kept for them.
-    qsizetype bytes = 0;
-    for (const auto& kept : pictures_) {
-        bytes += kept.second.picture.sizeInBytes();
-    }
-    while (bytes > kKeptPictureBytes && pictures_.size() > 1) {
-        const auto oldest = std::min_element(pictures_.begin(), pictures_.end(), [](const auto& a, const auto& b) {
-            return a.second.used < b.second.used;
-        });
-        bytes -= oldest->second.picture.sizeInBytes();
-        pictures_.erase(oldest);
-    }
-    viewport()->update(rectangle.translated(-horizontalScrollBar()->value(), -verticalScrollBar()->value()));
+    // A picture the view waits for counts as used now: the pictures drawn for an earlier view go before it.
+    pictures_[page] = TPicture{picture, kept_.contains(page) ? paints_ : 0};
+    DropPictures(kKeptPictureBytes);
+    viewport()->update();
 }
 
-bool TPdfReaderView::PicturesComplete()
+void TPdfReaderView::DropPictures(qsizetype room)
 {
-    bool complete = DrawPages(nullptr, {});
-    const std::vector<QRect> pages = Layout();
-    const QRect visible(QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()), viewport()->size());
+    qsizetype bytes = 0;
+    for (const auto& kept : pictures_) {
+        bytes += kept.second.image.sizeInBytes();
+    }
+    while (bytes > room) {
+        // The picture used longest ago (one drawn for an earlier view and never shown first) of those that the present
+        // drawing neither shows, nor keeps near sight, nor waits for.
+        auto oldest = pictures_.end();
+        for (auto kept = pictures_.begin(); kept != pictures_.end(); ++kept) {
+            if (!kept_.contains(kept->first) &&
+                (oldest == pictures_.end() || kept->second.used < oldest->second.used)) {
+                oldest = kept;
+            }
+        }
+        if (oldest == pictures_.end()) {
+            break;
+        }
+        bytes -= oldest->second.image.sizeInBytes();
+        pictures_.erase(oldest);
+    }
+}
+
+bool TPdfReaderView::PicturesComplete() const
+{
+    if (!Sight().complete || place_pending_) {
+        return false;
+    }
+    const std::vector<QRect>& pages = Pages();
+    const QRect visible = VisibleArea();
     for (std::size_t page = 0; page < pages.size(); ++page) {
         if (!pages[page].intersects(visible)) {
             continue;
@@ -811,13 +990,11 @@ bool TPdfReaderView::PicturesComplete()
         const auto [first, last] = HitsOnPage(static_cast<int>(page));
         for (std::size_t hit = first; hit < last; ++hit) {
             if (!hits_[hit].rectangles) {
-                WantRectangles(static_cast<int>(page));
-                complete = false;
-                break;
+                return false;
             }
         }
     }
-    return complete && !place_pending_;
+    return true;
 }
 
 void TPdfReaderView::paintEvent(QPaintEvent* event)
@@ -825,33 +1002,68 @@ void TPdfReaderView::paintEvent(QPaintEvent* event)
     ++paints_;
     QPainter painter(viewport());
     painter.fillRect(event->rect(), palette().brush(QPalette::Dark));
-    DrawPages(&painter, event->rect());
-    if (hits_.empty()) {
-        return;
+    // The pages in sight: what is not drawn yet white, the pictures standing in over it, the pictures at the present
+    // size over them. The pictures missing are asked for, and those shown are kept.
+    const TSight sight = Sight();
+    for (const QRect& blank : sight.blanks) {
+        painter.fillRect(blank, Qt::white);
     }
-    // The found places over the drawn pages, multiplied into them as a marker pen would: the letters stay black.
-    // The places' rectangles are read a page at a time as the pages come into sight.
+    for (const std::vector<TSight::TPiece>* pieces : {&sight.stand_ins, &sight.own}) {
+        for (const TSight::TPiece& piece : *pieces) {
+            if (piece.target.intersects(event->rect())) {
+                painter.drawImage(piece.target, *piece.image, piece.source);
+            }
+        }
+    }
+    for (const TPagePicture& shown : sight.shown) {
+        pictures_[shown].used = paints_;
+    }
+    kept_.clear();
+    for (const std::vector<TPagePicture>* pictures : {&sight.shown, &sight.near_kept, &sight.in_sight, &sight.near}) {
+        kept_.insert(pictures->begin(), pictures->end());
+    }
+    worker_.WantPictures(sight.in_sight, sight.near);
+
+    // The found places and the selection over the drawn pages, multiplied into them as a marker pen would: the
+    // letters stay black. The places' rectangles, and the boxes of the selected letters, are read a page at a time as
+    // the pages come into sight.
     painter.setCompositionMode(QPainter::CompositionMode_Multiply);
     painter.setPen(Qt::NoPen);
-    const std::vector<QRect> pages = Layout();
-    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const QRect visible(scroll, viewport()->size());
-    for (std::size_t page = 0; page < pages.size(); ++page) {
-        if (!pages[page].intersects(visible)) {
+    const std::vector<QRect>& pages = Pages();
+    const QPoint scroll = Scroll();
+    const QRect visible = VisibleArea();
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        const QRect& rectangle = pages[index];
+        if (!rectangle.intersects(visible)) {
             continue;
         }
-        const QRect& rectangle = pages[page];
-        const double scale = Scale(static_cast<int>(page), rectangle);
-        const auto [first, last] = HitsOnPage(static_cast<int>(page));
+        const auto page = static_cast<int>(index);
+        const double scale = Scale(page, rectangle);
+        const auto mark = [&](const QRectF& piece) {
+            const QRectF area(rectangle.topLeft() - scroll + piece.topLeft() * scale, piece.size() * scale);
+            painter.drawRect(area.adjusted(-1.0, -1.0, 1.0, 1.0));
+        };
+        const auto [first, last] = HitsOnPage(page);
         for (std::size_t hit = first; hit < last; ++hit) {
             if (!hits_[hit].rectangles) {
-                WantRectangles(static_cast<int>(page));
+                WantRectangles(page);
                 continue;
             }
             painter.setBrush(static_cast<int>(hit) == current_hit_ ? kCurrentHitColour : kHitColour);
             for (const QRectF& piece : *hits_[hit].rectangles) {
-                const QRectF area(rectangle.topLeft() - scroll + piece.topLeft() * scale, piece.size() * scale);
-                painter.drawRect(area.adjusted(-1.0, -1.0, 1.0, 1.0));
+                mark(piece);
+            }
+        }
+        if (selection_ && selection_->first.page <= page && page <= selection_->second.page) {
+            const int from = selection_->first.page == page ? selection_->first.index : 0;
+            const int to = selection_->second.page == page ? selection_->second.index
+                                                            : static_cast<int>(texts_.IsRead(page)
+                                                                                   ? texts_.Text(page).size()
+                                                                                   : 0);
+            WantBoxes(page, false);
+            painter.setBrush(kSelectionColour);
+            for (const QRectF& piece : texts_.Marks(page, from, to - from)) {
+                mark(piece);
             }
         }
     }
@@ -862,17 +1074,18 @@ void TPdfReaderView::resizeEvent(QResizeEvent* event)
     // With the page width fitted, a new width scales the pages while the scroll bar keeps its pixels: the place at
     // the top of the view (read on the pages as laid out for the old width) is brought back there.
     const int width = viewport()->width();
-    std::optional<TPlace> top;
+    const QPoint top(width / 2, 0);
+    std::optional<TPlace> place;
     if (zoomMode() == ZoomMode::FitToWidth && laid_out_width_ > 0 && width != laid_out_width_) {
-        top = TopPlace(Layout(laid_out_width_));
+        place = PlaceAt(Layout(laid_out_width_), QPoint(laid_out_width_ / 2, 0));
     }
     scrolling_ = true;
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
     scrolling_ = false;
     laid_out_width_ = width;
-    if (top) {
-        PutAtTop(*top);
+    if (place) {
+        PutAt(*place, top);
     } else if (!page_sizes_.empty()) {
         // Another height moves the reading line.
         SetCurrentPage(PageAtReadingLine());
@@ -883,33 +1096,215 @@ void TPdfReaderView::resizeEvent(QResizeEvent* event)
     Q_EMIT ReadingPlaceChanged();
 }
 
+void TPdfReaderView::hideEvent(QHideEvent* event)
+{
+    // Closed or hidden: the large pictures go, and no more are drawn until the view is shown again.
+    kept_.clear();
+    worker_.WantPictures({}, {});
+    qsizetype shown = 0;
+    for (auto kept = pictures_.begin(); kept != pictures_.end();) {
+        if (kept->second.used == paints_) {
+            shown += kept->second.image.sizeInBytes();
+            ++kept;
+        } else {
+            kept = pictures_.erase(kept);
+        }
+    }
+    if (shown > kHiddenPictureBytes) {
+        pictures_.clear();
+    }
+    GiveBackFreedMemory();
+    QAbstractScrollArea::hideEvent(event);
+}
+
 void TPdfReaderView::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
     press_point_ = event->position().toPoint();
+    dragging_ = false;
+    word_selected_ = false;
+    if (pressed_) {
+        if (const std::optional<TPlace> place = PlaceNear(press_point_)) {
+            anchor_ = *place;
+            WantBoxes(place->page, true);
+        }
+    }
     QAbstractScrollArea::mousePressEvent(event);
 }
 
 void TPdfReaderView::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
-    if (pressed_ && event->button() == Qt::LeftButton && (point - press_point_).manhattanLength() <= kClickSlop_px) {
+    if (pressed_ && !dragging_ && event->button() == Qt::LeftButton) {
+        // A click: a link followed; the selection cleared, unless the click ends a double-click that selected a
+        // word.
+        if (!word_selected_) {
+            selecting_ = TSelecting::none;
+            SetSelection(std::nullopt);
+        }
         if (const std::optional<TLink> link = LinkUnder(point)) {
             GoToPlace(link->page, link->location);
         }
     }
     pressed_ = false;
+    dragging_ = false;
+    word_selected_ = false;
     QAbstractScrollArea::mouseReleaseEvent(event);
 }
 
 void TPdfReaderView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (LinkAt(event->position().toPoint())) {
+    const QPoint point = event->position().toPoint();
+    if (pressed_ && event->buttons().testFlag(Qt::LeftButton) &&
+        (dragging_ || (point - press_point_).manhattanLength() > kClickSlop_px)) {
+        // A drag selects the text from where it started to the pointer.
+        dragging_ = true;
+        if (const std::optional<TPlace> place = PlaceNear(point)) {
+            selecting_ = TSelecting::drag;
+            focus_ = *place;
+            ResolveSelection();
+        }
+    } else if (LinkAt(point)) {
         viewport()->setCursor(Qt::PointingHandCursor);
     } else {
         viewport()->unsetCursor();
     }
+    // The pointer resting on a page's text: its letters' boxes are read ahead, for a selection.
+    if (const std::optional<std::pair<int, QPointF>> on_page = PagePoint(point)) {
+        pointed_page_ = on_page->first;
+        if (!boxes_asked_.contains(pointed_page_)) {
+            boxes_timer_.start();
+        }
+    }
     QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void TPdfReaderView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+        return;
+    }
+    // The word under the pointer is selected (once its page's letters' boxes are known).
+    if (const std::optional<std::pair<int, QPointF>> on_page = PagePoint(event->position().toPoint())) {
+        selecting_ = TSelecting::word;
+        anchor_ = TPlace{on_page->first, on_page->second};
+        word_selected_ = true;
+        pressed_ = true;
+        dragging_ = false;
+        ResolveSelection();
+    }
+    event->accept();
+}
+
+void TPdfReaderView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.addAction(copy_action);
+    menu.exec(event->globalPos());
+}
+
+void TPdfReaderView::WantBoxes(int page, bool first)
+{
+    if (texts_.IsRead(page) && !texts_.HasBoxes(page) && (boxes_asked_.insert(page).second || first)) {
+        worker_.WantBoxes(page, texts_.Text(page), first);
+    }
+}
+
+void TPdfReaderView::BoxesRead(int page, const std::vector<std::optional<QRectF>>& boxes)
+{
+    texts_.StoreBoxes(page, boxes);
+    ResolveSelection();
+    viewport()->update();
+}
+
+void TPdfReaderView::ResolveSelection()
+{
+    const auto caret = [this](const TPlace& place) -> std::optional<TCaret> {
+        if (!texts_.HasBoxes(place.page)) {
+            WantBoxes(place.page, true);
+            return std::nullopt;
+        }
+        return TCaret{place.page, texts_.CaretAt(place.page, place.location)};
+    };
+    switch (selecting_) {
+    case TSelecting::none:
+        return;
+    case TSelecting::drag: {
+        const std::optional<TCaret> from = caret(anchor_);
+        const std::optional<TCaret> to = caret(focus_);
+        if (from && to && *from != *to) {
+            SetSelection(std::pair{std::min(*from, *to), std::max(*from, *to)});
+        } else if (from && to) {
+            SetSelection(std::nullopt);
+        }
+        return;
+    }
+    case TSelecting::word:
+        if (!texts_.HasBoxes(anchor_.page)) {
+            WantBoxes(anchor_.page, true);
+            return;
+        }
+        const int character = texts_.CharacterAt(anchor_.page, anchor_.location);
+        const std::u16string text = texts_.Text(anchor_.page).toStdU16String();
+        const TTextPlace word = WordAt(text, static_cast<std::size_t>(std::max(character, 0)));
+        if (character < 0 || word.length == 0) {
+            SetSelection(std::nullopt);
+        } else {
+            const auto index = static_cast<int>(word.index);
+            SetSelection(std::pair{TCaret{anchor_.page, index},
+                                   TCaret{anchor_.page, index + static_cast<int>(word.length)}});
+        }
+        // Done: a drag from here on starts anew.
+        selecting_ = TSelecting::none;
+        return;
+    }
+}
+
+void TPdfReaderView::SetSelection(std::optional<std::pair<TCaret, TCaret>> selection)
+{
+    if (selection == selection_) {
+        return;
+    }
+    selection_ = selection;
+    copy_action->setEnabled(selection_.has_value());
+    viewport()->update();
+    Q_EMIT SelectionChanged();
+}
+
+void TPdfReaderView::ClearSelection()
+{
+    selecting_ = TSelecting::none;
+    SetSelection(std::nullopt);
+}
+
+QString TPdfReaderView::SelectedText() const
+{
+    if (!selection_) {
+        return {};
+    }
+    // The pages' pieces joined with line breaks (a page ends a line), then read as plain text.
+    QString text;
+    for (int page = selection_->first.page; page <= selection_->second.page; ++page) {
+        if (!texts_.IsRead(page)) {
+            continue;
+        }
+        const QString& all = texts_.Text(page);
+        const int from = page == selection_->first.page ? selection_->first.index : 0;
+        const int to = page == selection_->second.page ? selection_->second.index : static_cast<int>(all.size());
+        if (!text.isEmpty()) {
+            text += QLatin1Char('\n');
+        }
+        text += all.mid(from, to - from);
+    }
+    return QString::fromStdU16String(PlainText(text.toStdU16String()));
+}
+
+void TPdfReaderView::CopySelection() const
+{
+    if (selection_) {
+        QGuiApplication::clipboard()->setText(SelectedText());
+    }
 }
 
 void TPdfReaderView::wheelEvent(QWheelEvent* event)
@@ -918,14 +1313,15 @@ void TPdfReaderView::wheelEvent(QWheelEvent* event)
         QAbstractScrollArea::wheelEvent(event);
         return;
     }
-    // The wheel with Ctrl zooms, a step for each notch (120 eighths of a degree).
+    // The wheel with Ctrl zooms, a step for each notch (120 eighths of a degree), about the pointer.
     constexpr int kNotch = 120;
+    const QPoint pointer = event->position().toPoint();
     wheel_delta_ += event->angleDelta().y();
     for (; wheel_delta_ >= kNotch; wheel_delta_ -= kNotch) {
-        ZoomIn();
+        ZoomIn(pointer);
     }
     for (; wheel_delta_ <= -kNotch; wheel_delta_ += kNotch) {
-        ZoomOut();
+        ZoomOut(pointer);
     }
     event->accept();
 }

@@ -1,26 +1,29 @@
 #pragma once
 // The pages of a PDF document under one another, read as in a web browser: a page or a place on a page brought to
 // the top, the zoom in steps or fitted to the width (the text at the top of the view staying there when the zoom or
-// the view's width changes), the places of a searched text marked (the current one stronger) and stepped through,
-// and the lines of the document's printed table of contents followed on a click. Whatever is read from the document
-// (the pages' pictures, their texts, the places' rectangles) is read away from the window's thread
-// (TPdfPageWorker), and the layout of the pages comes from their sizes read once at loading, so that the window
-// never waits for the PDF library: a page's picture comes when it is drawn (until then the page's picture at an
-// earlier size, or a small first one, stands scaled in its place), the texts from the moment the document is loaded. (The toolkit's PDF
-// view of this version asks the library for every page's size at each new zoom or width, and so waits for any
-// drawing in hand: it is not used.)
+// the view's width changes; the place under the pointer staying under it when the wheel zooms), the places of a
+// searched text marked (the current one stronger) and stepped through, a part of the text selected and copied, and
+// the lines of the document's printed table of contents followed on a click. Whatever is read from the document
+// (the pages' pictures, their texts, the places' rectangles, the boxes of the letters) is read away from the
+// window's thread (TPdfPageWorker), and the layout of the pages comes from their sizes read once at loading, so that
+// the window never waits for a drawing: a page's picture comes when it is drawn (until then the page's picture at
+// another size, or a small first one, stands scaled in its place), the texts from the moment the document is
+// loaded. A large page is drawn in parts, only those in sight and near it, and the pictures kept take a bounded
+// room. (The toolkit's PDF view of this version asks the library for every page's size at each new zoom or width,
+// and so waits for any drawing in hand: it is not used.)
 #include <QAbstractScrollArea>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QMargins>
-#include <QMetaObject>
 #include <QPdfDocument>
-#include <QPointer>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QTimer>
 #include <map>
 #include <optional>
 #include <set>
@@ -31,6 +34,9 @@
 #include "app/windows/views/pdf_page_worker.h"
 
 class QAbstractItemModel;
+class QAction;
+class QContextMenuEvent;
+class QHideEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
@@ -52,8 +58,14 @@ public:
     explicit TPdfReaderView(QWidget* parent = nullptr);
     ~TPdfReaderView() override;
 
-    // The document shown (none: nullptr); it is followed as it is loaded anew or closed.
-    void setDocument(QPdfDocument* document);
+    // Loads the document from the bytes of its file (kept while it is shown), forgetting what was read of the one
+    // before; whether it could be read. The document is read in the window's thread only for its page count and
+    // its first page's size: every page is laid out at that size until the reading thread has read each page's
+    // (reading them here would take tens of milliseconds).
+    bool Load(const QByteArray& file);
+    // Closes the document: no pages.
+    void Close();
+    // The document shown (closed when there is none).
     QPdfDocument* document() const { return document_; }
     // The page width fitted to the view (the default), or the pages at a zoom factor.
     ZoomMode zoomMode() const { return zoom_mode_; }
@@ -88,10 +100,11 @@ public:
     bool CanZoomIn() const;
     bool CanZoomOut() const;
     // The next step of the zoom scale (25 % … 400 %) up or down from the present zoom that differs from it visibly
-    // (by 5 % at least), or the page width fitted to the view; the text at the view's top stays there, as it does
-    // when the view's width changes while the page width is fitted.
-    void ZoomIn();
-    void ZoomOut();
+    // (by 5 % at least), or the page width fitted to the view; the text at the middle of the view's top edge stays
+    // there, as it does when the view's width changes while the page width is fitted (the place at a point of the
+    // viewport stays at that point instead, when one is given: the wheel zooms about the pointer).
+    void ZoomIn(std::optional<QPoint> about = std::nullopt);
+    void ZoomOut(std::optional<QPoint> about = std::nullopt);
     void FitWidth();
 
     // Looks the typed text up in the whole document and marks its places: letter case ignored, a blank matching any
@@ -113,8 +126,8 @@ public:
     const TPdfTextSpan& HitSpan(int hit) const { return hits_.at(static_cast<std::size_t>(hit)).span; }
     int HitPage(int hit) const { return HitSpan(hit).page; }
     // The place's area in the viewport's coordinates (it may lie outside the viewport); empty while its rectangles
-    // are being read.
-    QRect HitArea(int hit);
+    // are not known (they are read for the places on the pages in sight).
+    QRect HitArea(int hit) const;
     // The next or previous place becomes current and is shown; past the last comes the first, and back again. With
     // no current place yet, the first place on the current page or after it. A place is shown once its rectangles
     // have been read (at once when they are known).
@@ -123,8 +136,16 @@ public:
     // Whether the current place waits for its rectangles to be shown.
     bool PlacePending() const { return place_pending_; }
 
-    // Whether every page in sight is drawn at its present size and every mark in sight is known.
-    bool PicturesComplete();
+    // Whether every page in sight is drawn at its present size and every mark in sight is known (they are asked for
+    // as the view is drawn).
+    bool PicturesComplete() const;
+
+    // The text selected (a drag over the text, a double-click on a word) as plain text, as the search reads it:
+    // words hyphenated at a line's end whole, the lines' breaks blanks (see PlainText); empty without a selection.
+    QString SelectedText() const;
+    // The selected text to the clipboard (Ctrl+C and the context menu's «Копировать» do it).
+    void CopySelection() const;
+    void ClearSelection();
 
     // The page's rectangle in the viewport's coordinates as the view lays it out; empty without a document.
     QRect PageRect(int page) const;
@@ -132,6 +153,8 @@ public:
     std::optional<std::pair<int, QPointF>> PagePoint(QPoint viewport_point) const;
     // Whether a click at the point of the viewport follows a link.
     bool LinkAt(QPoint viewport_point);
+
+    QAction* copy_action = nullptr;  // «Копировать», Ctrl+C: the selected text to the clipboard
 
 Q_SIGNALS:
     void CurrentPageChanged(int page);
@@ -141,6 +164,8 @@ Q_SIGNALS:
     void HitsChanged();
     // The view shows another part of the document (scrolled, zoomed or laid out anew).
     void ReadingPlaceChanged();
+    // Text was selected, or the selection was cleared.
+    void SelectionChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -148,8 +173,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct THit {
@@ -166,25 +194,46 @@ private:
         int page = 0;
         QPointF location;
     };
-    // A page's picture at a size (device pixels), and when it was last drawn on the screen.
-    struct TPictureKey {
-        int page = 0;
-        int width = 0;
-        int height = 0;
-        auto operator<=>(const TPictureKey&) const = default;
-    };
+    // A picture of a page kept, and when it was last drawn on the screen.
     struct TPicture {
-        QImage picture;
+        QImage image;
         quint64 used = 0;
     };
+    // The pages in sight as the view shows them, and the pictures it wants drawn.
+    struct TSight {
+        // A piece of a picture drawn: from the picture's pixels to the viewport's.
+        struct TPiece {
+            const QImage* image = nullptr;
+            QRectF source;
+            QRectF target;
+        };
+        std::vector<QRect> blanks;          // parts of pages in sight that nothing shows yet: white
+        std::vector<TPiece> stand_ins;      // pictures of another size standing in, over the blanks
+        std::vector<TPiece> own;            // pictures at the present size, over the stand-ins
+        std::vector<TPagePicture> shown;    // the pictures drawn
+        std::vector<TPagePicture> near_kept;  // the pictures near sight drawn already
+        std::vector<TPagePicture> in_sight; // wanted: those in sight first, a page's small first picture before
+        std::vector<TPagePicture> near;     // its parts, then those near sight, as far as the room kept allows
+        bool complete = true;               // every page in sight is drawn at its present size
+    };
+    // A place between two characters of the document's text: a page and an index of its text.
+    struct TCaret {
+        int page = 0;
+        int index = 0;
+        auto operator<=>(const TCaret&) const = default;
+    };
+    enum class TSelecting { none, drag, word };
 
-    // The pages' rectangles in the coordinates of the whole scrolled area, as laid out for the viewport's width, or
-    // for another width of it.
-    std::vector<QRect> Layout() const { return Layout(viewport()->width()); }
+    // The pages' rectangles in the coordinates of the whole scrolled area, as laid out for the viewport's width (kept
+    // until the zoom, the width or the document changes), or for another width of it.
+    const std::vector<QRect>& Pages() const;
     std::vector<QRect> Layout(int viewport_width) const;
+    // The scroll bars' values: the viewport's top-left corner in the whole scrolled area.
+    QPoint Scroll() const;
+    // The viewport's area in the whole scrolled area.
+    QRect VisibleArea() const;
     // Pixels per point of the page as laid out.
     double Scale(int page, const QRect& rectangle) const;
-    void DocumentStatusChanged();
     // The scroll bars' ranges for the pages as laid out.
     void UpdateScrollBars();
     void Forget();
@@ -193,18 +242,19 @@ private:
     void ScrollTo(int x, int y);
     // The page under the line at 40 % of the view's height, or the nearer page when the line runs in a gap.
     int PageAtReadingLine() const;
-    // The place at the middle of the view's top edge on the pages as laid out.
-    std::optional<TPlace> TopPlace(const std::vector<QRect>& pages) const;
-    // Scrolls the place to the middle of the view's top edge; then names the page at the reading line.
-    void PutAtTop(const TPlace& place);
-    void SetZoom(ZoomMode mode, double factor);
+    // The place at the point of the viewport on the pages as laid out (on the first page reaching below the point;
+    // the place may lie off the page, in the gap above it or beside it).
+    std::optional<TPlace> PlaceAt(const std::vector<QRect>& pages, QPoint viewport_point) const;
+    // Scrolls the place to the point of the viewport; then names the page at the reading line.
+    void PutAt(const TPlace& place, QPoint viewport_point);
+    void SetZoom(ZoomMode mode, double factor, std::optional<QPoint> about = std::nullopt);
     // The range of places on the page (places are kept in reading order).
     std::pair<std::size_t, std::size_t> HitsOnPage(int page) const;
     // Asks for the rectangles of the places on the page that are not known (once for each search, unless they are
     // urgent: wanted before all others, for a place to be shown).
     void WantRectangles(int page, bool urgent = false);
     // The place's area in the coordinates of the whole scrolled area; empty while its rectangles are unknown.
-    QRect HitAreaInDocument(std::size_t hit, const std::vector<QRect>& pages) const;
+    QRect HitAreaInDocument(std::size_t hit) const;
     // Brings the current place into sight once its rectangles are known; until then it waits (PlacePending).
     void ShowHit();
     void SelectHit(int hit);
@@ -213,6 +263,10 @@ private:
     void RectanglesRead(quint64 ticket, int page, const std::vector<TPdfTextSpan>& places,
                         const std::vector<QList<QRectF>>& rectangles);
     void PageDrawn(const TPagePicture& page, const QImage& picture);
+    void BoxesRead(int page, const std::vector<std::optional<QRectF>>& boxes);
+    // The pages' sizes as the reading thread read them: the pages laid out anew where they differ from the first
+    // page's, which they were taken to have, the place at the top of the view kept there.
+    void SizesRead(const std::vector<QSizeF>& sizes);
     // The size of a page's picture as laid out (device pixels).
     QSize PictureSize(const QRect& page) const;
     // Asks for the texts not read yet, from the page on.
@@ -224,22 +278,38 @@ private:
     void ChooseCurrentHit();
     const std::vector<TLink>& Links(int page);
     std::optional<TLink> LinkUnder(QPoint viewport_point);
-    // Draws the pages in the region, asking for the pictures missing; whether every page in sight was there.
-    bool DrawPages(QPainter* painter, const QRect& region);
+    // What the pages in sight show, and the pictures wanted.
+    TSight Sight() const;
+    // Drops the pictures used longest ago, while the pictures kept take more room than they may: none that the
+    // present drawing of the view shows, keeps near sight or waits for.
+    void DropPictures(qsizetype room);
+    // The page at the point of the viewport, or the nearest page above or below it, and the point on it in points
+    // (off the page when the point is); nothing without pages.
+    std::optional<TPlace> PlaceNear(QPoint viewport_point) const;
+    // The selection's ends from the points dragged between or the word double-clicked, once the boxes of their
+    // pages' letters are known (they are asked for until then).
+    void ResolveSelection();
+    void SetSelection(std::optional<std::pair<TCaret, TCaret>> selection);
+    // Asks for the boxes of the page's letters, unless they are known (first: before other pages').
+    void WantBoxes(int page, bool first);
 
     double screen_resolution_;  // device-independent pixels per point at zoom 1, as the toolkit's view takes it
     const QAbstractItemModel* outline_ = nullptr;
-    QPointer<QPdfDocument> document_;
+    QPdfDocument* document_ = nullptr;  // owned as a child
+    QBuffer file_;                      // the bytes the document is read from
     ZoomMode zoom_mode_ = ZoomMode::FitToWidth;
     double zoom_factor_ = 1.0;
     TPdfPageWorker worker_;
-    std::vector<QSizeF> page_sizes_;  // in points, read once when the document is ready
-    quint64 document_generation_ = 0;  // counts the document's changes of status
+    // In points: each page's as the reading thread read it, and until then the first page's.
+    std::vector<QSizeF> page_sizes_;
+    mutable std::vector<QRect> layout_;  // Pages()
+    mutable int layout_width_ = -1;      // the viewport's width the pages were laid out for; -1: not laid out
     TPdfPageTexts texts_;
-    QMetaObject::Connection status_connection_;  // to the document's status
     std::vector<std::optional<std::vector<TLink>>> links_;  // by page, found when first needed
-    std::map<TPictureKey, TPicture> pictures_;  // the pages' pictures drawn lately
-    quint64 paints_ = 0;                        // drawings of the view so far (when a picture was last used)
+    std::map<TPagePicture, TPicture> pictures_;  // the pages' pictures drawn lately
+    // The pictures the view's last drawing showed, kept near sight or asked for: none of them is dropped for another.
+    std::set<TPagePicture> kept_;
+    quint64 paints_ = 0;                         // drawings of the view so far (when a picture was last used)
     QString searched_word_;
     quint64 search_ = 0;              // counts the searches: rectangles read for an earlier one are dropped
     std::vector<THit> hits_;          // in reading order
@@ -254,7 +324,16 @@ private:
     int laid_out_width_ = 0;       // the viewport's width when the pages were last laid out
     QPoint press_point_;           // where the left button went down
     bool pressed_ = false;
+    bool dragging_ = false;        // the left button went down and the pointer moved on: a drag selects
+    bool word_selected_ = false;   // a double-click selected a word: its button's release is no click
     int wheel_delta_ = 0;          // eighths of a degree of the zoom wheel not yet used up by a whole step
+    TSelecting selecting_ = TSelecting::none;
+    TPlace anchor_;                // where a drag started, or the word double-clicked
+    TPlace focus_;                 // where a drag has come to
+    std::optional<std::pair<TCaret, TCaret>> selection_;  // from the first character selected to past the last
+    std::set<int> boxes_asked_;    // pages whose letters' boxes were asked for
+    QTimer boxes_timer_;           // the pointer resting on a page: its letters' boxes are read ahead
+    int pointed_page_ = -1;        // the page under the pointer when it last moved
 };
 
 }  // namespace dorvant
