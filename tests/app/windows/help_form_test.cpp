@@ -1730,8 +1730,9 @@ TEST_F(THelpReaderResourcesTest, AWindowLeftAloneDoesNoWork)
 // build): it never waits for a whole page's drawing (the reading thread draws a large page in parts, and closes its
 // document when it has done with the part in hand, or after the window has gone). Without the sanitizers the stop is
 // under 0.1 s; their build makes the library's own loading several times slower (its every allocation checked), so
-// that there the stop is held against the same call with nothing drawn. The best of five of each, as other tests
-// share the machine and slow it down.
+// that there the stop is held against the same call with nothing drawn, give or take 0.15 s for the freeing of the
+// pictures and the other tests that share the machine (a whole page drawn at 400 % takes 0.35 s and more). The best
+// of five of each.
 TEST_F(THelpReaderResourcesTest, AReloadOrTheWindowGoingWhileAPageIsDrawnDoesNotStopTheWindow)
 {
     THelpForm& help = OpenManual();
@@ -1808,7 +1809,7 @@ TEST_F(THelpReaderResourcesTest, AReloadOrTheWindowGoingWhileAPageIsDrawnDoesNot
         RecordProperty(what, all);
         const double drawing = *std::min_element(stops.drawing.begin(), stops.drawing.end());
         const double idle = *std::min_element(stops.idle.begin(), stops.idle.end());
-        EXPECT_LT(drawing, idle + 50.0) << what << ": " << all;
+        EXPECT_LT(drawing, idle + 150.0) << what << ": " << all;
 #if !defined(__SANITIZE_ADDRESS__)
         EXPECT_LT(drawing, 100.0) << what << ": " << all;
 #endif
