@@ -687,6 +687,18 @@ TEST_F(TMainWindowTest, MaximizedCoversTheAreaWithItsPagesInTheirNaturalLayout)
     TDorvantMainForm& main = Main();
     auto* pages = Ctl<QTabWidget>("pg_cntrl_main");
     pages->setTabVisible(pages->indexOf(Ctl<QWidget>("tb_results")), true);
+    const auto scroll_of = [pages](int page) { return pages->widget(page)->findChild<TPageScrollArea*>(); };
+    // At its natural size every page fills the window, the narrower ones stretched as far as the largest.
+    std::vector<QSize> natural_layout;
+    for (int page = 0; page < pages->count(); ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        pages->setCurrentIndex(page);
+        ProcessEvents();
+        const TPageScrollArea* scroll = scroll_of(page);
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->Contents().size(), scroll->viewport()->size());
+        natural_layout.push_back(scroll->Contents().size());
+    }
     const QSize normal = main.size();
     const QRect area = main.screen()->availableGeometry();
     main.showMaximized();
@@ -698,12 +710,11 @@ TEST_F(TMainWindowTest, MaximizedCoversTheAreaWithItsPagesInTheirNaturalLayout)
         SCOPED_TRACE("page " + std::to_string(page));
         pages->setCurrentIndex(page);
         ProcessEvents();
-        auto* scroll = pages->widget(page)->findChild<TPageScrollArea*>();
-        ASSERT_NE(scroll, nullptr);
+        const TPageScrollArea* scroll = scroll_of(page);
         EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
         EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
         const QWidget& contents = scroll->Contents();
-        EXPECT_EQ(contents.size(), contents.sizeHint());
+        EXPECT_EQ(contents.size(), natural_layout[static_cast<std::size_t>(page)]);
         EXPECT_EQ(contents.mapTo(scroll->viewport(), QPoint(0, 0)), QPoint(0, 0));
         EXPECT_LT(contents.width(), scroll->viewport()->width());
     }

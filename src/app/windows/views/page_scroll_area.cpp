@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -35,30 +34,75 @@ const QWidget* CaptionOf(const QWidget& contents, const QWidget& control)
     return nullptr;
 }
 
+// The size a page's contents ask for: never squeezed below it (their layouts would clip a field).
+QSize NaturalSize(const QWidget& contents)
+{
+    return contents.sizeHint().expandedTo(contents.minimumSizeHint());
+}
+
+// Holds a page's contents: at their natural size at the least (smaller, the area scrolls); filling the page as long
+// as the window is no larger than its natural size, so that every page fills it as the largest does; in a larger
+// window (maximized) kept at the size they have in the window at its natural size, at the page's top left.
+class TPageHolder final : public QWidget {
+public:
+    explicit TPageHolder(QWidget* contents) : contents_(contents)
+    {
+        contents->setParent(this);
+    }
+
+    QSize sizeHint() const override { return NaturalSize(*contents_); }
+    QSize minimumSizeHint() const override { return NaturalSize(*contents_); }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // The contents' layout changed (a group shown or hidden, a caption changed): their natural size may have.
+        if (event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            Place();
+        }
+        return QWidget::event(event);
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        Place();
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        Place();
+    }
+
+private:
+    void Place()
+    {
+        // The page grows with the window one for one (the menu, the bars and the tabs keep their size): what the
+        // window has beyond its natural size is room the contents leave empty.
+        const QSize beyond = (window()->size() - window()->sizeHint()).expandedTo(QSize(0, 0));
+        contents_->setGeometry(QRect(QPoint(0, 0), NaturalSize(*contents_).expandedTo(size() - beyond)));
+    }
+
+    QWidget* contents_;
+};
+
 }  // namespace
 
 TPageScrollArea::TPageScrollArea(QWidget* contents, QWidget* parent) : QScrollArea(parent), contents_(contents)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
-    // The contents always at the size they ask for: never squeezed (their layouts would clip a field), smaller they
-    // scroll; never stretched either: at the top left of a holder that takes whatever room the page has beyond them.
-    contents->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* holder = new QWidget;
-    auto* layout = new QGridLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(contents, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    setWidget(holder);
+    setWidget(new TPageHolder(contents));
     // The page's background shows through: no other colour behind the contents (the scroll area would fill them).
     viewport()->setAutoFillBackground(false);
-    holder->setAutoFillBackground(false);
+    widget()->setAutoFillBackground(false);
     contents->setAutoFillBackground(false);
 }
 
 QSize TPageScrollArea::sizeHint() const
 {
     const int frame = 2 * frameWidth();
-    return contents_->sizeHint().expandedTo(contents_->minimumSizeHint()) + QSize(frame, frame);
+    return NaturalSize(*contents_) + QSize(frame, frame);
 }
 
 void TPageScrollArea::BringIntoSight(const QWidget& control)

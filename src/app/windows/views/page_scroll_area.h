@@ -1,7 +1,8 @@
 #pragma once
 // A page whose contents scroll when the window is smaller than they are, so that every control stays reachable on a
-// small screen; where the window is as large as its contents or larger, no scroll bar shows and the contents keep
-// their natural layout at the page's top left.
+// small screen; where the window is as large as its contents or larger, no scroll bar shows: the contents fill the
+// page as long as the window is no larger than its natural size, and in a larger window (maximized) keep the layout
+// they have there, at the page's top left.
 #include <QScrollArea>
 
 namespace dorvant {
@@ -12,7 +13,7 @@ public:
     // Takes the contents over; they are drawn on the page's own background.
     explicit TPageScrollArea(QWidget* contents, QWidget* parent = nullptr);
 
-    // The contents, always at their natural size.
+    // The contents.
     const QWidget& Contents() const { return *contents_; }
 
     // The whole contents: the toolkit's own hint would bound them to a part of the screen, and the window is made
