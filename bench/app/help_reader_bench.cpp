@@ -121,6 +121,17 @@ void TurnTo(dorvant::THelpForm& help, int page)
     Q_EMIT help.page_field->returnPressed();
 }
 
+// The window opened on the manual (at `path`), zoomed to its largest, its view on page 20.
+void OpenAtTheLargestZoom(dorvant::THelpForm& help, const std::filesystem::path& path)
+{
+    help.Navigate(path);
+    RunFor(500);
+    while (help.zoom_in->isEnabled()) {
+        help.zoom_in->trigger();
+    }
+    TurnTo(help, 20);
+}
+
 // The help command's first opening of the window: the manual is loaded and its first pages drawn.
 void BM_HelpFirstOpening(benchmark::State& state)
 {
@@ -151,12 +162,7 @@ void BM_HelpSearchAtTheLargestZoom(benchmark::State& state)
     double longest_ms = 0.0;
     for (auto _ : state) {
         THelp help;
-        help.form.Navigate(ManualPath());
-        RunFor(500);
-        while (help.form.zoom_in->isEnabled()) {
-            help.form.zoom_in->trigger();
-        }
-        TurnTo(help.form, 20);
+        OpenAtTheLargestZoom(help.form, ManualPath());
         RunFor(150);
         TStallProbe probe;
         QElapsedTimer clock;
@@ -247,12 +253,7 @@ void BM_HelpReloadAtTheLargestZoom(benchmark::State& state)
         THelp help;
         const std::filesystem::path copy = help.folder.filePath(QStringLiteral("manual.pdf")).toStdString();
         std::filesystem::copy_file(ManualPath(), copy);
-        help.form.Navigate(copy);
-        RunFor(500);
-        while (help.form.zoom_in->isEnabled()) {
-            help.form.zoom_in->trigger();
-        }
-        TurnTo(help.form, 20);
+        OpenAtTheLargestZoom(help.form, copy);
         RunFor(500);
         TStallProbe probe;
         QElapsedTimer clock;
