@@ -3,7 +3,9 @@
 style sheet alone cannot rule, as a typesetter would:
 
 - a table that fits on a page and would be broken where moving it whole to the next page leaves less than a third
-  of a page empty is kept whole (the style sheet already keeps three rows at least on each side of a break);
+  of a page empty is kept whole;
+- a table broken with one or two rows of its body on either side of the break (rows of several lines escape the
+  style sheet's rule) is broken before its last three rows, or starts the next page;
 - a page that would end more than a fifth of its height early because the figure that follows does not fit in the
   room left has the figure moved after as few of the paragraphs, lists and tables that follow it as fill that room
   (past the headings of a section's parts with their text, never past a chapter's or a section's heading or another
@@ -15,6 +17,7 @@ mend moves everything after it; then the whole manual is laid out once more and 
 every justified line whose gaps widen past 0.6 of its letters' height, is printed as a warning (the layout test on the
 built PDF fails on them). Usage: manual_layout.py <pandoc's HTML> <folder of the chapters> <PDF to write>
 """
+import collections
 import sys
 import xml.etree.ElementTree as ET
 
@@ -105,8 +108,9 @@ def box_height(box):
     return box.margin_height()
 
 
-def render(body_root, base_url):
-    text = '<!DOCTYPE html>\n' + ET.tostring(body_root, encoding='unicode', method='html')
+def render(html, base_url):
+    """Lays out the document whose root element is `html`."""
+    text = '<!DOCTYPE html>\n' + ET.tostring(html, encoding='unicode', method='html')
     return weasyprint.HTML(string=text, base_url=base_url).render()
 
 
@@ -114,17 +118,14 @@ def find_chapter_start(pages):
     """The first page of the first chapter (after the title page and the contents)."""
     for number, page in enumerate(pages):
         first = page.first()
-        if first is not None and first.element_tag == 'h1' and 'title' not in first.element.get('class', ''):
+        if first is not None and first.element_tag == 'h1':
             return number
     return len(pages)
 
 
-class BrokenTable:
-    """A table broken across two pages: its block id, the page of its part before the break, the rows of its body on
-    each side of the break, and whether the whole table fits on a page."""
-
-    def __init__(self, table, page, rows_before, rows_after, fits):
-        self.table, self.page, self.rows_before, self.rows_after, self.fits = table, page, rows_before, rows_after, fits
+# A table broken across two pages: its block id, the page of its part before the break, the rows of its body on each
+# side of the break, and whether the whole table fits on a page.
+BrokenTable = collections.namedtuple('BrokenTable', 'table page rows_before rows_after fits')
 
 
 def row_groups(part):
@@ -141,10 +142,10 @@ def header_height(part):
     return sum(group.margin_height() for group in row_groups(part) if group.is_header)
 
 
-def broken_tables(pages, start):
+def broken_tables(pages):
     """The tables broken across pages, first first."""
     found = []
-    for number in range(start, len(pages) - 1):
+    for number in range(len(pages) - 1):
         page, next_page = pages[number], pages[number + 1]
         if not page.boxes or next_page.first() is None:
             continue
@@ -157,10 +158,15 @@ def broken_tables(pages, start):
     return found
 
 
+def leads_into_next(block):
+    """Whether a block is kept on the page of the block after it: a heading, or a lead-in."""
+    return block.tag in ('h2', 'h3', 'h4') or 'lead-in' in block.get('class', '').split()
+
+
 def glued(block, following):
-    """Whether no page break may come between two blocks: after a heading or a lead-in, before a table."""
-    return (block.element_tag in ('h2', 'h3', 'h4') or 'lead-in' in (block.element.get('class') or '')
-            or following.element_tag == 'table')
+    """Whether no page break may come between two blocks' boxes: after a heading or a lead-in, before a table."""
+    return leads_into_next(block.element) or following.element_tag == 'table'
+
 
 
 def before_moved_table(page):
@@ -189,10 +195,6 @@ def early_page_end(pages, start, given_up):
         if page.bottom - page.used_bottom() > most_room * page.height:
             return number, first
     return None
-
-
-def leads_into_next(block):
-    return block.tag in ('h2', 'h3', 'h4') or 'lead-in' in block.get('class', '').split()
 
 
 def move_figure(body, pages, number, figure_box, moved):
@@ -261,8 +263,7 @@ def render_blocks(root, blocks, base_url):
     html.append(root.find('head'))
     body = ET.SubElement(html, 'body', body_of(root).attrib)
     body.extend(blocks)
-    text = '<!DOCTYPE html>\n' + ET.tostring(html, encoding='unicode', method='html')
-    return weasyprint.HTML(string=text, base_url=base_url).render()
+    return render(html, base_url)
 
 
 def chapters_of(blocks):
@@ -318,7 +319,7 @@ def mend_chapter(root, chapter, base_url, report):
     decided, moved, given_up = set(), {}, set()
     for _ in range(MOST_PASSES):
         pages = [PageBlocks(page) for page in render_blocks(root, chapter, base_url).pages]
-        faults = [(broken.page, 0, broken) for broken in broken_tables(pages, 0)]
+        faults = [(broken.page, 0, broken) for broken in broken_tables(pages)]
         early = early_page_end(pages, 0, given_up)
         if early is not None:
             faults.append((early[0], 1, early[1]))

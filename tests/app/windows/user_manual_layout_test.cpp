@@ -4,18 +4,17 @@
 // table breaks leaving one or two rows alone, no heading stands at a page's foot without what follows it, and no
 // justified line stretches its gaps between words.
 #include <QColor>
-#include <QFile>
 #include <QImage>
 #include <QPdfDocument>
 #include <QPdfSelection>
 #include <QPolygonF>
+#include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -26,7 +25,6 @@
 
 #include "app/core/pdf_outline.h"
 #include "platform/program_path.h"
-#include "support/scratch_folder.h"
 
 namespace dorvant {
 namespace {
@@ -217,13 +215,13 @@ protected:
     // The lines of every page's text as the PDF tool (pdftotext of poppler-utils) reads them with their boxes.
     std::vector<std::vector<TTextLine>> TextLines()
     {
-        const TScratchFolder scratch;
-        const std::filesystem::path layout = scratch.Path() / "layout.html";
-        const std::string command = "pdftotext -bbox-layout -enc UTF-8 '" + path_ + "' '" + layout.string() + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0) << "pdftotext (poppler-utils) did not run";
-        QFile file(QString::fromStdString(layout.string()));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        QXmlStreamReader xml(&file);
+        QProcess tool;
+        tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), QStringLiteral("-enc"),
+                                                 QStringLiteral("UTF-8"), QString::fromStdString(path_),
+                                                 QStringLiteral("-")});
+        EXPECT_TRUE(tool.waitForFinished(60000) && tool.exitCode() == 0) << "pdftotext (poppler-utils) did not run";
+        const QByteArray layout = tool.readAllStandardOutput();
+        QXmlStreamReader xml(layout);
         std::vector<std::vector<TTextLine>> pages;
         const auto number = [&xml](const char* name) { return xml.attributes().value(name).toDouble(); };
         while (!xml.atEnd()) {
@@ -243,6 +241,13 @@ protected:
         }
         EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
         return pages;
+    }
+
+    // The manual's outline, read from the file's bytes.
+    std::vector<TPdfOutlineEntry> Outline() const
+    {
+        std::ifstream file(path_, std::ios::binary);
+        return ReadPdfOutline(std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
     }
 
     // The pages before the first chapter: the title page and the contents (the lines with dot leaders).
@@ -286,10 +291,8 @@ TEST_F(TUserManualLayoutTest, NoPageAfterTheContentsEndsMuchTooEarly)
 {
     const double height = document_.pagePointSize(0).height();
     const double text_height = height - kTopMargin - kBottomMargin;
-    std::ifstream file(path_, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     std::vector<int> chapter_pages;
-    for (const TPdfOutlineEntry& entry : ReadPdfOutline(bytes)) {
+    for (const TPdfOutlineEntry& entry : Outline()) {
         if (entry.level == 0) {  // the chapters (and the title)
             chapter_pages.push_back(entry.page);
         }
@@ -311,9 +314,10 @@ TEST_F(TUserManualLayoutTest, NoPageAfterTheContentsEndsMuchTooEarly)
 TEST_F(TUserManualLayoutTest, NoTableBreaksLeavingOneOrTwoRowsAlone)
 {
     int breaks = 0;
+    std::vector<TTablePart> next = TableParts(FirstChapterPage());
     for (int page = FirstChapterPage(); page + 1 < document_.pageCount(); ++page) {
-        const std::vector<TTablePart> here = TableParts(page);
-        const std::vector<TTablePart> next = TableParts(page + 1);
+        const std::vector<TTablePart> here = std::move(next);
+        next = TableParts(page + 1);
         if (here.empty() || next.empty() || !next.front().header) {
             continue;
         }
@@ -336,11 +340,9 @@ TEST_F(TUserManualLayoutTest, NoTableBreaksLeavingOneOrTwoRowsAlone)
 
 TEST_F(TUserManualLayoutTest, EveryHeadingStandsWithWhatFollowsIt)
 {
-    std::ifstream file(path_, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     const std::vector<std::vector<TTextLine>> pages = TextLines();
     int headings = 0;
-    for (const TPdfOutlineEntry& entry : ReadPdfOutline(bytes)) {
+    for (const TPdfOutlineEntry& entry : Outline()) {
         ASSERT_GE(entry.page, 0);
         ASSERT_LT(static_cast<std::size_t>(entry.page), pages.size());
         const double foot = document_.pagePointSize(entry.page).height() - kBottomMargin;
