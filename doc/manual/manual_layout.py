@@ -371,9 +371,12 @@ def keep_word_whole(root, chapter, pages, number, base_url, report):
         node.tail = text
     while path and follow(block_box.element, path).tag not in ('p', 'li'):
         path = path[:-1]
+    container = follow(block, path)
+    if 'widows' in container.get('style', ''):
+        return False
     layout_container = follow(block_box.element, path)
     lines_after = sum(lines_of(box, layout_container) for box in pages[number + 1].boxes)
-    follow(block, path).set('style', 'widows: %d' % (lines_after + 1))
+    container.set('style', 'widows: %d' % (lines_after + 1))
     report.append('page ended a line earlier before a hyphenated word: ' + word)
     return True
 

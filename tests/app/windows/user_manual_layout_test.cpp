@@ -288,7 +288,7 @@ TEST_F(TUserManualLayoutTest, NoPageEndsInAWordHyphenatedOntoTheNext)
             ++hyphenated;
             EXPECT_FALSE(!rows.empty() && place.center().y() >= rows.back().top)
                 << "page " << page + 1 << " ends in \"" << line.toStdString()
-                << "\": reword the paragraph, or write the word [word]{.whole} in its chapter";
+                << "\": the layout step (manual_layout.py) keeps such a word whole";
         }
     }
     // The layout does hyphenate: the pages' lines are read as it printed them.
