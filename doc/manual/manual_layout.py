@@ -10,7 +10,13 @@ style sheet alone cannot rule, as a typesetter would:
   room left has the figure moved after as few of the paragraphs, lists and tables that follow it as fill that room
   (past the headings of a section's parts with their text, never past a chapter's or a section's heading or another
   figure, so the figures keep their order and their section);
-- a paragraph that leads into what follows it (it ends in a colon) is kept on the page of what it leads into.
+- a paragraph that leads into what follows it (it ends in a colon) is kept on the page of what it leads into;
+- a table whose rows continue a group (their first cell empty, the group named in the row that starts it, as the
+  grades of the steel tables) and that breaks inside a group repeats the group's name in the first row after the
+  break, so that a reader who lands on the next page knows what the rows are of;
+- a word hyphenated across a page break (the reader stumbles on it, and the help window's search, which reads page by
+  page, cannot find it) is kept whole and goes to the next line; where that would stretch the gaps of the page's last
+  line past the bound below, the page ends a line earlier instead.
 
 Each chapter starts a page, so each is laid out alone while it is mended, and made again after each mend, as a
 mend moves everything after it; then the whole manual is laid out once more and written. What could not be mended, and
@@ -18,6 +24,7 @@ every justified line whose gaps widen past 0.6 of its letters' height, is printe
 built PDF fails on them). Usage: manual_layout.py <pandoc's HTML> <folder of the chapters> <PDF to write>
 """
 import collections
+import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -124,8 +131,8 @@ def find_chapter_start(pages):
 
 
 # A table broken across two pages: its block id, the page of its part before the break, the rows of its body on each
-# side of the break, and whether the whole table fits on a page.
-BrokenTable = collections.namedtuple('BrokenTable', 'table page rows_before rows_after fits')
+# side of the break, whether the whole table fits on a page, and the index of the first body row after the break.
+BrokenTable = collections.namedtuple('BrokenTable', 'table page rows_before rows_after fits first_after')
 
 
 def row_groups(part):
@@ -152,9 +159,11 @@ def broken_tables(pages):
         last, first = page.boxes[-1], next_page.first()
         if last.element_tag != 'table' or block_id(last) != block_id(first):
             continue
-        parts = [box for later in pages[number:] for box in later.boxes if block_id(box) == block_id(last)]
+        parts = [box for later in pages for box in later.boxes if block_id(box) == block_id(last)]
         height = sum(box_height(part) for part in parts) - header_height(first) * (len(parts) - 1)
-        found.append(BrokenTable(block_id(last), number, body_rows(last), body_rows(first), height <= page.height))
+        first_after = sum(body_rows(part) for part in parts[:parts.index(last) + 1])
+        found.append(BrokenTable(block_id(last), number, body_rows(last), body_rows(first), height <= page.height,
+                                 first_after))
     return found
 
 
@@ -170,14 +179,12 @@ def glued(block, following):
 
 
 def before_moved_table(page):
-    """Whether the page begins with a table moved to it whole or from its first rows, or with the blocks glued to
-    one."""
+    """Whether the page begins with a table moved to it whole or from its first rows (by a mend, or by the style
+    sheet, which keeps a table's first rows with the text that leads into it), or with the blocks glued to one."""
     for block, following in zip(page.boxes, page.boxes[1:] + [None]):
         classes = (block.element.get('class') or '').split()
-        if 'breaks-page' in classes:
+        if 'breaks-page' in classes or block.element_tag == 'table':
             return True
-        if block.element_tag == 'table':
-            return 'kept-whole' in classes
         if following is None or not glued(block, following):
             return False
     return False
@@ -233,28 +240,156 @@ def move_figure(body, pages, number, figure_box, moved):
     return True
 
 
+LineBox = weasyprint.formatting_structure.boxes.LineBox
+TextBox = weasyprint.formatting_structure.boxes.TextBox
+
+
+def line_boxes(box):
+    """The lines of text inside a box, in the order of the document."""
+    if isinstance(box, LineBox):
+        yield box
+        return
+    for child in getattr(box, 'children', None) or []:
+        yield from line_boxes(child)
+
+
+def texts_of(box):
+    """The runs of text inside a box (a line, a block), in the order of the document."""
+    return [child for child in box.descendants() if isinstance(child, TextBox)]
+
+
+def too_wide(line):
+    """Whether a justified line's gaps between words are wider than 0.6 of its letters' height."""
+    for text in texts_of(line):
+        spacing = getattr(text, 'justification_spacing', 0)
+        size = text.style['font_size']
+        if spacing and SPACE_WIDTH * size + spacing > GAP_OF_LINE_HEIGHT * LETTERS_HEIGHT * size:
+            return True
+    return False
+
+
 def stretched_lines(document):
     """The justified lines whose gaps between words are wider than 0.6 of their letters' height: (page, text)."""
     found = []
-
-    def walk(box, page_number):
-        if isinstance(box, weasyprint.formatting_structure.boxes.LineBox):
-            for child in box.descendants():
-                spacing = getattr(child, 'justification_spacing', 0)
-                if isinstance(child, weasyprint.formatting_structure.boxes.TextBox) and spacing:
-                    size = child.style['font_size']
-                    if SPACE_WIDTH * size + spacing > GAP_OF_LINE_HEIGHT * LETTERS_HEIGHT * size:
-                        found.append((page_number, ''.join(
-                            leaf.text for leaf in box.descendants()
-                            if isinstance(leaf, weasyprint.formatting_structure.boxes.TextBox))))
-                        return
-            return
-        for child in getattr(box, 'children', None) or []:
-            walk(child, page_number)
-
     for number, page in enumerate(document.pages):
-        walk(page._page_box, number + 1)
+        for line in line_boxes(page._page_box):
+            if too_wide(line):
+                found.append((number + 1, ''.join(text.text for text in texts_of(line))))
     return found
+
+
+def foot_line(page):
+    """The lowest line of text on a page, with the box of the block it is in; (None, None) on a page without text."""
+    lowest, found = None, (None, None)
+    for block in page.boxes:
+        for line in line_boxes(block):
+            bottom = line.position_y + line.height
+            if lowest is None or bottom > lowest:
+                lowest, found = bottom, (block, line)
+    return found
+
+
+def hyphenated_foot(pages, number):
+    """The run of text that ends the page in a word hyphenated onto the next page, or None."""
+    block, line = foot_line(pages[number])
+    texts = texts_of(line) if line is not None else []
+    if texts and texts[-1].text.endswith(texts[-1].style['hyphenate_character']):
+        return texts[-1]
+    return None
+
+
+def element_path(root, target):
+    """The indices of the elements that lead from an element down to one inside it, or None."""
+    if root is target:
+        return []
+    for index, child in enumerate(root):
+        path = element_path(child, target)
+        if path is not None:
+            return [index] + path
+    return None
+
+
+def follow(root, path):
+    for index in path:
+        root = root[index]
+    return root
+
+
+def keep_word_whole(root, chapter, pages, number, base_url, report):
+    """Keeps whole the word that page `number` ends in, hyphenated onto the next page: it goes to the next line. If
+    that stretches the page's last line, the page ends a line earlier instead (the paragraph keeps one more line on
+    the next page). Whether it changed the chapter."""
+    fragment = hyphenated_foot(pages, number)
+    layout_element = fragment.element
+    # The runs of text of the same element, in order: the word's part after the hyphen is in the first one after it.
+    runs = [text for page in pages for box in page.boxes for text in texts_of(box) if text.element is layout_element]
+    at = next(index for index, run in enumerate(runs) if run is fragment)
+    head = re.search(r'(\w+)\W?$', fragment.text)
+    tail = re.match(r'\w+', runs[at + 1].text) if at + 1 < len(runs) else None
+    if head is None or tail is None:
+        return False
+    word = head.group(1) + tail.group(0)
+    pattern = re.compile(r'(?<!\w)' + re.escape(word) + r'(?!\w)')
+    # Which of the element's places of the word it is: the count of the places before it.
+    before = ''.join(run.text[:-1] if run.text.endswith(run.style['hyphenate_character']) else run.text + ' '
+                     for run in runs[:at]) + fragment.text[:head.start(1)]
+    place = len(pattern.findall(before))
+
+    block_box = next(box for box in pages[number].boxes if layout_element in box.element.iter())
+    block = next(block for block in chapter if block.get('data-block') == block_id(block_box))
+    path = element_path(block_box.element, layout_element)
+    element = follow(block, path)
+    # The element's own texts: its text, then each child's tail; the word goes into a span of its own.
+    for node in [None] + list(element):
+        text = element.text if node is None else node.tail
+        matches = list(pattern.finditer(text or ''))
+        if place < len(matches):
+            break
+        place -= len(matches)
+    else:
+        return False
+    match = matches[place]
+    span = ET.Element('span', {'class': 'whole'})
+    span.text, span.tail = word, text[match.end():]
+    if node is None:
+        element.text = text[:match.start()]
+        element.insert(0, span)
+    else:
+        node.tail = text[:match.start()]
+        element.insert(list(element).index(node) + 1, span)
+    _, line = foot_line(PageBlocks(render_blocks(root, chapter, base_url).pages[number]))
+    if line is None or not too_wide(line):
+        report.append('word kept whole at a page break: ' + word)
+        return True
+
+    # Kept whole, the word leaves the page's last line too loose: the word stays as it was, and the paragraph (or
+    # list item) that holds the line keeps one line more on the next page.
+    element.remove(span)
+    if node is None:
+        element.text = text
+    else:
+        node.tail = text
+    while path and follow(block_box.element, path).tag not in ('p', 'li'):
+        path = path[:-1]
+    container = follow(block, path)
+    if 'widows' in container.get('style', ''):
+        return False
+    layout_container = follow(block_box.element, path)
+    lines_after = sum(lines_of(box, layout_container) for box in pages[number + 1].boxes)
+    container.set('style', 'widows: %d' % (lines_after + 1))
+    report.append('page ended a line earlier before a hyphenated word: ' + word)
+    return True
+
+
+def lines_of(box, element):
+    """The lines of text of an element's boxes inside a box."""
+    lines = 0
+    for child in getattr(box, 'children', None) or []:
+        if isinstance(child, LineBox):
+            lines += 1 if box.element is element else 0
+        else:
+            lines += lines_of(child, element)
+    return lines
 
 
 def render_blocks(root, blocks, base_url):
@@ -310,7 +445,41 @@ def mend_table(root, chapter, base_url, broken, decided, report):
             add_class(rows[len(rows) - LEAST_ROWS_AT_BREAK], 'breaks-page')
             report.append('table broken earlier: ' + first_line(element))
         return True
+    if broken.first_after < len(rows) and name_group(rows, broken.first_after):
+        report.append('group named after a break: ' + first_line(rows[broken.first_after]))
+        return True
     return False
+
+
+def first_cell(row):
+    return next(iter(row), None)
+
+
+def name_group(rows, index):
+    """Writes into the row's empty first cell the name of the group it continues (the nearest first cell above that
+    is not empty); whether it did."""
+    cell = first_cell(rows[index])
+    if cell is None or text_of(cell) or len(cell):
+        return False
+    for row in reversed(rows[:index]):
+        above = first_cell(row)
+        if above is not None and text_of(above):
+            cell.text = text_of(above)
+            return True
+    return False
+
+
+def unnamed_continuations(pages, body):
+    """The broken tables whose first row after a break has an empty first cell: (page, the row's text)."""
+    found = []
+    for broken in broken_tables(pages):
+        table = next(block for block in body if block.get('data-block') == broken.table)
+        rows = table.find('tbody').findall('tr')
+        if broken.first_after < len(rows):
+            cell = first_cell(rows[broken.first_after])
+            if cell is not None and not text_of(cell):
+                found.append((broken.page + 2, first_line(rows[broken.first_after])))
+    return found
 
 
 def mend_chapter(root, chapter, base_url, report):
@@ -323,6 +492,10 @@ def mend_chapter(root, chapter, base_url, report):
         early = early_page_end(pages, 0, given_up)
         if early is not None:
             faults.append((early[0], 1, early[1]))
+        hyphenated = next((number for number in range(len(pages) - 1)
+                           if (number, 'word') not in decided and hyphenated_foot(pages, number) is not None), None)
+        if hyphenated is not None:
+            faults.append((hyphenated, 2, None))
         for number, kind, fault in sorted(faults, key=lambda fault: fault[:2]):
             if kind == 0 and mend_table(root, chapter, base_url, fault, decided, report):
                 break
@@ -331,6 +504,10 @@ def mend_chapter(root, chapter, base_url, report):
                     report.append('figure moved: ' + first_line(fault.element))
                     break
                 given_up.add(number)
+                break
+            if kind == 2:
+                if not keep_word_whole(root, chapter, pages, number, base_url, report):
+                    decided.add((number, 'word'))
                 break
         else:
             return
@@ -367,6 +544,14 @@ def main(html_path, chapters_folder, pdf_path):
               file=sys.stderr)
     for page_number, line in stretched_lines(document):
         print('manual_layout: warning: page %d: a justified line with wide gaps: "%s"' % (page_number, line),
+              file=sys.stderr)
+    for number in range(len(pages) - 1):
+        fragment = hyphenated_foot(pages, number)
+        if fragment is not None:
+            print('manual_layout: warning: page %d ends in a hyphenated word: "%s"' % (number + 1, fragment.text),
+                  file=sys.stderr)
+    for page_number, row in unnamed_continuations(pages, body):
+        print('manual_layout: warning: page %d: a table goes on without naming its group: "%s"' % (page_number, row),
               file=sys.stderr)
     document.write_pdf(pdf_path)
 

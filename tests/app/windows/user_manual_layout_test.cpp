@@ -2,7 +2,8 @@
 // reader stumbles on it, and the help window's search, which reads page by page, cannot find it), no page after the
 // contents is left with a few lines only or ends much too early, no figure caption or table title is hyphenated, no
 // table breaks leaving one or two rows alone, no heading stands at a page's foot without what follows it, and no
-// justified line stretches its gaps between words.
+// justified line stretches its gaps between words; a table that goes on onto the next page names there the group of
+// its first row (a steel grade).
 #include <QColor>
 #include <QImage>
 #include <QPdfDocument>
@@ -56,12 +57,15 @@ struct TTextRow {
 };
 
 // The part of a table that a page holds, read from the page's picture: its top and bottom rules (points from the
-// page's top), its rows, and whether its first row is the header (drawn on its tinted ground).
+// page's top), its rows, whether its first row is the header (drawn on its tinted ground), the rules between its rows
+// from the top, and the right border of its first column (points from the page's left).
 struct TTablePart {
     double top = 0.0;
     double bottom = 0.0;
     int rows = 0;
     bool header = false;
+    std::vector<double> rules;
+    double first_column_right = 0.0;
 };
 
 // A line of text as the PDF tool reads it off the page: its box and its words' left and right edges, in points.
@@ -204,9 +208,20 @@ protected:
                 for (int x = left + 4; x < right - 4; ++x) {
                     tinted += tint(x, middle) ? 1 : 0;
                 }
-                parts.push_back({rules[i] / kScale, rules[i] / kScale, 0, tinted > (right - left) / 4});
+                // The first column's right border: the first column inked from the top rule to the next one.
+                int border = right;
+                for (int x = left + 4; x < right - 4 && border == right; ++x) {
+                    int inked = 0;
+                    for (int y = rules[i] + 1; y < rules[i + 1]; ++y) {
+                        inked += ink(x, y) ? 1 : 0;
+                    }
+                    border = inked >= (rules[i + 1] - rules[i] - 1) * 9 / 10 ? x : right;
+                }
+                parts.push_back({rules[i] / kScale, rules[i] / kScale, 0, tinted > (right - left) / 4,
+                                 {rules[i] / kScale}, border / kScale});
             }
             parts.back().bottom = rules[i + 1] / kScale;
+            parts.back().rules.push_back(rules[i + 1] / kScale);
             ++parts.back().rows;
         }
         return parts;
@@ -273,7 +288,7 @@ TEST_F(TUserManualLayoutTest, NoPageEndsInAWordHyphenatedOntoTheNext)
             ++hyphenated;
             EXPECT_FALSE(!rows.empty() && place.center().y() >= rows.back().top)
                 << "page " << page + 1 << " ends in \"" << line.toStdString()
-                << "\": reword the paragraph, or write the word [word]{.whole} in its chapter";
+                << "\": the layout step (manual_layout.py) keeps such a word whole";
         }
     }
     // The layout does hyphenate: the pages' lines are read as it printed them.
@@ -311,8 +326,12 @@ TEST_F(TUserManualLayoutTest, NoPageAfterTheContentsEndsMuchTooEarly)
     }
 }
 
-TEST_F(TUserManualLayoutTest, NoTableBreaksLeavingOneOrTwoRowsAlone)
+// A table breaks leaving three rows of its body at least on each side of the break, and its first row on the next page
+// names its group (a steel grade's rows name the grade in the first only): a reader landing there knows what the rows
+// are of.
+TEST_F(TUserManualLayoutTest, TableBreaksLeaveThreeRowsOnEachSideAndNameTheGroupGoingOn)
 {
+    const std::vector<std::vector<TTextLine>> text_lines = TextLines();
     int breaks = 0;
     std::vector<TTablePart> next = TableParts(FirstChapterPage());
     for (int page = FirstChapterPage(); page + 1 < document_.pageCount(); ++page) {
@@ -333,6 +352,18 @@ TEST_F(TUserManualLayoutTest, NoTableBreaksLeavingOneOrTwoRowsAlone)
         ++breaks;
         EXPECT_GE(here.back().rows - (here.back().header ? 1 : 0), kLeastRowsAtABreak) << "page " << page + 1;
         EXPECT_GE(next.front().rows - 1, kLeastRowsAtABreak) << "page " << page + 2;
+        // The first row after the repeated header: some text in its first cell.
+        const TTablePart& going_on = next.front();
+        ASSERT_GE(going_on.rules.size(), 3u) << "page " << page + 2;
+        const auto in_first_cell = [&](const TTextLine& line) {
+            const double middle = (line.top + line.bottom) / 2.0;
+            return middle > going_on.rules[1] && middle < going_on.rules[2] &&
+                   std::any_of(line.words.begin(), line.words.end(),
+                               [&](const auto& word) { return word.second < going_on.first_column_right; });
+        };
+        const std::vector<TTextLine>& lines = text_lines[static_cast<std::size_t>(page + 1)];
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), in_first_cell))
+            << "page " << page + 2 << ": the table goes on with an empty first cell";
     }
     // The long tables (the concrete and steel classes) do break: the pages' tables are read.
     EXPECT_GE(breaks, 3);
