@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/windows/views/pdf_page_texts.h"
+#include "app/windows/views/pdf_text_selection.h"
 
 class QObject;
 class QPdfDocument;
@@ -81,6 +82,8 @@ public:
             rectangles_read;
         // The box of every character of the page's text that has one (in points from its top-left corner).
         std::function<void(int page, const std::vector<std::optional<QRectF>>& boxes)> boxes_read;
+        // The library's selection between two points of a page, as asked for, with what it found.
+        std::function<void(const TPdfLibrarySpan& span)> span_read;
         // The sizes of the document's pages (points), read as soon as it is opened.
         std::function<void(const std::vector<QSizeF>& sizes)> sizes_read;
     };
@@ -116,6 +119,9 @@ public:
     // The boxes of the letters of the page, whose text is given, after the pages asked for before (or before them:
     // first). A page asked for again is read once.
     void WantBoxes(int page, const QString& text, bool first = false);
+    // The library's selections between two points of a page, read before any other work (each in some
+    // milliseconds: one reading of the page's letters); replaces those asked for before and not read yet.
+    void WantSpans(std::vector<TPdfLibrarySpan> spans);
 
 private:
     struct TLettersJob;
