@@ -206,8 +206,8 @@ namespace {
 // as the line's; and the most characters a marker has («•», «1.», «а)»).
 constexpr double kMarkerGapLines = 2.0;
 constexpr int kMarkerCharacters = 3;
-// A lowered or raised piece this near (points) the letter before it stood in the room that the library's blank
-// before it keeps for it: the blank is left out.
+// A lowered or raised piece (a subscript) this near (points) the letter after it stood in the room that the library's
+// blank before it keeps for it: the blank is left out.
 constexpr double kPieceJoin_pt = 2.0;
 
 // The distance from the point to an area, down first, then across.
@@ -436,32 +436,37 @@ void TPdfPageTexts::ReadingOrder(TPage& read)
             row.area |= marker->area;
         }
         row.letters = static_cast<int>(read.order.size());
+        // The pieces inside the line join it after the last of its letters left of their middle, before the blanks
+        // after that letter; those blanks are left out where the next letter follows close on the pieces (they
+        // only kept the pieces' room).
         auto next = line.inside.begin();
-        double last_right = -1.0;  // the right edge of the line's last boxed character so far
-        const auto join = [&](const TPiece* piece) {
-            // The blanks just before the piece are left out where they only kept its room.
-            if (last_right >= 0.0 && piece->area.left() - last_right <= kPieceJoin_pt) {
-                while (!read.order.empty() && static_cast<int>(read.order.size()) > row.letters &&
-                       HasNoBox(text[read.order.back()])) {
-                    read.order.pop_back();
-                }
+        std::vector<int> blanks;
+        const auto join = [&](std::optional<double> next_left) {
+            double right = -1.0;
+            for (; next != line.inside.end() && (!next_left || centre(*next) < *next_left); ++next) {
+                read.order.insert(read.order.end(), (*next)->characters.begin(), (*next)->characters.end());
+                row.area |= (*next)->area;
+                right = (*next)->area.right();
             }
-            read.order.insert(read.order.end(), piece->characters.begin(), piece->characters.end());
-            row.area |= piece->area;
-            last_right = piece->area.right();
+            if (right < 0.0 || !next_left || *next_left - right > kPieceJoin_pt) {
+                read.order.insert(read.order.end(), blanks.begin(), blanks.end());
+            }
+            blanks.clear();
         };
         for (int c = line.index; c < line.index + line.length; ++c) {
+            if (HasNoBox(text[c])) {
+                blanks.push_back(c);
+                continue;
+            }
             if (boxed(c)) {
-                for (; next != line.inside.end() && centre(*next) < box(c)->center().x(); ++next) {
-                    join(*next);
-                }
-                last_right = box(c)->right();
+                join(box(c)->left());
+            } else {
+                read.order.insert(read.order.end(), blanks.begin(), blanks.end());
+                blanks.clear();
             }
             read.order.push_back(c);
         }
-        for (; next != line.inside.end(); ++next) {
-            join(*next);
-        }
+        join(std::nullopt);
         row.boxed_end = row.letters;
         for (int k = row.letters; k < static_cast<int>(read.order.size()); ++k) {
             if (boxed(read.order[static_cast<std::size_t>(k)])) {

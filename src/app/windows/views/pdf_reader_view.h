@@ -152,6 +152,8 @@ public:
     QString SelectedText() const;
     // Whether text is selected (what is marked is what is copied).
     bool HasSelection() const { return !selection_.IsEmpty(); }
+    // Whether the boxes of the page's letters have been read (a selection on the page is then resolved on them).
+    bool HasLetterBoxes(int page) const { return texts_.HasBoxes(page); }
     // The selection's marks on the page (points on the page).
     QList<QRectF> SelectionMarks(int page) const { return selection_.Marks(page); }
     // The selected text to the clipboard (Ctrl+C and the context menu's «Копировать» do it); nothing without a
