@@ -339,8 +339,10 @@ void TPdfPageTexts::ReadingOrder(TPage& read)
                     piece.area.height() >= other.area.height() || !OnRowOf(piece.area, other.area)) {
                     continue;
                 }
+                // Between the line's ends, or just after its last letter (a subscript ending the line).
                 const bool inside = piece.area.left() >= other.area.left() - 0.01 &&
-                                    piece.area.right() <= other.area.right() + 0.01;
+                                    (piece.area.right() <= other.area.right() + 0.01 ||
+                                     piece.area.left() <= other.area.right() + kPieceJoin_pt);
                 const bool marker = MarkerOf(piece.area, line.boxed, other.area);
                 const double distance = std::abs(piece.area.center().y() - other.area.center().y());
                 if ((inside || marker) && (!host || distance < host_distance)) {
@@ -381,23 +383,27 @@ void TPdfPageTexts::ReadingOrder(TPage& read)
     std::stable_sort(by_top.begin(), by_top.end(), [&lines](std::size_t a, std::size_t b) {
         return lines[a].area.top() < lines[b].area.top();
     });
+    // A line at the top is read first when it lies above all the lines below it with at least its own height of
+    // room between (a running header stands apart in the page's top margin); likewise at the foot.
     std::size_t heads = 0;
     for (; heads < by_top.size(); ++heads) {
-        bool above = true;
-        for (std::size_t k = heads + 1; k < by_top.size() && above; ++k) {
-            above = lines[by_top[heads]].area.bottom() <= lines[by_top[k]].area.top();
+        const QRectF& area = lines[by_top[heads]].area;
+        bool apart = true;
+        for (std::size_t k = heads + 1; k < by_top.size() && apart; ++k) {
+            apart = area.bottom() + area.height() <= lines[by_top[k]].area.top();
         }
-        if (!above) {
+        if (!apart) {
             break;
         }
     }
     std::size_t feet = by_top.size();
     while (feet > heads) {
-        bool below = true;
-        for (std::size_t k = 0; k + 1 < feet && below; ++k) {
-            below = lines[by_top[feet - 1]].area.top() >= lines[by_top[k]].area.bottom();
+        const QRectF& area = lines[by_top[feet - 1]].area;
+        bool apart = true;
+        for (std::size_t k = 0; k + 1 < feet && apart; ++k) {
+            apart = area.top() - area.height() >= lines[by_top[k]].area.bottom();
         }
-        if (!below) {
+        if (!apart) {
             break;
         }
         --feet;

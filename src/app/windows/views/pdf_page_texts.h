@@ -88,8 +88,9 @@ public:
     QPointF TextEnd(int page) const;
 
     // Once the boxes are kept, a page's text is read by positions in reading order: its lines of text (between line
-    // breaks) in the library's order, except that the lines at the page's top that lie one above the other come
-    // first, and those at its foot last, top to bottom (a running header, which the library gives last); a line's
+    // breaks) in the library's order, except that the lines at the page's top that stand apart from those below
+    // (at least their own height above them) come first, and those apart at its foot last, top to bottom (a running
+    // header and footer, which the library gives after the text); a line's
     // small pieces that the library gives as lines of their own join the line they stand in (a list's marker, at the
     // line's start; raised or lowered letters such as subscripts, between its letters). Before the boxes are kept
     // the positions are the text's indexes. The number of positions.

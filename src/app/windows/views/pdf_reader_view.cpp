@@ -28,7 +28,6 @@
 #include <malloc.h>
 #endif
 
-
 namespace dorvant {
 namespace {
 

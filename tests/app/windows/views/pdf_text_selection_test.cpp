@@ -82,6 +82,8 @@ protected:
         paragraph_ = first_.Line(QStringLiteral("первая строка текста"), 60.0, 120.0, 10.0);
         formula_ = first_.Line(QStringLiteral("сила E ·I ≤ 0,2·E ·I конец"), 60.0, 140.0, 10.0);
         item_ = first_.Line(QStringLiteral("отчёт о расчёте"), 80.0, 160.0, 10.0);
+        // A line ending in a letter with a subscript (R at 144 to 149).
+        first_.Line(QStringLiteral("сопротивление R"), 60.0, 180.0, 10.0);
         // The subscripts stand lowered, each just right of its letter (E at 90 to 95, I at 108 to 113, E at 156 to 161,
         // I at 174 to 179); two of them just before the next letter, in the room of the blank before them.
         subscripts_ = static_cast<int>(first_.text.size());
@@ -92,6 +94,7 @@ protected:
                       7.0);
         bullet_ = static_cast<int>(first_.text.size());
         first_.Pieces({{QStringLiteral("•"), {72.0, 163.5}}}, 3.0);
+        first_.Pieces({{QStringLiteral("bt"), {150.0, 184.0}}}, 7.0);
         first_.Line(QStringLiteral("Руководство"), 300.0, 20.0, 8.0);
         first_.Line(QStringLiteral("Стр. 1 из 3"), 250.0, 800.0, 8.0);
         // Page 2: a line of text and its running header, given last.
@@ -134,7 +137,8 @@ protected:
 };
 
 // With the boxes read, the text is copied in reading order: the subscripts in their letters' places (without the
-// blank that kept their room), the bullet before its item, the running header first and the footer last; the copy
+// blank that kept their room; one ending its line too), the bullet before its item, the running header first and the
+// footer last; the copy
 // across a page break goes from one page's foot to the next page's head.
 TEST_F(TPdfTextSelectionTest, TextIsCopiedInReadingOrder)
 {
@@ -151,11 +155,11 @@ TEST_F(TPdfTextSelectionTest, TextIsCopiedInReadingOrder)
         {"from the paragraph to the item", {0, first_.At(paragraph_, -0.5)}, {0, first_.At(item_ + 14, 0.5)},
          "первая строка текста сила Eb·Ib ≤ 0,2·Est·Is конец • отчёт о расчёте"},
         {"the item to the next page's text", {0, first_.At(item_, -0.5)}, {1, second_.At(second_text_ + 5, 0.5)},
-         "отчёт о расчёте Стр. 1 из 3 Руководство вторая"},
+         "отчёт о расчёте сопротивление Rbt Стр. 1 из 3 Руководство вторая"},
         {"backwards, from the next page up to the heading", {1, second_.At(second_text_ + 5, 0.5)},
          {0, first_.At(heading_ + 10, -0.5)},
-         "раздела первая строка текста сила Eb·Ib ≤ 0,2·Est·Is конец • отчёт о расчёте Стр. 1 из 3 Руководство "
-         "вторая"},
+         "раздела первая строка текста сила Eb·Ib ≤ 0,2·Est·Is конец • отчёт о расчёте сопротивление Rbt Стр. 1 из "
+         "3 Руководство вторая"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,7 +168,7 @@ TEST_F(TPdfTextSelectionTest, TextIsCopiedInReadingOrder)
     EXPECT_TRUE(selection_.SelectAll());
     EXPECT_EQ(selection_.Text().toStdString(),
               "Руководство Заголовок раздела первая строка текста сила Eb·Ib ≤ 0,2·Est·Is конец • отчёт о расчёте "
-              "Стр. 1 из 3 Руководство вторая страница");
+              "сопротивление Rbt Стр. 1 из 3 Руководство вторая страница");
     EXPECT_EQ(selection_.Pages(), std::optional(std::pair(0, 1)));
 }
 
