@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryFile>
+#include <QWheelEvent>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -540,6 +541,30 @@ TEST_F(THelpSelectionTest, ReadingThePagesLettersWritesNothingOnStandardError)
     captured.seek(0);
     const QString written = QString::fromUtf8(captured.readAll());
     EXPECT_FALSE(written.contains(QStringLiteral("not found in context"))) << written.toStdString();
+}
+
+// Pages brought under the pointer by the wheel (which moves no pointer) have their letters' boxes read once the wheel
+// rests, as a page the pointer rests on does: a drag there is then resolved on them from the press on.
+TEST_F(THelpSelectionTest, ThePageTheWheelBringsUnderThePointerHasItsLettersReadAhead)
+{
+    THelpForm& help = OpenManual();
+    TPdfReaderView& view = *help.pdf_view;
+    QWidget& viewport = *view.viewport();
+    TurnTo(help, 14);
+    const QPoint pointer = viewport.rect().center();
+    for (int notch = 0; notch < 12; ++notch) {
+        QWheelEvent wheel(pointer, viewport.mapToGlobal(pointer), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&viewport, &wheel);
+    }
+    ProcessEvents();
+    int page = -1;
+    for (int p = 0; p < help.pdf_document->pageCount(); ++p) {
+        page = view.PageRect(p).contains(pointer) ? p : page;
+    }
+    ASSERT_GE(page, 14);
+    EXPECT_FALSE(view.HasLetterBoxes(page));
+    EXPECT_TRUE(WaitUntil([&] { return view.HasLetterBoxes(page); }, 60));
 }
 
 }  // namespace

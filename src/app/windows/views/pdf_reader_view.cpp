@@ -1319,6 +1319,13 @@ void TPdfReaderView::wheelEvent(QWheelEvent* event)
 {
     if (!event->modifiers().testFlag(Qt::ControlModifier)) {
         QAbstractScrollArea::wheelEvent(event);
+        // The wheel brings a page under the pointer without moving it: its letters' boxes are read ahead once the
+        // wheel rests, as when the pointer rests on a page.
+        if (const std::optional<std::pair<int, QPointF>> on_page = PagePoint(event->position().toPoint());
+            on_page && !boxes_asked_.contains(on_page->first)) {
+            pointed_page_ = on_page->first;
+            boxes_timer_.start();
+        }
         return;
     }
     // The wheel with Ctrl zooms, a step for each notch (120 eighths of a degree), about the pointer.
