@@ -1,6 +1,7 @@
 #pragma once
 // The reading of a PDF document away from the window's thread: the pages' pictures, the pages' texts, the
-// rectangles of found places and the boxes of a page's letters. The toolkit's PDF library does one thing at a time
+// rectangles of found places, the boxes of a page's letters and the library's selection between two points of a
+// page. The toolkit's PDF library does one thing at a time
 // for the whole program (it holds a lock while it draws or reads a page); everything the reader view asks of the
 // document is done here, on a copy of the document opened in this thread from the file's bytes, so that the
 // window's thread never waits for a drawing: a page is drawn whole only while its picture is small, else in parts,
