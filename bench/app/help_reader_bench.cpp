@@ -13,6 +13,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPdfDocument>
+#include <QPdfSelection>
+#include <QRegularExpression>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -276,6 +279,100 @@ void BM_HelpReloadAtTheLargestZoom(benchmark::State& state)
     state.counters["longest_reload_ms"] = longest_reload_ms;
 }
 BENCHMARK(BM_HelpReloadAtTheLargestZoom)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The left button pressed, moved with it held or released at the point of the widget.
+void SendMouse(QWidget& widget, QEvent::Type type, QPoint point)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(point), QPointF(widget.mapToGlobal(point)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+// The time from a press on a page's text to its selection shown, on a page turned to and never pointed at (its
+// letters' boxes never read), the pointer dragged on over three words at once: at 100 % (state.range(0) = 100) or
+// at 400 %, on three pages, one a run. The pictures of the page are drawn before the press. Also the time until the
+// boxes of the page's letters are read (a selection waited for them before it was first shown, until the library's
+// own selection between the drag's points stood in).
+void BM_HelpSelectionShownAfterAPress(benchmark::State& state)
+{
+    const bool largest = state.range(0) == 400;
+    const std::vector<int> pages = largest ? std::vector<int>{20, 28, 33} : std::vector<int>{9, 11, 13};
+    double longest_ms = 0.0;
+    double sum_ms = 0.0;
+    double longest_boxes_ms = 0.0;
+    std::size_t run = 0;
+    for (auto _ : state) {
+        THelp help;
+        help.form.Navigate(ManualPath());
+        RunFor(500);
+        dorvant::TPdfReaderView& view = *help.form.pdf_view;
+        if (largest) {
+            while (help.form.zoom_in->isEnabled()) {
+                help.form.zoom_in->trigger();
+            }
+        } else {
+            view.ZoomToActualSize();
+        }
+        const int page = pages[run++ % pages.size()];
+        TurnTo(help.form, page);
+        // A line of words: from its second word's first letter to its third word's last one (its second word's at
+        // 400 %, which is some 250 pixels wide there).
+        const QString text = help.form.pdf_document->getAllText(page).text();
+        const QRegularExpression line(largest ? QStringLiteral(R"((?m)^\p{L}+ (\p{L}{3,}) \p{L}{3,} \p{L}+)")
+                                              : QStringLiteral(R"((?m)^\p{L}+ (\p{L}{3,} \p{L}{3,}) \p{L}+)"));
+        const QRegularExpressionMatch match = line.match(text);
+        if (!match.hasMatch()) {
+            state.SkipWithError("no line of words on the page");
+            return;
+        }
+        const auto box = [&](qsizetype index) {
+            return help.form.pdf_document->getSelectionAtIndex(page, static_cast<int>(index), 1).boundingRectangle();
+        };
+        const QRectF first = box(match.capturedStart(1));
+        const QRectF last = box(match.capturedEnd(1) - 1);
+        const auto to_view = [&](QPointF place) {
+            const QRect rect = view.PageRect(page);
+            return rect.topLeft() + (place * rect.width() / help.form.pdf_document->pagePointSize(page).width()).toPoint();
+        };
+        QScrollBar& down = *view.verticalScrollBar();
+        down.setValue(down.value() + to_view(first.center()).y() - view.viewport()->height() / 2);
+        QScrollBar& across = *view.horizontalScrollBar();
+        across.setValue(across.value() + to_view(first.center()).x() - view.viewport()->width() / 4);
+        QElapsedTimer drawn;
+        drawn.start();
+        while (!view.PicturesComplete() && drawn.elapsed() < 30000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        RunFor(200);
+        const QPoint from = to_view(QPointF(first.left() + first.width() / 4.0, first.center().y()));
+        const QPoint to = to_view(QPointF(last.right() - last.width() / 4.0, last.center().y()));
+        bool shown = false;
+        TPaintWatch painted(*view.viewport(), [&] { shown = shown || !view.SelectionMarks(page).isEmpty(); });
+        QElapsedTimer clock;
+        clock.start();
+        SendMouse(*view.viewport(), QEvent::MouseButtonPress, from);
+        SendMouse(*view.viewport(), QEvent::MouseMove, (from + to) / 2);
+        SendMouse(*view.viewport(), QEvent::MouseMove, to);
+        while (!shown && clock.elapsed() < 30000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        while (!view.HasLetterBoxes(page) && clock.elapsed() < 30000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        longest_boxes_ms = std::max(longest_boxes_ms, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        SendMouse(*view.viewport(), QEvent::MouseButtonRelease, to);
+        state.SetIterationTime(ms / 1000.0);
+        longest_ms = std::max(longest_ms, ms);
+        sum_ms += ms;
+    }
+    state.counters["longest_ms"] = longest_ms;
+    state.counters["mean_ms"] = run > 0 ? sum_ms / static_cast<double>(run) : 0.0;
+    state.counters["longest_boxes_ms"] = longest_boxes_ms;
+}
+BENCHMARK(BM_HelpSelectionShownAfterAPress)->Arg(100)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

@@ -1484,13 +1484,16 @@ TEST_F(THelpFormTest, TextIsSelectedAndCopiedAsPlainText)
         QTest::mouseRelease(&viewport, Qt::LeftButton, Qt::NoModifier, to);
         wait_for_selection();
     };
-    // The share of the area's pixels that the selection tints (blue over the page's white).
+    // The share of the area's pixels that the selection tints (blue over the page's white); the area in the
+    // viewport's coordinates, the grab in device pixels (twice as many each way at twice the pixel density).
     const auto tinted = [&](const QRect& area) {
         const QImage image = viewport.grab().toImage();
+        const double ratio = image.devicePixelRatio();
+        const QRect pixels = QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toRect();
         int count = 0;
         int all = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
                 const QColor colour = image.pixelColor(x, y);
                 count += colour.blue() > colour.red() + 60 ? 1 : 0;
                 ++all;

@@ -258,6 +258,11 @@ void THelpForm::MakeToolBar()
         search_field->selectAll();
     });
     addAction(find);
+
+    actual_size = Named(new QAction(QStringLiteral("Реальный размер"), this), "actual_size");
+    actual_size->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(actual_size, &QAction::triggered, this, [this] { pdf_view->ZoomToActualSize(); });
+    addAction(actual_size);
 }
 
 void THelpForm::MakeOutline()

@@ -58,6 +58,7 @@ public:
     QAction* fit_width = nullptr;     // checked while the page width is fitted to the view
     QLabel* zoom_label = nullptr;     // "85 %"
     QAction* find = nullptr;          // Ctrl+F: to the search field
+    QAction* actual_size = nullptr;   // Ctrl+0: the pages at 100 %
     QLineEdit* search_field = nullptr;
     QAction* search_previous = nullptr;
     QAction* search_next = nullptr;

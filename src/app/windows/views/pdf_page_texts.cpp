@@ -128,7 +128,10 @@ void TPdfPageTexts::Store(int page, const QString& text, const QList<QPolygonF>&
         return;
     }
     // The lines' areas come from the page's runs of text, read with its text.
-    TPage read{text, Folded(text), Rows(runs), {}, {}};
+    TPage read{text, Folded(text), Rows(runs), {}, false, {}, {}, {}, {}};
+    for (const QPolygonF& run : runs) {
+        read.runs.push_back(run.boundingRect());
+    }
     if (read.line_areas.size() != TextLines(read.text).size()) {
         read.line_areas.clear();
     }
@@ -197,6 +200,62 @@ std::vector<TPdfContentsLine> TPdfPageTexts::ContentsLines(int page) const
     return lines;
 }
 
+namespace {
+
+// Room (points) between a list's marker and the line's text, in heights of the line, within which the marker counts
+// as the line's; and the most characters a marker has («•», «1.», «а)»).
+constexpr double kMarkerGapLines = 2.0;
+constexpr int kMarkerCharacters = 3;
+// A lowered or raised piece (a subscript) this near (points) the letter after it stood in the room that the library's
+// blank before it keeps for it: the blank is left out.
+constexpr double kPieceJoin_pt = 2.0;
+
+// The distance from the point to an area, down first, then across.
+std::pair<double, double> Distance(const QRectF& area, QPointF point)
+{
+    const double down = std::max({area.top() - point.y(), point.y() - area.bottom(), 0.0});
+    const double across = std::max({area.left() - point.x(), point.x() - area.right(), 0.0});
+    return {down, across};
+}
+
+// Whether the area's middle height lies within the other's height.
+bool OnRowOf(const QRectF& area, const QRectF& other)
+{
+    return area.center().y() >= other.top() && area.center().y() <= other.bottom();
+}
+
+// Whether a piece of text of so many characters, of the area, is a list's marker before the line of the area
+// `line`: smaller, on its row, just left of it.
+bool MarkerOf(const QRectF& piece, int characters, const QRectF& line)
+{
+    return characters <= kMarkerCharacters && piece.height() < line.height() && OnRowOf(piece, line) &&
+           piece.right() <= line.left() + 0.01 && line.left() - piece.right() <= kMarkerGapLines * line.height();
+}
+
+// The run after the marker-like run at the index on its row (its text), if the run is a list's marker.
+std::optional<std::size_t> TextAfterMarker(const std::vector<QRectF>& runs, std::size_t marker)
+{
+    const QRectF& area = runs[marker];
+    std::optional<std::size_t> text;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (i != marker && area.width() <= 1.5 * runs[i].height() && MarkerOf(area, 1, runs[i]) &&
+            (!text || runs[i].left() < runs[*text].left())) {
+            text = i;
+        }
+    }
+    return text;
+}
+
+// A point inside the area, at its middle height, as near the point across as can be.
+QPointF Inside(const QRectF& area, double x)
+{
+    const double margin = std::min(0.5, area.width() / 4.0);
+    return {std::clamp(x, area.left() + margin, std::max(area.right() - margin, area.left() + margin)),
+            area.center().y()};
+}
+
+}  // namespace
+
 void TPdfPageTexts::StoreBoxes(int page, std::vector<std::optional<QRectF>> boxes)
 {
     if (!IsRead(page)) {
@@ -204,43 +263,325 @@ void TPdfPageTexts::StoreBoxes(int page, std::vector<std::optional<QRectF>> boxe
     }
     TPage& read = *pages_[static_cast<std::size_t>(page)];
     boxes.resize(static_cast<std::size_t>(read.text.size()));
-    read.boxed_lines.clear();
-    for (const TPdfTextSpan& line : TextLines(read.text)) {
-        TBoxedLine boxed{-1, -1, {}};
-        for (int i = line.index; i < line.index + line.length; ++i) {
-            if (const std::optional<QRectF>& box = boxes[static_cast<std::size_t>(i)]; box && !HasNoBox(read.text[i])) {
-                boxed.first = boxed.first < 0 ? i : boxed.first;
-                boxed.end = i + 1;
-                boxed.area |= *box;
+    read.boxes = std::move(boxes);
+    read.boxes_read = true;
+    ReadingOrder(read);
+}
+
+void TPdfPageTexts::ReadingOrder(TPage& read)
+{
+    const QString& text = read.text;
+    const auto box = [&read](int i) -> const std::optional<QRectF>& { return read.boxes[static_cast<std::size_t>(i)]; };
+    const auto boxed = [&](int i) { return box(i).has_value() && !HasNoBox(text[i]); };
+    // A piece of a line: its characters up to a blank, with the blanks after it.
+    struct TPiece {
+        std::vector<int> characters;
+        std::vector<int> blanks;
+        QRectF area;
+        int line = 0;
+    };
+    struct TLine {
+        int index = 0;
+        int length = 0;
+        std::vector<TPiece> pieces;
+        QRectF area;
+        int boxed = 0;
+        bool attached = false;
+        std::vector<const TPiece*> markers;  // joined before its text
+        std::vector<const TPiece*> inside;   // joined between its letters
+    };
+    std::vector<TLine> lines;
+    for (const TPdfTextSpan& span : TextLines(text)) {
+        TLine line{span.index, span.length, {}, {}, 0, false, {}, {}};
+        for (int i = span.index; i < span.index + span.length; ++i) {
+            if (HasNoBox(text[i])) {
+                if (!line.pieces.empty()) {
+                    line.pieces.back().blanks.push_back(i);
+                }
+                continue;
+            }
+            if (line.pieces.empty() || !line.pieces.back().blanks.empty()) {
+                line.pieces.push_back({{}, {}, {}, static_cast<int>(lines.size())});
+            }
+            line.pieces.back().characters.push_back(i);
+            if (boxed(i)) {
+                line.pieces.back().area |= *box(i);
+                line.area |= *box(i);
+                ++line.boxed;
             }
         }
-        if (boxed.first >= 0) {
-            read.boxed_lines.push_back(boxed);
+        lines.push_back(std::move(line));
+    }
+
+    // The small pieces joined to the lines they stand in, the tallest lines decided first: a line joins others when
+    // every piece of it has a line to join, one that stays a line of its own.
+    std::vector<std::size_t> by_height(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        by_height[i] = i;
+    }
+    std::stable_sort(by_height.begin(), by_height.end(), [&lines](std::size_t a, std::size_t b) {
+        return lines[a].area.height() > lines[b].area.height();
+    });
+    std::vector<bool> decided(lines.size(), false);
+    for (const std::size_t l : by_height) {
+        TLine& line = lines[l];
+        decided[l] = true;
+        if (line.boxed == 0) {
+            continue;
+        }
+        std::vector<std::pair<std::size_t, bool>> hosts;  // for each piece: the line, and whether as its marker
+        for (const TPiece& piece : line.pieces) {
+            std::optional<std::pair<std::size_t, bool>> host;
+            double host_distance = 0.0;
+            for (std::size_t h = 0; h < lines.size() && !piece.area.isNull(); ++h) {
+                const TLine& other = lines[h];
+                if (h == l || !decided[h] || other.attached || other.boxed == 0 ||
+                    piece.area.height() >= other.area.height() || !OnRowOf(piece.area, other.area)) {
+                    continue;
+                }
+                // Between the line's ends, or just after its last letter (a subscript ending the line).
+                const bool inside = piece.area.left() >= other.area.left() - 0.01 &&
+                                    (piece.area.right() <= other.area.right() + 0.01 ||
+                                     piece.area.left() <= other.area.right() + kPieceJoin_pt);
+                const bool marker = MarkerOf(piece.area, line.boxed, other.area);
+                const double distance = std::abs(piece.area.center().y() - other.area.center().y());
+                if ((inside || marker) && (!host || distance < host_distance)) {
+                    host = std::pair(h, marker && !inside);
+                    host_distance = distance;
+                }
+            }
+            if (!host) {
+                hosts.clear();
+                break;
+            }
+            hosts.push_back(*host);
+        }
+        if (hosts.empty()) {
+            continue;
+        }
+        line.attached = true;
+        for (std::size_t p = 0; p < line.pieces.size(); ++p) {
+            TLine& host = lines[hosts[p].first];
+            (hosts[p].second ? host.markers : host.inside).push_back(&line.pieces[p]);
         }
     }
-    read.boxes = std::move(boxes);
+
+    // The lines of their own: those at the page's top lying one above the other first, those at its foot last, each
+    // top to bottom; the others in the library's order.
+    std::vector<std::size_t> own;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].attached) {
+            own.push_back(i);
+        }
+    }
+    std::vector<std::size_t> by_top;
+    for (const std::size_t i : own) {
+        if (lines[i].boxed > 0) {
+            by_top.push_back(i);
+        }
+    }
+    std::stable_sort(by_top.begin(), by_top.end(), [&lines](std::size_t a, std::size_t b) {
+        return lines[a].area.top() < lines[b].area.top();
+    });
+    // A line at the top is read first when it lies above all the lines below it with at least its own height of
+    // room between (a running header stands apart in the page's top margin); likewise at the foot.
+    std::size_t heads = 0;
+    for (; heads < by_top.size(); ++heads) {
+        const QRectF& area = lines[by_top[heads]].area;
+        bool apart = true;
+        for (std::size_t k = heads + 1; k < by_top.size() && apart; ++k) {
+            apart = area.bottom() + area.height() <= lines[by_top[k]].area.top();
+        }
+        if (!apart) {
+            break;
+        }
+    }
+    std::size_t feet = by_top.size();
+    while (feet > heads) {
+        const QRectF& area = lines[by_top[feet - 1]].area;
+        bool apart = true;
+        for (std::size_t k = 0; k + 1 < feet && apart; ++k) {
+            apart = area.top() - area.height() >= lines[by_top[k]].area.bottom();
+        }
+        if (!apart) {
+            break;
+        }
+        --feet;
+    }
+    std::vector<bool> at_edge(lines.size(), false);
+    for (std::size_t k = 0; k < by_top.size(); ++k) {
+        at_edge[by_top[k]] = k < heads || k >= feet;
+    }
+    std::vector<std::size_t> ordered(by_top.begin(), by_top.begin() + static_cast<std::ptrdiff_t>(heads));
+    for (const std::size_t i : own) {
+        if (!at_edge[i]) {
+            ordered.push_back(i);
+        }
+    }
+    ordered.insert(ordered.end(), by_top.begin() + static_cast<std::ptrdiff_t>(feet), by_top.end());
+
+    // Each line's characters: its markers, its own characters with the pieces inside it at their places across, its
+    // line break.
+    read.order.clear();
+    read.rows.clear();
+    const auto centre = [](const TPiece* piece) { return piece->area.center().x(); };
+    for (const std::size_t i : ordered) {
+        TLine& line = lines[i];
+        TRow row;
+        row.first = static_cast<int>(read.order.size());
+        row.area = line.area;
+        std::sort(line.markers.begin(), line.markers.end(),
+                  [&](const TPiece* a, const TPiece* b) { return centre(a) < centre(b); });
+        std::sort(line.inside.begin(), line.inside.end(),
+                  [&](const TPiece* a, const TPiece* b) { return centre(a) < centre(b); });
+        for (const TPiece* marker : line.markers) {
+            read.order.insert(read.order.end(), marker->characters.begin(), marker->characters.end());
+            if (!marker->blanks.empty()) {
+                read.order.push_back(marker->blanks.front());
+            }
+            row.area |= marker->area;
+        }
+        row.letters = static_cast<int>(read.order.size());
+        // The pieces inside the line join it after the last of its letters left of their middle, before the blanks
+        // after that letter; those blanks are left out where the next letter follows close on the pieces (they
+        // only kept the pieces' room).
+        auto next = line.inside.begin();
+        std::vector<int> blanks;
+        const auto join = [&](std::optional<double> next_left) {
+            double right = -1.0;
+            for (; next != line.inside.end() && (!next_left || centre(*next) < *next_left); ++next) {
+                read.order.insert(read.order.end(), (*next)->characters.begin(), (*next)->characters.end());
+                row.area |= (*next)->area;
+                right = (*next)->area.right();
+            }
+            if (right < 0.0 || !next_left || *next_left - right > kPieceJoin_pt) {
+                read.order.insert(read.order.end(), blanks.begin(), blanks.end());
+            }
+            blanks.clear();
+        };
+        for (int c = line.index; c < line.index + line.length; ++c) {
+            if (HasNoBox(text[c])) {
+                blanks.push_back(c);
+                continue;
+            }
+            if (boxed(c)) {
+                join(box(c)->left());
+            } else {
+                read.order.insert(read.order.end(), blanks.begin(), blanks.end());
+                blanks.clear();
+            }
+            read.order.push_back(c);
+        }
+        join(std::nullopt);
+        row.boxed_end = row.letters;
+        for (int k = row.letters; k < static_cast<int>(read.order.size()); ++k) {
+            if (boxed(read.order[static_cast<std::size_t>(k)])) {
+                row.boxed_end = k + 1;
+            }
+        }
+        if (line.index + line.length < text.size()) {
+            read.order.push_back(line.index + line.length);
+        }
+        row.end = static_cast<int>(read.order.size());
+        if (line.boxed > 0) {
+            read.rows.push_back(row);
+        }
+    }
+    read.position.assign(static_cast<std::size_t>(text.size()), -1);
+    for (std::size_t k = 0; k < read.order.size(); ++k) {
+        read.position[static_cast<std::size_t>(read.order[k])] = static_cast<int>(k);
+    }
 }
 
 bool TPdfPageTexts::HasBoxes(int page) const
 {
-    return IsRead(page) && !pages_[static_cast<std::size_t>(page)]->boxes.empty();
+    return IsRead(page) && pages_[static_cast<std::size_t>(page)]->boxes_read;
 }
 
-const TPdfPageTexts::TBoxedLine* TPdfPageTexts::LineAt(int page, QPointF point) const
+bool TPdfPageTexts::HasLetters(int page) const
+{
+    if (!IsRead(page)) {
+        return false;
+    }
+    const QString& text = pages_[static_cast<std::size_t>(page)]->text;
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return !HasNoBox(c); });
+}
+
+const std::vector<QRectF>& TPdfPageTexts::Runs(int page) const
+{
+    static const std::vector<QRectF> kNone;
+    return IsRead(page) ? pages_[static_cast<std::size_t>(page)]->runs : kNone;
+}
+
+QPointF TPdfPageTexts::OnRun(int page, QPointF point) const
+{
+    const std::vector<QRectF>& runs = Runs(page);
+    std::optional<std::size_t> nearest;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (!nearest || Distance(runs[i], point) < Distance(runs[*nearest], point)) {
+            nearest = i;
+        }
+    }
+    if (!nearest) {
+        return point;
+    }
+    // A list's marker, or the gap after it, reads as the start of the marker's line.
+    if (const std::optional<std::size_t> text = TextAfterMarker(runs, *nearest); text) {
+        if (point.x() <= runs[*text].left()) {
+            return Inside(runs[*text], runs[*text].left());
+        }
+    }
+    return Inside(runs[*nearest], point.x());
+}
+
+QPointF TPdfPageTexts::TextStart(int page) const
+{
+    const std::vector<QRectF>& runs = Runs(page);
+    return runs.empty() ? QPointF() : Inside(runs.front(), runs.front().left());
+}
+
+QPointF TPdfPageTexts::TextEnd(int page) const
+{
+    const std::vector<QRectF>& runs = Runs(page);
+    return runs.empty() ? QPointF() : Inside(runs.back(), runs.back().right());
+}
+
+int TPdfPageTexts::Length(int page) const
+{
+    if (!IsRead(page)) {
+        return 0;
+    }
+    const TPage& read = *pages_[static_cast<std::size_t>(page)];
+    return static_cast<int>(read.boxes_read ? read.order.size() : static_cast<std::size_t>(read.text.size()));
+}
+
+QString TPdfPageTexts::TextAt(int page, int from, int to) const
+{
+    if (!IsRead(page)) {
+        return {};
+    }
+    const TPage& read = *pages_[static_cast<std::size_t>(page)];
+    from = std::max(from, 0);
+    to = std::min(to, Length(page));
+    if (!read.boxes_read) {
+        return read.text.mid(from, std::max(to - from, 0));
+    }
+    QString text;
+    for (int k = from; k < to; ++k) {
+        text += read.text[read.order[static_cast<std::size_t>(k)]];
+    }
+    return text;
+}
+
+const TPdfPageTexts::TRow* TPdfPageTexts::RowAt(int page, QPointF point) const
 {
     if (!HasBoxes(page)) {
         return nullptr;
     }
-    // The distance from the point to a line's area, down first, then across.
-    const auto distance = [point](const QRectF& area) {
-        const double down = std::max({area.top() - point.y(), point.y() - area.bottom(), 0.0});
-        const double across = std::max({area.left() - point.x(), point.x() - area.right(), 0.0});
-        return std::pair(down, across);
-    };
-    const TBoxedLine* nearest = nullptr;
-    for (const TBoxedLine& line : pages_[static_cast<std::size_t>(page)]->boxed_lines) {
-        if (nearest == nullptr || distance(line.area) < distance(nearest->area)) {
-            nearest = &line;
+    const TRow* nearest = nullptr;
+    for (const TRow& row : pages_[static_cast<std::size_t>(page)]->rows) {
+        if (nearest == nullptr || Distance(row.area, point) < Distance(nearest->area, point)) {
+            nearest = &row;
         }
     }
     return nearest;
@@ -248,50 +589,90 @@ const TPdfPageTexts::TBoxedLine* TPdfPageTexts::LineAt(int page, QPointF point) 
 
 int TPdfPageTexts::CaretAt(int page, QPointF point) const
 {
-    const TBoxedLine* line = LineAt(page, point);
-    if (line == nullptr) {
+    const TRow* row = RowAt(page, point);
+    if (row == nullptr) {
         return 0;
     }
     const TPage& read = *pages_[static_cast<std::size_t>(page)];
-    for (int i = line->first; i < line->end; ++i) {
+    for (int k = row->letters; k < row->boxed_end; ++k) {
+        const int i = read.order[static_cast<std::size_t>(k)];
         const std::optional<QRectF>& box = read.boxes[static_cast<std::size_t>(i)];
         if (box && !HasNoBox(read.text[i]) && point.x() < box->center().x()) {
-            return i;
+            return k;
         }
     }
-    return line->end;
+    return row->boxed_end;
 }
 
 int TPdfPageTexts::CharacterAt(int page, QPointF point) const
 {
-    const TBoxedLine* line = LineAt(page, point);
-    if (line == nullptr) {
+    const TRow* row = RowAt(page, point);
+    if (row == nullptr) {
         return -1;
     }
     const TPage& read = *pages_[static_cast<std::size_t>(page)];
-    int nearest = line->first;
+    int nearest = row->letters;
     double nearest_distance = -1.0;
-    for (int i = line->first; i < line->end; ++i) {
+    for (int k = row->first; k < row->boxed_end; ++k) {
+        const int i = read.order[static_cast<std::size_t>(k)];
         const std::optional<QRectF>& box = read.boxes[static_cast<std::size_t>(i)];
         if (!box || HasNoBox(read.text[i])) {
             continue;
         }
         const double distance = std::max({box->left() - point.x(), point.x() - box->right(), 0.0});
         if (nearest_distance < 0.0 || distance < nearest_distance) {
-            nearest = i;
+            nearest = k;
             nearest_distance = distance;
         }
     }
     return nearest;
 }
 
-QList<QRectF> TPdfPageTexts::Marks(int page, int index, int length) const
+std::pair<int, int> TPdfPageTexts::WordAround(int page, int position) const
 {
-    if (!HasBoxes(page)) {
-        return {};
+    if (!HasBoxes(page) || position < 0 || position >= Length(page)) {
+        return {0, 0};
     }
     const TPage& read = *pages_[static_cast<std::size_t>(page)];
-    return LineMarks(read.text, read.boxes, index, length);
+    const TTextPlace word = WordAt(read.folded, static_cast<std::size_t>(read.order[static_cast<std::size_t>(position)]));
+    int from = -1;
+    int to = -1;
+    for (std::size_t i = word.index; i < word.index + word.length; ++i) {
+        if (const int k = read.position[i]; k >= 0) {
+            from = from < 0 ? k : std::min(from, k);
+            to = std::max(to, k + 1);
+        }
+    }
+    return from < 0 ? std::pair(0, 0) : std::pair(from, to);
+}
+
+std::pair<int, int> TPdfPageTexts::LineAround(int page, QPointF point) const
+{
+    const TRow* row = RowAt(page, point);
+    return row == nullptr ? std::pair(0, 0) : std::pair(row->letters, row->boxed_end);
+}
+
+QList<QRectF> TPdfPageTexts::Marks(int page, int from, int to) const
+{
+    QList<QRectF> marks;
+    if (!HasBoxes(page)) {
+        return marks;
+    }
+    const TPage& read = *pages_[static_cast<std::size_t>(page)];
+    for (const TRow& row : read.rows) {
+        QRectF mark;
+        for (int k = std::max(from, row.first); k < std::min(to, row.end); ++k) {
+            const int i = read.order[static_cast<std::size_t>(k)];
+            if (const std::optional<QRectF>& box = read.boxes[static_cast<std::size_t>(i)];
+                box && !HasNoBox(read.text[i])) {
+                mark |= *box;
+            }
+        }
+        if (!mark.isNull()) {
+            marks.push_back(mark);
+        }
+    }
+    return marks;
 }
 
 }  // namespace dorvant

@@ -68,25 +68,61 @@ public:
     std::vector<TPdfContentsLine> ContentsLines(int page) const;
 
     // Keeps the boxes of a kept page's characters (by character of its text, in points on the page; a character
-    // the library gave no box has none).
+    // the library gave no box has none), and lays its text out in reading order (see ReadingOrder). A page with no
+    // boxed character has its boxes read all the same: it has nothing to select.
     void StoreBoxes(int page, std::vector<std::optional<QRectF>> boxes);
     // Whether the page's boxes have been kept.
     bool HasBoxes(int page) const;
-    // Where a selection's end at the point (points on the page) falls, as the index of the character after it: in
+    // Whether the page's text holds a character that needs a box (a page of blanks only has nothing to select).
+    bool HasLetters(int page) const;
+    // The areas of the page's runs of text (points), in the order of its text: where the library's own selection
+    // between two points can be asked for before the boxes are read.
+    const std::vector<QRectF>& Runs(int page) const;
+    // The point moved onto the nearest run of text (down first, then across), inside its ends and at its middle
+    // height, so that the library finds a character there: a point in a margin or between lines reads as the
+    // nearest end of the nearest run; a point on a list's marker or in the gap after it as the start of the text
+    // after it. The point itself on a page with no runs.
+    QPointF OnRun(int page, QPointF point) const;
+    // The first point of the page's text and its last (within its first run and its last).
+    QPointF TextStart(int page) const;
+    QPointF TextEnd(int page) const;
+
+    // Once the boxes are kept, a page's text is read by positions in reading order: its lines of text (between line
+    // breaks) in the library's order, except that the lines at the page's top that stand apart from those below
+    // (at least their own height above them) come first, and those apart at its foot last, top to bottom (a running
+    // header and footer, which the library gives after the text); a line's
+    // small pieces that the library gives as lines of their own join the line they stand in (a list's marker, at the
+    // line's start; raised or lowered letters such as subscripts, between its letters). Before the boxes are kept
+    // the positions are the text's indexes. The number of positions.
+    int Length(int page) const;
+    // The text from a position to another, in reading order (line breaks included).
+    QString TextAt(int page, int from, int to) const;
+    // Where a selection's end at the point (points on the page) falls, as the position of the character after it: in
     // the line of text at the point's height, or the nearest line (of two beside each other, the nearer across),
-    // before the first character whose middle lies right of the point, else after the line's last character. 0 on a
-    // page with no boxed character; the page's boxes must have been kept.
+    // before the first character whose middle lies right of the point, else after the line's last character; a point
+    // on the line's marker or in the gap after it falls before the line's first letter. 0 on a page with no boxed
+    // character; the page's boxes must have been kept.
     int CaretAt(int page, QPointF point) const;
-    // The character at the point, or the nearest one in that line; -1 on a page with no boxed character.
+    // The position of the character at the point, or of the nearest one in that line; -1 on a page with no boxed
+    // character.
     int CharacterAt(int page, QPointF point) const;
-    // The marks of a piece of the page's text, a rectangle for each line (see LineMarks); none without its boxes.
-    QList<QRectF> Marks(int page, int index, int length) const;
+    // The positions of the word at the position (see WordAt), none when no letter or digit is there.
+    std::pair<int, int> WordAround(int page, int position) const;
+    // The positions of the line of text at the point or nearest it, from its first letter (its marker left out) to
+    // its last character; none on a page with no boxed character.
+    std::pair<int, int> LineAround(int page, QPointF point) const;
+    // The marks of the positions from one to another, a rectangle for each line, the boxes of its characters joined;
+    // none without the boxes.
+    QList<QRectF> Marks(int page, int from, int to) const;
 
 private:
-    // A line of the text (between line breaks) with its boxed characters and their area.
-    struct TBoxedLine {
-        int first = 0;  // the index of its first boxed character
-        int end = 0;    // past its last boxed character
+    // A line of the text in reading order: its positions from the first to past the last, from its first letter
+    // (after its marker), past its last boxed character, and the area of its boxed characters.
+    struct TRow {
+        int first = 0;
+        int letters = 0;
+        int boxed_end = 0;
+        int end = 0;
         QRectF area;
     };
     struct TPage {
@@ -95,12 +131,18 @@ private:
         // The areas of the text's lines that hold more than blanks, in their order; empty when the page's runs of
         // text do not fall into as many rows.
         std::vector<QRectF> line_areas;
+        std::vector<QRectF> runs;
+        bool boxes_read = false;
         std::vector<std::optional<QRectF>> boxes;  // by character; empty until read
-        std::vector<TBoxedLine> boxed_lines;
+        std::vector<int> order;                    // the text's indexes in reading order
+        std::vector<int> position;                 // by index: its position in reading order, -1 when left out
+        std::vector<TRow> rows;                    // in reading order
     };
 
-    // The line of boxed characters at the point or nearest it; none on a page with none.
-    const TBoxedLine* LineAt(int page, QPointF point) const;
+    // The row at the point or nearest it; none on a page with none.
+    const TRow* RowAt(int page, QPointF point) const;
+    // Lays the page's text out in reading order from its boxes.
+    static void ReadingOrder(TPage& read);
 
     std::vector<std::optional<TPage>> pages_;  // by page, filled as the pages are read
 };

@@ -12,6 +12,7 @@
 #include <QPdfSearchModel>
 #include <QPdfSelection>
 #include <QThread>
+#include <atomic>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -51,6 +52,29 @@ int PartSide(int pixels, double page_pt)
         }
     }
     return best;
+}
+
+// The library's search writes a warning to the standard error stream for each place found whose letters around it do
+// not hold the searched text in the same letter case ("search string "d" not found in context ..."); the searches
+// for each kind of letter here (case folded: "d" finds "D" too) meet them on most pages. Those warnings are dropped,
+// once for the program: every other message goes on to the handler installed before (the toolkit's own, which
+// writes it out).
+void DropLibrarySearchWarnings()
+{
+    static std::atomic<QtMessageHandler> previous{nullptr};
+    static const bool installed = [] {
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type == QtWarningMsg && text.startsWith(QLatin1String("search string ")) &&
+                text.contains(QLatin1String(" not found in context "))) {
+                return;
+            }
+            if (const QtMessageHandler next = previous.load()) {
+                next(type, context, text);
+            }
+        });
+        return true;
+    }();
+    static_cast<void>(installed);
 }
 
 }  // namespace
@@ -151,11 +175,12 @@ private:
 };
 
 struct TPdfPageWorker::TJob {
-    enum class Kind { picture, text, letters };
+    enum class Kind { picture, text, letters, span };
     Kind kind = Kind::picture;
     TPagePicture picture;
     int page = 0;
     std::shared_ptr<TLettersJob> letters;
+    TPdfLibrarySpan span;
 };
 
 struct TPdfPageWorker::TState {
@@ -214,6 +239,7 @@ struct TPdfPageWorker::TState {
     std::deque<int> texts;
     std::deque<std::shared_ptr<TLettersJob>> rectangles;
     std::deque<std::shared_ptr<TLettersJob>> boxes;
+    std::deque<TPdfLibrarySpan> spans;
 };
 
 namespace {
@@ -246,6 +272,7 @@ private:
 TPdfPageWorker::TPdfPageWorker(QObject& context, THandlers handlers)
     : state_(std::make_shared<TState>(context, std::move(handlers)))
 {
+    DropLibrarySearchWarnings();
     thread_ = QThread::create([state = state_] { Run(state); });
     thread_->start();
 }
@@ -273,6 +300,7 @@ void TPdfPageWorker::TState::DropAll()
     texts.clear();
     rectangles.clear();
     boxes.clear();
+    spans.clear();
     letters_in_hand.reset();
     ++generation;
     handed_generation = generation;
@@ -367,10 +395,23 @@ void TPdfPageWorker::WantBoxes(int page, const QString& text, bool first)
     }
 }
 
+void TPdfPageWorker::WantSpans(std::vector<TPdfLibrarySpan> spans)
+{
+    {
+        const std::lock_guard lock(state_->mutex);
+        state_->spans.assign(spans.begin(), spans.end());
+    }
+    state_->wake.notify_all();
+}
+
 std::optional<TPdfPageWorker::TJob> TPdfPageWorker::TState::TakeJob()
 {
     TJob job;
-    if (!pictures_in_sight.empty()) {
+    if (!spans.empty()) {
+        job.kind = TJob::Kind::span;
+        job.span = spans.front();
+        spans.pop_front();
+    } else if (!pictures_in_sight.empty()) {
         job.picture = pictures_in_sight.front();
         pictures_in_sight.pop_front();
     } else if (!rectangles.empty() || !boxes.empty()) {
@@ -530,6 +571,16 @@ std::function<void()> TPdfPageWorker::TState::Do(TJob& job, QPdfDocument& docume
         return [this, page = job.page, text = all.text(), runs = all.bounds()] {
             handlers.text_read(page, text, runs);
         };
+    }
+    case TJob::Kind::span: {
+        const QPdfSelection selection = document.getSelection(job.span.page, job.span.from, job.span.to);
+        TPdfLibrarySpan span = job.span;
+        span.first = selection.text().isEmpty() ? 0 : selection.startIndex();
+        span.end = selection.text().isEmpty() ? 0 : selection.endIndex();
+        for (const QPolygonF& area : selection.bounds()) {
+            span.areas.push_back(area.boundingRect());
+        }
+        return [this, span = std::move(span)] { handlers.span_read(span); };
     }
     case TJob::Kind::letters:
         if (!job.letters->Step(document)) {

@@ -1,6 +1,7 @@
 #pragma once
 // The reading of a PDF document away from the window's thread: the pages' pictures, the pages' texts, the
-// rectangles of found places and the boxes of a page's letters. The toolkit's PDF library does one thing at a time
+// rectangles of found places, the boxes of a page's letters and the library's selection between two points of a
+// page. The toolkit's PDF library does one thing at a time
 // for the whole program (it holds a lock while it draws or reads a page); everything the reader view asks of the
 // document is done here, on a copy of the document opened in this thread from the file's bytes, so that the
 // window's thread never waits for a drawing: a page is drawn whole only while its picture is small, else in parts,
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "app/windows/views/pdf_page_texts.h"
+#include "app/windows/views/pdf_text_selection.h"
 
 class QObject;
 class QPdfDocument;
@@ -81,6 +83,8 @@ public:
             rectangles_read;
         // The box of every character of the page's text that has one (in points from its top-left corner).
         std::function<void(int page, const std::vector<std::optional<QRectF>>& boxes)> boxes_read;
+        // The library's selection between two points of a page, as asked for, with what it found.
+        std::function<void(const TPdfLibrarySpan& span)> span_read;
         // The sizes of the document's pages (points), read as soon as it is opened.
         std::function<void(const std::vector<QSizeF>& sizes)> sizes_read;
     };
@@ -116,6 +120,9 @@ public:
     // The boxes of the letters of the page, whose text is given, after the pages asked for before (or before them:
     // first). A page asked for again is read once.
     void WantBoxes(int page, const QString& text, bool first = false);
+    // The library's selections between two points of a page, read before any other work (each in some
+    // milliseconds: one reading of the page's letters); replaces those asked for before and not read yet.
+    void WantSpans(std::vector<TPdfLibrarySpan> spans);
 
 private:
     struct TLettersJob;

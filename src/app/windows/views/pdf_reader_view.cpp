@@ -1,6 +1,7 @@
 #include "app/windows/views/pdf_reader_view.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -26,8 +27,6 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-
-#include "app/core/typed_text_search.h"
 
 namespace dorvant {
 namespace {
@@ -60,6 +59,11 @@ constexpr qsizetype kHiddenPictureBytes = 16LL * 1024 * 1024;
 constexpr int kPreviewWidth_px = 600;
 // How long the pointer rests on a page before the boxes of its letters are read, for a selection (milliseconds).
 constexpr int kBoxesDelay_ms = 300;
+// A drag held past the view's edge scrolls the view every so many milliseconds, by a step of a few pixels and half
+// the pixels that the pointer is past the edge, up to a largest step.
+constexpr int kAutoscrollTick_ms = 25;
+constexpr int kAutoscrollLeastStep_px = 2;
+constexpr int kAutoscrollMostStep_px = 80;
 
 const QColor kHitColour(255, 236, 96);
 const QColor kCurrentHitColour(255, 150, 40);
@@ -107,6 +111,7 @@ TPdfReaderView::TPdfReaderView(QWidget* parent)
                           RectanglesRead(ticket, page, places, rectangles);
                       },
                       [this](int page, const std::vector<std::optional<QRectF>>& boxes) { BoxesRead(page, boxes); },
+                      [this](const TPdfLibrarySpan& span) { SpanRead(span); },
                       [this](const std::vector<QSizeF>& sizes) { SizesRead(sizes); }})
 {
     document_->setObjectName(QStringLiteral("pdf_document"));
@@ -128,6 +133,14 @@ TPdfReaderView::TPdfReaderView(QWidget* parent)
     copy_action->setEnabled(false);
     connect(copy_action, &QAction::triggered, this, [this] { CopySelection(); });
     addAction(copy_action);
+    select_all_action = new QAction(QStringLiteral("Выделить всё"), this);
+    select_all_action->setObjectName(QStringLiteral("select_all_action"));
+    select_all_action->setShortcut(QKeySequence::SelectAll);
+    select_all_action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(select_all_action, &QAction::triggered, this, [this] { SelectAll(); });
+    addAction(select_all_action);
+    autoscroll_timer_.setInterval(kAutoscrollTick_ms);
+    connect(&autoscroll_timer_, &QTimer::timeout, this, [this] { Autoscroll(); });
     boxes_timer_.setSingleShot(true);
     boxes_timer_.setInterval(kBoxesDelay_ms);
     connect(&boxes_timer_, &QTimer::timeout, this, [this] { WantBoxes(pointed_page_, false); });
@@ -234,8 +247,7 @@ void TPdfReaderView::Forget()
     pictures_.clear();
     kept_.clear();
     boxes_asked_.clear();
-    selecting_ = TSelecting::none;
-    SetSelection(std::nullopt);
+    FollowSelection(selection_.Clear());
     const bool had_hits = !hits_.empty() || !searched_word_.isEmpty();
     hits_.clear();
     searched_word_.clear();
@@ -482,6 +494,11 @@ void TPdfReaderView::FitWidth()
     SetZoom(ZoomMode::FitToWidth, zoomFactor());
 }
 
+void TPdfReaderView::ZoomToActualSize()
+{
+    SetZoom(ZoomMode::Custom, 1.0);
+}
+
 std::optional<TPdfReaderView::TPlace> TPdfReaderView::PlaceAt(const std::vector<QRect>& pages,
                                                               QPoint viewport_point) const
 {
@@ -592,7 +609,7 @@ void TPdfReaderView::TextRead(int page, const QString& text, const QList<QPolygo
         links_[static_cast<std::size_t>(page)].reset();
     }
     // A selection begun on the page waits for its text.
-    ResolveSelection();
+    FollowSelection(selection_.Resolve());
     if (page < static_cast<int>(searched_pages_.size()) && !searched_pages_[static_cast<std::size_t>(page)]) {
         SearchPage(page);
         ChooseCurrentHit();
@@ -1054,15 +1071,10 @@ void TPdfReaderView::paintEvent(QPaintEvent* event)
                 mark(piece);
             }
         }
-        if (selection_ && selection_->first.page <= page && page <= selection_->second.page) {
-            const int from = selection_->first.page == page ? selection_->first.index : 0;
-            const int to = selection_->second.page == page ? selection_->second.index
-                                                            : static_cast<int>(texts_.IsRead(page)
-                                                                                   ? texts_.Text(page).size()
-                                                                                   : 0);
-            WantBoxes(page, false);
+        if (const std::optional<std::pair<int, int>> selected = selection_.Pages();
+            selected && selected->first <= page && page <= selected->second) {
             painter.setBrush(kSelectionColour);
-            for (const QRectF& piece : texts_.Marks(page, from, to - from)) {
+            for (const QRectF& piece : selection_.Marks(page)) {
                 mark(piece);
             }
         }
@@ -1099,6 +1111,7 @@ void TPdfReaderView::resizeEvent(QResizeEvent* event)
 void TPdfReaderView::hideEvent(QHideEvent* event)
 {
     // Closed or hidden: the large pictures go, and no more are drawn until the view is shown again.
+    autoscroll_timer_.stop();
     kept_.clear();
     worker_.WantPictures({}, {});
     qsizetype shown = 0;
@@ -1122,11 +1135,18 @@ void TPdfReaderView::mousePressEvent(QMouseEvent* event)
     pressed_ = event->button() == Qt::LeftButton;
     press_point_ = event->position().toPoint();
     dragging_ = false;
-    word_selected_ = false;
     if (pressed_) {
-        if (const std::optional<TPlace> place = PlaceNear(press_point_)) {
-            anchor_ = *place;
-            WantBoxes(place->page, true);
+        // The third press of a quick series at one spot (the second came as a double-click) selects the line.
+        const bool third = clicks_ == 2 && click_clock_.isValid() &&
+                           click_clock_.elapsed() <= QApplication::doubleClickInterval() &&
+                           (press_point_ - click_point_).manhattanLength() <= kClickSlop_px;
+        clicks_ = third ? 3 : 1;
+        link_followed_ = link_followed_ && third;
+        click_clock_.start();
+        click_point_ = press_point_;
+        // A press drops the selection at once; a drag from it selects anew.
+        if (const std::optional<TPlace> place = PlaceNear(press_point_); place && !link_followed_) {
+            FollowSelection(selection_.Press(TPdfPlace{place->page, place->location}, clicks_));
         }
     }
     QAbstractScrollArea::mousePressEvent(event);
@@ -1135,34 +1155,30 @@ void TPdfReaderView::mousePressEvent(QMouseEvent* event)
 void TPdfReaderView::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
-    if (pressed_ && !dragging_ && event->button() == Qt::LeftButton) {
-        // A click: a link followed; the selection cleared, unless the click ends a double-click that selected a
-        // word.
-        if (!word_selected_) {
-            selecting_ = TSelecting::none;
-            SetSelection(std::nullopt);
-        }
+    if (pressed_ && !dragging_ && clicks_ == 1 && event->button() == Qt::LeftButton) {
+        // A click: a link followed (the presses of its series, a double-click too, select nothing).
         if (const std::optional<TLink> link = LinkUnder(point)) {
+            link_followed_ = true;
             GoToPlace(link->page, link->location);
         }
     }
     pressed_ = false;
     dragging_ = false;
-    word_selected_ = false;
+    autoscroll_timer_.stop();
     QAbstractScrollArea::mouseReleaseEvent(event);
 }
 
 void TPdfReaderView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
-    if (pressed_ && event->buttons().testFlag(Qt::LeftButton) &&
+    if (pressed_ && clicks_ == 1 && event->buttons().testFlag(Qt::LeftButton) &&
         (dragging_ || (point - press_point_).manhattanLength() > kClickSlop_px)) {
-        // A drag selects the text from where it started to the pointer.
+        // A drag selects the text from where it started to the pointer; held past the view's edge, it scrolls.
         dragging_ = true;
-        if (const std::optional<TPlace> place = PlaceNear(point)) {
-            selecting_ = TSelecting::drag;
-            focus_ = *place;
-            ResolveSelection();
+        drag_point_ = point;
+        DragTo(point);
+        if (!viewport()->rect().contains(point) && !autoscroll_timer_.isActive()) {
+            autoscroll_timer_.start();
         }
     } else if (LinkAt(point)) {
         viewport()->setCursor(Qt::PointingHandCursor);
@@ -1185,16 +1201,50 @@ void TPdfReaderView::mouseDoubleClickEvent(QMouseEvent* event)
         QAbstractScrollArea::mouseDoubleClickEvent(event);
         return;
     }
-    // The word under the pointer is selected (once its page's letters' boxes are known).
-    if (const std::optional<std::pair<int, QPointF>> on_page = PagePoint(event->position().toPoint())) {
-        selecting_ = TSelecting::word;
-        anchor_ = TPlace{on_page->first, on_page->second};
-        word_selected_ = true;
-        pressed_ = true;
-        dragging_ = false;
-        ResolveSelection();
+    // The second press of a series: the word under the pointer is selected (once its page's letters' boxes are
+    // known), unless the first click followed a link.
+    pressed_ = true;
+    dragging_ = false;
+    press_point_ = event->position().toPoint();
+    clicks_ = 2;
+    click_clock_.start();
+    click_point_ = press_point_;
+    if (const std::optional<TPlace> place = PlaceNear(press_point_); place && !link_followed_) {
+        FollowSelection(selection_.Press(TPdfPlace{place->page, place->location}, clicks_));
     }
     event->accept();
+}
+
+void TPdfReaderView::DragTo(QPoint viewport_point)
+{
+    if (const std::optional<TPlace> place = PlaceNear(viewport_point)) {
+        FollowSelection(selection_.DragTo(TPdfPlace{place->page, place->location}));
+    }
+}
+
+void TPdfReaderView::Autoscroll()
+{
+    const QRect area = viewport()->rect();
+    const auto step = [](int past) {
+        if (past == 0) {
+            return 0;
+        }
+        const int size = std::min(kAutoscrollLeastStep_px + std::abs(past) / 2, kAutoscrollMostStep_px);
+        return past < 0 ? -size : size;
+    };
+    const int past_x = drag_point_.x() < area.left()    ? drag_point_.x() - area.left()
+                       : drag_point_.x() > area.right() ? drag_point_.x() - area.right()
+                                                        : 0;
+    const int past_y = drag_point_.y() < area.top()      ? drag_point_.y() - area.top()
+                       : drag_point_.y() > area.bottom() ? drag_point_.y() - area.bottom()
+                                                         : 0;
+    if (!dragging_ || (past_x == 0 && past_y == 0)) {
+        autoscroll_timer_.stop();
+        return;
+    }
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + step(past_x));
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + step(past_y));
+    DragTo(drag_point_);
 }
 
 void TPdfReaderView::contextMenuEvent(QContextMenuEvent* event)
@@ -1206,7 +1256,15 @@ void TPdfReaderView::contextMenuEvent(QContextMenuEvent* event)
 
 void TPdfReaderView::WantBoxes(int page, bool first)
 {
-    if (texts_.IsRead(page) && !texts_.HasBoxes(page) && (boxes_asked_.insert(page).second || first)) {
+    if (!texts_.IsRead(page) || texts_.HasBoxes(page)) {
+        return;
+    }
+    if (!texts_.HasLetters(page)) {
+        // A page with no text has its (no) boxes at once: nothing to select there, nothing to read.
+        texts_.StoreBoxes(page, {});
+        return;
+    }
+    if (boxes_asked_.insert(page).second || first) {
         worker_.WantBoxes(page, texts_.Text(page), first);
     }
 }
@@ -1214,95 +1272,45 @@ void TPdfReaderView::WantBoxes(int page, bool first)
 void TPdfReaderView::BoxesRead(int page, const std::vector<std::optional<QRectF>>& boxes)
 {
     texts_.StoreBoxes(page, boxes);
-    ResolveSelection();
-    viewport()->update();
+    FollowSelection(selection_.Resolve());
 }
 
-void TPdfReaderView::ResolveSelection()
+void TPdfReaderView::SpanRead(const TPdfLibrarySpan& span)
 {
-    const auto caret = [this](const TPlace& place) -> std::optional<TCaret> {
-        if (!texts_.HasBoxes(place.page)) {
-            WantBoxes(place.page, true);
-            return std::nullopt;
-        }
-        return TCaret{place.page, texts_.CaretAt(place.page, place.location)};
-    };
-    switch (selecting_) {
-    case TSelecting::none:
-        return;
-    case TSelecting::drag: {
-        const std::optional<TCaret> from = caret(anchor_);
-        const std::optional<TCaret> to = caret(focus_);
-        if (from && to && *from != *to) {
-            SetSelection(std::pair{std::min(*from, *to), std::max(*from, *to)});
-        } else if (from && to) {
-            SetSelection(std::nullopt);
-        }
-        return;
-    }
-    case TSelecting::word:
-        if (!texts_.HasBoxes(anchor_.page)) {
-            WantBoxes(anchor_.page, true);
-            return;
-        }
-        const int character = texts_.CharacterAt(anchor_.page, anchor_.location);
-        const std::u16string text = texts_.Text(anchor_.page).toStdU16String();
-        const TTextPlace word = WordAt(text, static_cast<std::size_t>(std::max(character, 0)));
-        if (character < 0 || word.length == 0) {
-            SetSelection(std::nullopt);
-        } else {
-            const auto index = static_cast<int>(word.index);
-            SetSelection(std::pair{TCaret{anchor_.page, index},
-                                   TCaret{anchor_.page, index + static_cast<int>(word.length)}});
-        }
-        // Done: a drag from here on starts anew.
-        selecting_ = TSelecting::none;
-        return;
-    }
+    FollowSelection(selection_.LibrarySpanRead(span));
 }
 
-void TPdfReaderView::SetSelection(std::optional<std::pair<TCaret, TCaret>> selection)
+void TPdfReaderView::FollowSelection(bool changed)
 {
-    if (selection == selection_) {
-        return;
+    for (const int page : selection_.WantedBoxes()) {
+        WantBoxes(page, true);
     }
-    selection_ = selection;
-    copy_action->setEnabled(selection_.has_value());
-    viewport()->update();
-    Q_EMIT SelectionChanged();
+    worker_.WantSpans(selection_.WantedSpans());
+    if (changed) {
+        copy_action->setEnabled(!selection_.IsEmpty());
+        viewport()->update();
+        Q_EMIT SelectionChanged();
+    }
 }
 
 void TPdfReaderView::ClearSelection()
 {
-    selecting_ = TSelecting::none;
-    SetSelection(std::nullopt);
+    FollowSelection(selection_.Clear());
+}
+
+void TPdfReaderView::SelectAll()
+{
+    FollowSelection(selection_.SelectAll());
 }
 
 QString TPdfReaderView::SelectedText() const
 {
-    if (!selection_) {
-        return {};
-    }
-    // The pages' pieces joined with line breaks (a page ends a line), then read as plain text.
-    QString text;
-    for (int page = selection_->first.page; page <= selection_->second.page; ++page) {
-        if (!texts_.IsRead(page)) {
-            continue;
-        }
-        const QString& all = texts_.Text(page);
-        const int from = page == selection_->first.page ? selection_->first.index : 0;
-        const int to = page == selection_->second.page ? selection_->second.index : static_cast<int>(all.size());
-        if (!text.isEmpty()) {
-            text += QLatin1Char('\n');
-        }
-        text += all.mid(from, to - from);
-    }
-    return QString::fromStdU16String(PlainText(text.toStdU16String()));
+    return selection_.Text();
 }
 
 void TPdfReaderView::CopySelection() const
 {
-    if (selection_) {
+    if (!selection_.IsEmpty()) {
         QGuiApplication::clipboard()->setText(SelectedText());
     }
 }
@@ -1311,6 +1319,13 @@ void TPdfReaderView::wheelEvent(QWheelEvent* event)
 {
     if (!event->modifiers().testFlag(Qt::ControlModifier)) {
         QAbstractScrollArea::wheelEvent(event);
+        // The wheel brings a page under the pointer without moving it: its letters' boxes are read ahead once the
+        // wheel rests, as when the pointer rests on a page.
+        if (const std::optional<std::pair<int, QPointF>> on_page = PagePoint(event->position().toPoint());
+            on_page && !boxes_asked_.contains(on_page->first)) {
+            pointed_page_ = on_page->first;
+            boxes_timer_.start();
+        }
         return;
     }
     // The wheel with Ctrl zooms, a step for each notch (120 eighths of a degree), about the pointer.

@@ -14,6 +14,7 @@
 #include <QAbstractScrollArea>
 #include <QBuffer>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QMargins>
@@ -32,6 +33,7 @@
 
 #include "app/windows/views/pdf_page_texts.h"
 #include "app/windows/views/pdf_page_worker.h"
+#include "app/windows/views/pdf_text_selection.h"
 
 class QAbstractItemModel;
 class QAction;
@@ -106,6 +108,8 @@ public:
     void ZoomIn(std::optional<QPoint> about = std::nullopt);
     void ZoomOut(std::optional<QPoint> about = std::nullopt);
     void FitWidth();
+    // The pages at their printed size (100 %), the text at the middle of the view's top edge staying there.
+    void ZoomToActualSize();
 
     // Looks the typed text up in the whole document and marks its places: letter case ignored, a blank matching any
     // run of blanks, no-break spaces and line breaks, е matching ё (TPdfPageTexts::Find). The pages already read
@@ -140,12 +144,24 @@ public:
     // as the view is drawn).
     bool PicturesComplete() const;
 
-    // The text selected (a drag over the text, a double-click on a word) as plain text, as the search reads it:
-    // words hyphenated at a line's end whole, the lines' breaks blanks (see PlainText); empty without a selection.
+    // The text selected (a drag over the text, a double-click on a word, a triple-click on a line, Ctrl+A) as plain
+    // text, as the search reads it: words hyphenated at a line's end whole, the lines' breaks blanks (see PlainText),
+    // in reading order where the page's letters' boxes are read (see TPdfPageTexts); empty without a selection.
+    // A press of the left button drops the selection; a drag selects from there to the pointer, followed at once on
+    // any page (see TPdfTextSelection), the view scrolling while the pointer is held past its edge.
     QString SelectedText() const;
-    // The selected text to the clipboard (Ctrl+C and the context menu's «Копировать» do it).
+    // Whether text is selected (what is marked is what is copied).
+    bool HasSelection() const { return !selection_.IsEmpty(); }
+    // Whether the boxes of the page's letters have been read (a selection on the page is then resolved on them).
+    bool HasLetterBoxes(int page) const { return texts_.HasBoxes(page); }
+    // The selection's marks on the page (points on the page).
+    QList<QRectF> SelectionMarks(int page) const { return selection_.Marks(page); }
+    // The selected text to the clipboard (Ctrl+C and the context menu's «Копировать» do it); nothing without a
+    // selection.
     void CopySelection() const;
     void ClearSelection();
+    // Every page's text selected (Ctrl+A).
+    void SelectAll();
 
     // The page's rectangle in the viewport's coordinates as the view lays it out; empty without a document.
     QRect PageRect(int page) const;
@@ -155,6 +171,7 @@ public:
     bool LinkAt(QPoint viewport_point);
 
     QAction* copy_action = nullptr;  // «Копировать», Ctrl+C: the selected text to the clipboard
+    QAction* select_all_action = nullptr;  // «Выделить всё», Ctrl+A: every page's text selected
 
 Q_SIGNALS:
     void CurrentPageChanged(int page);
@@ -216,14 +233,6 @@ private:
         std::vector<TPagePicture> near;     // its parts, then those near sight, as far as the room kept allows
         bool complete = true;               // every page in sight is drawn at its present size
     };
-    // A place between two characters of the document's text: a page and an index of its text.
-    struct TCaret {
-        int page = 0;
-        int index = 0;
-        auto operator<=>(const TCaret&) const = default;
-    };
-    enum class TSelecting { none, drag, word };
-
     // The pages' rectangles in the coordinates of the whole scrolled area, as laid out for the viewport's width (kept
     // until the zoom, the width or the document changes), or for another width of it.
     const std::vector<QRect>& Pages() const;
@@ -286,10 +295,14 @@ private:
     // The page at the point of the viewport, or the nearest page above or below it, and the point on it in points
     // (off the page when the point is); nothing without pages.
     std::optional<TPlace> PlaceNear(QPoint viewport_point) const;
-    // The selection's ends from the points dragged between or the word double-clicked, once the boxes of their
-    // pages' letters are known (they are asked for until then).
-    void ResolveSelection();
-    void SetSelection(std::optional<std::pair<TCaret, TCaret>> selection);
+    // Asks the reading thread for what the selection waits for (the boxes of its pages' letters, the library's
+    // selections); shows the selection when it changed.
+    void FollowSelection(bool changed);
+    // The selection dragged to the point of the viewport.
+    void DragTo(QPoint viewport_point);
+    // While a drag is held past the view's edge: scrolls by a step the longer the farther past, and drags on.
+    void Autoscroll();
+    void SpanRead(const TPdfLibrarySpan& span);
     // Asks for the boxes of the page's letters, unless they are known (first: before other pages').
     void WantBoxes(int page, bool first);
 
@@ -325,12 +338,14 @@ private:
     QPoint press_point_;           // where the left button went down
     bool pressed_ = false;
     bool dragging_ = false;        // the left button went down and the pointer moved on: a drag selects
-    bool word_selected_ = false;   // a double-click selected a word: its button's release is no click
+    int clicks_ = 0;               // the presses of the left button in a quick series at one spot (1 to 3)
+    QElapsedTimer click_clock_;    // since the last press of the left button
+    QPoint click_point_;           // where it was
+    bool link_followed_ = false;   // the last click followed a link: the presses of its series select nothing
+    QPoint drag_point_;            // where the pointer is while a drag is held
+    QTimer autoscroll_timer_;      // a drag held past the view's edge scrolls
     int wheel_delta_ = 0;          // eighths of a degree of the zoom wheel not yet used up by a whole step
-    TSelecting selecting_ = TSelecting::none;
-    TPlace anchor_;                // where a drag started, or the word double-clicked
-    TPlace focus_;                 // where a drag has come to
-    std::optional<std::pair<TCaret, TCaret>> selection_;  // from the first character selected to past the last
+    TPdfTextSelection selection_{texts_};
     std::set<int> boxes_asked_;    // pages whose letters' boxes were asked for
     QTimer boxes_timer_;           // the pointer resting on a page: its letters' boxes are read ahead
     int pointed_page_ = -1;        // the page under the pointer when it last moved
