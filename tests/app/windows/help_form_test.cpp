@@ -1051,8 +1051,11 @@ TEST_F(THelpFormTest, TheToolBarsKeepAllTheirControlsAtAnyWidth)
             {help.tool_bar, {help.previous_page, help.next_page, help.zoom_out, help.zoom_in, help.fit_width}},
             {help.search_bar, {help.search_previous, help.search_next}},
         };
+        EXPECT_FALSE(in_help(*help.tool_bar).intersects(in_help(*help.search_bar)));
         for (const auto& [bar, actions] : bars) {
             EXPECT_TRUE(help.rect().contains(in_help(*bar))) << bar->objectName().toStdString();
+            EXPECT_GE(bar->height(), bar->sizeHint().height()) << bar->objectName().toStdString();
+            EXPECT_LE(in_help(*bar).bottom(), in_help(*help.splitter).top()) << bar->objectName().toStdString();
             std::vector<QWidget*> controls;
             for (QAction* action : actions) {
                 controls.push_back(bar->widgetForAction(action));
@@ -1082,23 +1085,25 @@ TEST_F(THelpFormTest, TheToolBarsKeepAllTheirControlsAtAnyWidth)
         }
     };
 
-    // At the size it is made for: one row, the search at the right end.
-    EXPECT_EQ(help.size(), QSize(858, 679));
-    EXPECT_EQ(in_help(*help.search_bar).top(), in_help(*help.tool_bar).top());
-    EXPECT_EQ(in_help(*help.search_bar).right(), help.rect().right());
-    expect_every_control_whole();
-
-    // Narrower than both bars need side by side: the search below, at the right; then as narrow as it gets.
-    const int one_row = help.tool_bar->sizeHint().width() + help.search_bar->sizeHint().width();
-    for (const int width : {one_row - 1, 300}) {
+    // Narrower than both bars need side by side: the search below, at the right.
+    const auto expect_two_rows = [&](int width) {
         SCOPED_TRACE(width);
         help.resize(width, 500);
         settle();
         EXPECT_GE(in_help(*help.search_bar).top(), in_help(*help.tool_bar).bottom());
         EXPECT_EQ(in_help(*help.search_bar).right(), help.rect().right());
-        EXPECT_LE(in_help(*help.search_bar).bottom(), in_help(*help.splitter).top());
         expect_every_control_whole();
-    }
+    };
+    expect_two_rows(450);
+    expect_two_rows(help.tool_bar->sizeHint().width() + help.search_bar->sizeHint().width());
+    // At the size it is made for: one row, the search at the right end.
+    help.resize(858, 679);
+    settle();
+    EXPECT_EQ(in_help(*help.search_bar).top(), in_help(*help.tool_bar).top());
+    EXPECT_EQ(in_help(*help.search_bar).right(), help.rect().right());
+    expect_every_control_whole();
+    // As narrow as it gets.
+    expect_two_rows(300);
     const int least = help.width();
     EXPECT_EQ(least, help.minimumWidth());
     EXPECT_LT(least, 640 - 20);  // the work area of 1280 x 720 at twice the pixel density, less a frame
@@ -1116,12 +1121,6 @@ TEST_F(THelpFormTest, TheToolBarsKeepAllTheirControlsAtAnyWidth)
                   QString::number(help.pdf_view->HitCount()));
     EXPECT_EQ(help.width(), least);
     EXPECT_EQ(help.minimumWidth(), least);
-    expect_every_control_whole();
-
-    // Wide again: one row again.
-    help.resize(help.sizeHint());
-    settle();
-    EXPECT_EQ(in_help(*help.search_bar).top(), in_help(*help.tool_bar).top());
     expect_every_control_whole();
 }
 

@@ -1,8 +1,7 @@
 #include "app/windows/views/wrapping_bar.h"
 
-#include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
-#include <QLayoutItem>
 #include <QResizeEvent>
 #include <algorithm>
 
@@ -12,22 +11,10 @@ namespace {
 
 constexpr int kSpacing = 6;  // px, between the groups, and between the rows
 
-// The width a group takes in the bar: as much as it asks for, so that all its controls show.
-int NeededWidth(const QWidget& group)
+// The size a group takes in the bar: as much as it asks for, so that all its controls show.
+QSize NeededSize(const QWidget& group)
 {
-    return group.sizeHint().expandedTo(group.minimumSizeHint()).width();
-}
-
-// The width a caption takes in its group's layout as it stands (its size hint within its least and largest size).
-int WidthInGroup(const QWidget& group, QLabel& caption)
-{
-    if (QLayout* layout = group.layout()) {
-        const int index = layout->indexOf(&caption);
-        if (index >= 0) {
-            return layout->itemAt(index)->sizeHint().width();
-        }
-    }
-    return caption.sizeHint().width();
+    return group.sizeHint().expandedTo(group.minimumSizeHint());
 }
 
 // The caption's width on one line, and the least width on which its words take two lines.
@@ -59,57 +46,91 @@ TCaptionWidths CaptionWidths(const QLabel& caption)
 }  // namespace
 
 TWrappingBar::TWrappingBar(QWidget* first, QWidget* second, QWidget* parent)
-    : QWidget(parent), first_(first), second_(second), layout_(new QBoxLayout(QBoxLayout::LeftToRight, this))
+    : QWidget(parent), first_(first), second_(second)
 {
-    layout_->setContentsMargins(0, 0, 0, 0);
-    layout_->setSpacing(kSpacing);
-    layout_->addWidget(first, 0, Qt::AlignLeft);
-    layout_->addWidget(second, 1, Qt::AlignRight);
+    first->setParent(this);
+    second->setParent(this);
 }
 
 void TWrappingBar::SetWrappingCaption(QLabel& caption)
 {
     caption_ = &caption;
-}
-
-bool TWrappingBar::InTwoRows() const
-{
-    return layout_->direction() == QBoxLayout::TopToBottom;
+    updateGeometry();
 }
 
 TWrappingBar::TWidths TWrappingBar::Widths() const
 {
     TWidths widths;
-    widths.first_one_line = NeededWidth(*first_);
+    widths.first_one_line = NeededSize(*first_).width();
     widths.first_two_lines = widths.first_one_line;
-    widths.second = NeededWidth(*second_);
+    widths.second = NeededSize(*second_).width();
     if (caption_ != nullptr) {
         const TCaptionWidths caption = CaptionWidths(*caption_);
-        const int without_caption = widths.first_one_line - WidthInGroup(*first_, *caption_);
-        widths.first_one_line = without_caption + caption.one_line;
-        widths.first_two_lines = without_caption + caption.two_lines;
+        const int shown = caption_wrapped_ ? caption.two_lines : caption.one_line;
+        widths.first_one_line += caption.one_line - shown;
+        widths.first_two_lines += caption.two_lines - shown;
     }
     return widths;
+}
+
+QSize TWrappingBar::SizeFor(bool one_row) const
+{
+    const QSize first = NeededSize(*first_);
+    const QSize second = NeededSize(*second_);
+    return one_row ? QSize(first.width() + kSpacing + second.width(), std::max(first.height(), second.height()))
+                   : QSize(std::max(first.width(), second.width()), first.height() + kSpacing + second.height());
+}
+
+QSize TWrappingBar::sizeHint() const
+{
+    return SizeFor(!two_rows_);
 }
 
 QSize TWrappingBar::minimumSizeHint() const
 {
     const TWidths widths = Widths();
-    return {std::max(widths.first_two_lines, widths.second), QWidget::minimumSizeHint().height()};
+    return {std::max(widths.first_two_lines, widths.second), SizeFor(!two_rows_).height()};
+}
+
+bool TWrappingBar::event(QEvent* event)
+{
+    // A group's size hint changed (a caption set on two lines, a control shown): the bar's may have.
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        Place();
+    }
+    return QWidget::event(event);
 }
 
 void TWrappingBar::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    Arrange(event->size().width());
+    Place();
 }
 
-void TWrappingBar::Arrange(int width)
+void TWrappingBar::Place()
 {
+    const int width = this->width();
     const TWidths widths = Widths();
     const bool one_row = width >= widths.first_two_lines + kSpacing + widths.second;
     WrapCaption(width < (one_row ? widths.first_one_line + kSpacing + widths.second : widths.first_one_line));
-    layout_->setDirection(one_row ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    if (two_rows_ == one_row) {
+        two_rows_ = !one_row;
+        // Its height changes with its rows.
+        updateGeometry();
+    }
+    const QSize first = NeededSize(*first_);
+    const QSize second = NeededSize(*second_);
+    if (one_row) {
+        // Side by side, as high as the bar, the first at the left and the second at the right.
+        first_->setGeometry(0, 0, std::min(first.width(), width), height());
+        second_->setGeometry(std::max(0, width - second.width()), 0, std::min(second.width(), width), height());
+    } else {
+        // One above the other, the first at the left and the second at the right.
+        first_->setGeometry(0, 0, std::min(first.width(), width), first.height());
+        second_->setGeometry(std::max(0, width - second.width()), first.height() + kSpacing,
+                             std::min(second.width(), width), second.height());
+    }
 }
 
 void TWrappingBar::WrapCaption(bool wrapped)

@@ -4,7 +4,7 @@
 // or cut off on a narrow window. A caption of the first group may take two lines first, where that keeps one row.
 #include <QWidget>
 
-class QBoxLayout;
+class QEvent;
 class QLabel;
 class QResizeEvent;
 
@@ -20,13 +20,16 @@ public:
     // stays as it is.
     void SetWrappingCaption(QLabel& caption);
 
-    bool InTwoRows() const;
+    bool InTwoRows() const { return two_rows_; }
     bool CaptionWrapped() const { return caption_wrapped_; }
 
+    // Both groups at the size they ask for, in the rows they now take.
+    QSize sizeHint() const override;
     // As narrow as the wider group with the caption on two lines: the bar is never squeezed below it.
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -37,15 +40,17 @@ private:
         int second = 0;
     };
     TWidths Widths() const;
-    // One row or two, and the caption on one line or two, for the bar's width.
-    void Arrange(int width);
+    // The bar's size with the groups in one row or in two.
+    QSize SizeFor(bool one_row) const;
+    // One row or two, and the caption on one line or two, for the bar's width; the groups placed in them.
+    void Place();
     void WrapCaption(bool wrapped);
 
     QWidget* first_;
     QWidget* second_;
-    QBoxLayout* layout_;
     QLabel* caption_ = nullptr;
     bool caption_wrapped_ = false;
+    bool two_rows_ = false;
 };
 
 }  // namespace dorvant
