@@ -873,8 +873,8 @@ TEST_F(TMainWindowTest, EveryWindowFitsASmallScreen)
         ProcessEvents();
         EXPECT_TRUE(Ctl<TWrappingBar>("bottom_bar")->InTwoRows());
         ExpectBottomBarWhole(main);
-        EXPECT_GE(Ctl<QTabWidget>("pg_cntrl_main")->currentWidget()->findChild<TPageScrollArea*>()->viewport()->height(),
-                  200);
+        const auto* page = Ctl<QTabWidget>("pg_cntrl_main")->currentWidget()->findChild<TPageScrollArea*>();
+        EXPECT_GE(page->viewport()->height(), 200);
         main.FitToArea(main.screen()->availableGeometry());
         ProcessEvents();
         ProcessEvents();
