@@ -51,6 +51,7 @@
 #include "app/windows/views/composite_section_sketch.h"
 #include "app/windows/views/page_scroll_area.h"
 #include "app/windows/views/picture_view.h"
+#include "app/windows/views/wrapping_bar.h"
 #include "app/windows/window_frame.h"
 #include "app/windows/window_set.h"
 #include "foundations/corrugated_sheet.h"
@@ -251,6 +252,12 @@ TDorvantMainForm::TDorvantMainForm(TWindowSet& windows, TServices& services, std
     layout->addWidget(pg_cntrl_main);
     layout->addWidget(CreateBottomBar());
     setCentralWidget(central);
+    // Tab reaches the commands below the pages first, right after a page's last control, then the settings.
+    const std::array<QWidget*, 7> tab_order{BtnCalculate,           btn_report, BtBtnExit, btn_logger,
+                                            code_buttons->button(0), code_buttons->button(1), edt_max_elem_length};
+    for (std::size_t i = 1; i < tab_order.size(); ++i) {
+        QWidget::setTabOrder(tab_order[i - 1], tab_order[i]);
+    }
 
     InitCompositeGeomGrid();
     InitSteelGeomGrid();
@@ -656,11 +663,16 @@ QWidget* TDorvantMainForm::CreateResultsPage()
 
 QWidget* TDorvantMainForm::CreateBottomBar()
 {
-    auto* bar = new QWidget;
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // The calculation's settings at the left, the commands at the right; on a narrow window the caption of the
+    // section distance takes two lines, and narrower still the commands go below the settings.
+    auto* settings = new QWidget;
+    auto* settings_layout = new QHBoxLayout(settings);
+    settings_layout->setContentsMargins(0, 0, 0, 0);
+    auto* commands = new QWidget;
+    auto* commands_layout = new QHBoxLayout(commands);
+    commands_layout->setContentsMargins(0, 0, 0, 0);
     const auto button = [&](const char* name, const QString& caption) {
-        auto* b = Named(new QPushButton(caption, bar), name);
+        auto* b = Named(new QPushButton(caption, commands), name);
         b->setAutoDefault(false);
         return b;
     };
@@ -669,21 +681,22 @@ QWidget* TDorvantMainForm::CreateBottomBar()
     BtBtnExit = button("BtBtnExit", QStringLiteral("Выход"));
     btn_logger = button("btn_logger", QStringLiteral("Лог"));
     btn_logger->hide();
-    rd_grp_code = MakeRadioGroup(bar, "rd_grp_code", QStringLiteral(" Свод Правил "),
+    rd_grp_code = MakeRadioGroup(settings, "rd_grp_code", QStringLiteral(" Свод Правил "),
                                  {QStringLiteral("СП 266.1325800.2016"), QStringLiteral("СП 35.13330.2011")}, 2,
                                  code_buttons);
-    lbl_max_elem_length = MakeLabel(bar, "lbl_max_elem_length",
+    lbl_max_elem_length = MakeLabel(settings, "lbl_max_elem_length",
                                     QStringLiteral("Максимальное расстояние между расчётными сечениями:"));
-    edt_max_elem_length = MakeEdit(bar, "edt_max_elem_length");
-    layout->addWidget(rd_grp_code);
-    layout->addSpacing(8);
-    layout->addWidget(lbl_max_elem_length);
-    layout->addWidget(edt_max_elem_length);
-    layout->addStretch(1);
-    layout->addWidget(BtnCalculate);
-    layout->addWidget(btn_report);
-    layout->addWidget(btn_logger);
-    layout->addWidget(BtBtnExit);
+    edt_max_elem_length = MakeEdit(settings, "edt_max_elem_length");
+    settings_layout->addWidget(rd_grp_code);
+    settings_layout->addSpacing(8);
+    settings_layout->addWidget(lbl_max_elem_length);
+    settings_layout->addWidget(edt_max_elem_length);
+    commands_layout->addWidget(BtnCalculate);
+    commands_layout->addWidget(btn_report);
+    commands_layout->addWidget(btn_logger);
+    commands_layout->addWidget(BtBtnExit);
+    auto* bar = Named(new TWrappingBar(settings, commands), "bottom_bar");
+    bar->SetWrappingCaption(*lbl_max_elem_length);
     connect(BtnCalculate, &QPushButton::clicked, this, [this] { Guarded([this] { BtnCalculateClick(); }); });
     connect(btn_report, &QPushButton::clicked, this, [this] { Guarded([this] { ReportClick(); }); });
     connect(btn_logger, &QPushButton::clicked, this, [] {});

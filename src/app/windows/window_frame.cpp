@@ -1,9 +1,11 @@
 #include "app/windows/window_frame.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMargins>
 #include <QWidget>
 #include <QWindow>
+#include <optional>
 
 namespace dorvant {
 
@@ -11,6 +13,29 @@ namespace {
 
 // A usual frame: a title bar and thin borders, in pixels.
 constexpr TFrameMargins kUsualFrame{4, 36, 4, 4};
+
+// Keeps the place of a window's client area when the window is hidden (not minimized), and gives it back before the
+// window is shown again, before the toolkit would place it anew.
+class TPlaceKeeper final : public QObject {
+public:
+    explicit TPlaceKeeper(QWidget& window) : QObject(&window), window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && !event->spontaneous()) {
+            if (event->type() == QEvent::Hide && !window_.isMinimized()) {
+                place_ = window_.geometry().topLeft();
+            } else if (event->type() == QEvent::Show && place_) {
+                window_.setGeometry(QRect(*place_, window_.size()));
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window_;
+    std::optional<QPoint> place_;  // the client area's top left on the screen when last hidden
+};
 
 }  // namespace
 
@@ -42,6 +67,11 @@ QSize FittedLeastSize(const QWidget& window, QSize controls, int least_height, c
     const TPixelSize size = LeastClientSize({controls.width(), controls.height()}, least_height,
                                             ProgramWindowFrame(&window), {available.width(), available.height()});
     return {size.width, size.height};
+}
+
+void KeepPlaceWhenHidden(QWidget& window)
+{
+    window.installEventFilter(new TPlaceKeeper(window));
 }
 
 }  // namespace dorvant

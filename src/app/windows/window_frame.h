@@ -1,6 +1,6 @@
 #pragma once
-// The room a window takes on the screen beyond its client area (the window manager's title bar and borders), and
-// the first and the least size of a window fitted to the screen with it.
+// The room a window takes on the screen beyond its client area (the window manager's title bar and borders), the
+// first and the least size of a window fitted to the screen with it, and its place kept while it is hidden.
 #include <QRect>
 #include <QSize>
 
@@ -21,5 +21,11 @@ QSize FittedClientSize(const QWidget& window, QSize wanted, QSize least, const Q
 // The least client size a window may be made on the available area: what its controls need (`controls`), at least
 // `least_height` high, but never more than the area leaves beside the program's window frame.
 QSize FittedLeastSize(const QWidget& window, QSize controls, int least_height, const QRect& available);
+
+// The window, shown again after it was closed or hidden, comes back exactly where it was then, moved by the user or
+// not: the place of its client area is kept and given back as such (a place given with the frame, as the toolkit
+// gives a dialog's, is put back lower by the title bar's height on some desktops). Its first showing places it as
+// the toolkit does.
+void KeepPlaceWhenHidden(QWidget& window);
 
 }  // namespace dorvant

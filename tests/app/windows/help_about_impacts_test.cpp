@@ -108,17 +108,21 @@ TEST_F(THelpAboutImpactsTest, HelpShowsTheBuiltManualInOneWindowAgainAndAgain)
     ShowMainWindow();
     const QMargins frame = Windows().MainForm().windowHandle()->frameMargins();
     ASSERT_FALSE(frame.isNull());
+    constexpr int kLeast = -1;  // the window's least width
     const struct {
         QRect area;
         QSize size;
     } areas[] = {
         {QRect(0, 0, 1280, 680), QSize(858, 680 - frame.top() - frame.bottom())},
         {QRect(0, 0, 800, 560), QSize(800 - frame.left() - frame.right(), 560 - frame.top() - frame.bottom())},
-        {QRect(0, 0, 400, 560), QSize(help.minimumSizeHint().width(), 560 - frame.top() - frame.bottom())},
+        {QRect(0, 0, 640, 340), QSize(640 - frame.left() - frame.right(), 340 - frame.top() - frame.bottom())},
+        {QRect(0, 0, 200, 560), QSize(kLeast, 560 - frame.top() - frame.bottom())},
     };
     for (const auto& a : areas) {
         help.FitToArea(a.area);
-        EXPECT_EQ(help.size(), a.size) << a.area.width() << " x " << a.area.height();
+        ProcessEvents();
+        const QSize size(a.size.width() == kLeast ? help.minimumWidth() : a.size.width(), a.size.height());
+        EXPECT_EQ(help.size(), size) << a.area.width() << " x " << a.area.height();
     }
     help.FitToArea(help.screen()->availableGeometry());
 

@@ -1036,44 +1036,92 @@ TEST_F(THelpFormTest, HelpCommandAgainShowsTheWindowAsTheReaderLeftIt)
     EXPECT_EQ(view.HitCount(), 0);
 }
 
-// However narrow the window is made, every control of the tool bar stays on it, the search's counter too.
-// However narrow the window is made, every control of the tool bar stays on it, the search's counter too; the
-// counter has its room, so that the window keeps the width the reader gave it as the count grows.
-TEST_F(THelpFormTest, TheToolBarKeepsAllItsControlsAtTheLeastWidth)
+// The search bar stands at the right of the tool bar where the window is wide enough for both, and below it, at the
+// right, on a narrower window: however narrow the window is made, every control of both bars stays whole on it, the
+// search's counter too (so the window fits a small or dense screen, cut to its width). The counter has its room, so
+// that the window keeps the width the reader gave it as the count grows.
+TEST_F(THelpFormTest, TheToolBarsKeepAllTheirControlsAtAnyWidth)
 {
     THelpForm& help = OpenManual();
-    EXPECT_LT(help.minimumWidth(), 858);
-    help.resize(300, 500);
-    ProcessEvents();
+    const auto in_help = [&help](const QWidget& widget) {
+        return QRect(widget.mapTo(&help, QPoint(0, 0)), widget.size());
+    };
+    const auto expect_every_control_whole = [&] {
+        const std::vector<std::pair<QToolBar*, std::vector<QAction*>>> bars = {
+            {help.tool_bar, {help.previous_page, help.next_page, help.zoom_out, help.zoom_in, help.fit_width}},
+            {help.search_bar, {help.search_previous, help.search_next}},
+        };
+        EXPECT_FALSE(in_help(*help.tool_bar).intersects(in_help(*help.search_bar)));
+        for (const auto& [bar, actions] : bars) {
+            EXPECT_TRUE(help.rect().contains(in_help(*bar))) << bar->objectName().toStdString();
+            EXPECT_GE(bar->height(), bar->sizeHint().height()) << bar->objectName().toStdString();
+            EXPECT_LE(in_help(*bar).bottom(), in_help(*help.splitter).top()) << bar->objectName().toStdString();
+            std::vector<QWidget*> controls;
+            for (QAction* action : actions) {
+                controls.push_back(bar->widgetForAction(action));
+            }
+            for (QWidget* control : controls) {
+                ASSERT_NE(control, nullptr);
+            }
+            if (bar == help.tool_bar) {
+                controls.insert(controls.end(), {help.page_field, help.page_count, help.zoom_label});
+            } else {
+                controls.insert(controls.end(), {help.search_field, help.search_status});
+            }
+            for (QWidget* control : controls) {
+                SCOPED_TRACE(control->objectName().toStdString());
+                EXPECT_TRUE(control->isVisible());
+                EXPECT_TRUE(bar->rect().contains(control->geometry()));
+            }
+        }
+        // The labels read whole: "из 54", the zoom, "6074 из 6074".
+        for (QLabel* label : {help.page_count, help.zoom_label, help.search_status}) {
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        }
+    };
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) {
+            ProcessEvents();
+        }
+    };
+
+    // Narrower than both bars need side by side: the search below, at the right.
+    const auto expect_two_rows = [&](int width) {
+        SCOPED_TRACE(width);
+        help.resize(width, 500);
+        settle();
+        EXPECT_GE(in_help(*help.search_bar).top(), in_help(*help.tool_bar).bottom());
+        EXPECT_EQ(in_help(*help.search_bar).right(), help.rect().right());
+        expect_every_control_whole();
+    };
+    expect_two_rows(450);
+    expect_two_rows(help.tool_bar->sizeHint().width() + help.search_bar->sizeHint().width());
+    // At the size it is made for: one row, the search at the right end.
+    help.resize(858, 679);
+    settle();
+    EXPECT_EQ(in_help(*help.search_bar).top(), in_help(*help.tool_bar).top());
+    EXPECT_EQ(in_help(*help.search_bar).right(), help.rect().right());
+    expect_every_control_whole();
+    // As narrow as it gets.
+    expect_two_rows(300);
     const int least = help.width();
     EXPECT_EQ(least, help.minimumWidth());
-    // A one-letter word: thousands of places, the counter as long as it gets ("6074 из 6074").
+    EXPECT_LT(least, 640 - 20);  // the work area of 1280 x 720 at twice the pixel density, less a frame
+
+    // A one-letter word: thousands of places, the counter as long as it gets ("6074 из 6074"), the first place on
+    // the first page, the one before it the last.
+    help.pdf_view->GoToPage(0);
     TypeInto(*help.search_field, QStringLiteral("е"), false);
     WaitForSearch(help);
     ASSERT_GT(help.pdf_view->HitCount(), 1000);
     help.search_previous->trigger();
-    ProcessEvents();
+    settle();
     ASSERT_EQ(help.search_status->text(),
               QString::number(help.pdf_view->HitCount()) + QStringLiteral(" из ") +
                   QString::number(help.pdf_view->HitCount()));
     EXPECT_EQ(help.width(), least);
     EXPECT_EQ(help.minimumWidth(), least);
-    for (QWidget* control : std::vector<QWidget*>{help.page_field, help.page_count, help.zoom_label,
-                                                  help.search_field, help.search_status}) {
-        SCOPED_TRACE(control->objectName().toStdString());
-        EXPECT_TRUE(control->isVisible());
-        EXPECT_TRUE(help.tool_bar->rect().contains(control->geometry()));
-    }
-    // The labels read whole: "из 54", the zoom, "6074 из 6074".
-    for (QLabel* label : {help.page_count, help.zoom_label, help.search_status}) {
-        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
-    }
-    for (QAction* action : {help.search_previous, help.search_next, help.fit_width}) {
-        QWidget* button = help.tool_bar->widgetForAction(action);
-        ASSERT_NE(button, nullptr);
-        EXPECT_TRUE(button->isVisible());
-        EXPECT_TRUE(help.tool_bar->rect().contains(button->geometry()));
-    }
+    expect_every_control_whole();
 }
 
 // Fitted to the width, the reader pages down until the line where the page being read is looked for lies on the

@@ -11,7 +11,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -39,6 +41,7 @@
 #include "app/windows/support/window_fixture.h"
 #include "app/windows/views/page_scroll_area.h"
 #include "app/windows/views/picture_view.h"
+#include "app/windows/views/wrapping_bar.h"
 #include "foundations/corrugated_sheet.h"
 #include "model/model_file.h"
 #include "platform/calculation_errors.h"
@@ -763,25 +766,253 @@ TEST_F(TMainWindowTest, LeastSizeKeepsTheBottomBarAndAPartOfAPageWithinTheScreen
     }
 }
 
-// Every other window, shown at the size it asks for, fits a 1280 x 720 screen less a task bar with its frame (the help
-// window, larger on a desktop screen, is fitted to a small one when first shown: its own tests).
-TEST_F(TMainWindowTest, EveryOtherWindowFitsASmallScreen)
+// The controls of the bottom bar lie whole in the window, none over another, the caption of the section distance
+// read whole (on one line or two).
+void ExpectBottomBarWhole(TDorvantMainForm& main)
+{
+    std::vector<QRect> places;
+    for (const char* name : {"rd_grp_code", "lbl_max_elem_length", "edt_max_elem_length", "BtnCalculate", "btn_report",
+                             "BtBtnExit"}) {
+        auto* control = main.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr) << name;
+        const QRect place(control->mapTo(&main, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(control->isVisible()) << name;
+        EXPECT_TRUE(main.rect().contains(place)) << name;
+        for (const QRect& other : places) {
+            EXPECT_FALSE(place.intersects(other)) << name;
+        }
+        places.push_back(place);
+    }
+    auto* caption = main.findChild<QLabel*>(QStringLiteral("lbl_max_elem_length"));
+    if (caption->wordWrap()) {
+        EXPECT_GE(caption->height(), caption->heightForWidth(caption->width()));
+    } else {
+        EXPECT_GE(caption->width(), caption->sizeHint().width());
+    }
+    EXPECT_EQ(caption->text(), Q("Максимальное расстояние между расчётными сечениями:"));
+}
+
+// Every window fits small screens less a task bar with its frame: 1280 x 720, 1024 x 600 and a 1366 x 768 laptop at
+// 125 % (1093 x 614). The dialogs are shown at the size they ask for; the stud dialog and the help window are fitted
+// to the area (the stud dialog's groups and picture then scroll above its buttons, every control reachable); the
+// main window's bottom bar keeps its controls and caption whole, its caption on two lines or the commands in a
+// second row where the window is narrow.
+TEST_F(TMainWindowTest, EveryWindowFitsASmallScreen)
 {
     ShowMainWindow();
-    const QSize area(1280, 680);
-    const QSize frame(8, 40);
-    const std::vector<QWidget*> others = {&Windows().ConcreteForm(),     &Windows().RebarForm(),
-                                          &Windows().StudForm(),         &Windows().LoggerForm(),
-                                          &Windows().SteelForm(),        &Windows().AddImpactsForm(),
-                                          &Windows().SteelSectionForm(), &Windows().AboutForm()};
-    for (QWidget* window : others) {
-        SCOPED_TRACE(ToUtf8(window->windowTitle()));
-        window->show();
+    TDorvantMainForm& main = Main();
+    // Room for a window manager's frame round a dialog shown at its own size: borders and title bar.
+    const QSize usual_frame(8, 40);
+    const std::vector<QWidget*> dialogs = {&Windows().ConcreteForm(), &Windows().RebarForm(),
+                                           &Windows().LoggerForm(),   &Windows().SteelForm(),
+                                           &Windows().AddImpactsForm(), &Windows().SteelSectionForm(),
+                                           &Windows().AboutForm()};
+    const struct {
+        const char* what;
+        QRect area;
+        bool caption_wrapped;  // at the size the window is first given
+    } cases[] = {
+        {"1280 x 720", QRect(0, 0, 1280, 680), false},
+        {"1024 x 600", QRect(0, 0, 1024, 560), true},
+        {"1366 x 768 at 125 %", QRect(0, 0, 1093, 574), false},
+    };
+    const auto frame_of = [](const QWidget& window) { return window.frameGeometry().size() - window.size(); };
+    const auto expect_fits = [](const QWidget& window, QSize frame, QRect area) {
+        EXPECT_LE(window.width() + frame.width(), area.width());
+        EXPECT_LE(window.height() + frame.height(), area.height());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (QWidget* window : dialogs) {
+            SCOPED_TRACE(ToUtf8(window->windowTitle()));
+            window->show();
+            ProcessEvents();
+            expect_fits(*window, usual_frame, c.area);
+            window->hide();
+        }
+
+        TStudDefinitionForm& studs = Windows().StudForm();
+        studs.show();
+        studs.FitToArea(c.area);
         ProcessEvents();
-        EXPECT_LE(window->width() + frame.width(), area.width());
-        EXPECT_LE(window->height() + frame.height(), area.height());
-        window->hide();
+        expect_fits(studs, frame_of(studs), c.area);
+        ExpectNoClippedText(studs, "studs");
+        auto* area = studs.findChild<TPageScrollArea*>();
+        ASSERT_NE(area, nullptr);
+        for (QWidget* control : area->widget()->findChildren<QWidget*>()) {
+            if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(area->widget())) {
+                continue;
+            }
+            area->BringIntoSight(*control);
+            EXPECT_TRUE(InSight(*control)) << ToUtf8(control->objectName());
+        }
+        for (const char* name : {"btn_ok", "btn_cancel", "btn_close"}) {
+            auto* button = studs.findChild<QPushButton*>(QString::fromLatin1(name));
+            EXPECT_TRUE(studs.rect().contains(QRect(button->mapTo(&studs, QPoint(0, 0)), button->size()))) << name;
+        }
+        studs.hide();
+
+        THelpForm& help = Windows().HelpForm();
+        help.show();
+        help.FitToArea(c.area);
+        ProcessEvents();
+        expect_fits(help, frame_of(help), c.area);
+        help.hide();
+
+        // The main window at the size it is given there, and at its least size.
+        main.FitToArea(c.area);
+        ProcessEvents();
+        ProcessEvents();
+        expect_fits(main, frame_of(main), c.area);
+        EXPECT_EQ(Ctl<TWrappingBar>("bottom_bar")->CaptionWrapped(), c.caption_wrapped);
+        EXPECT_FALSE(Ctl<TWrappingBar>("bottom_bar")->InTwoRows());
+        ExpectBottomBarWhole(main);
+        ExpectNoClippedText(main, "main window");
+        main.resize(1, 1);
+        ProcessEvents();
+        ProcessEvents();
+        EXPECT_TRUE(Ctl<TWrappingBar>("bottom_bar")->InTwoRows());
+        ExpectBottomBarWhole(main);
+        const auto* page = Ctl<QTabWidget>("pg_cntrl_main")->currentWidget()->findChild<TPageScrollArea*>();
+        EXPECT_GE(page->viewport()->height(), 200);
+        main.FitToArea(main.screen()->availableGeometry());
+        ProcessEvents();
+        ProcessEvents();
+        EXPECT_FALSE(Ctl<TWrappingBar>("bottom_bar")->CaptionWrapped());
     }
+}
+
+// Focus that enters a page by the keyboard from outside it, on the window at its least size, brings the control it
+// reaches into sight with its caption, wherever the page was scrolled: Shift+Tab from «Расчёт» below the pages to a
+// page's last control, Tab from the tab bar to its first. The page's scroll area is no Tab stop of its own.
+TEST_F(TMainWindowTest, FocusEnteringAPageByTheKeyboardBringsTheControlIntoSight)
+{
+    ShowMainWindow();
+    Main().FitToArea(QRect(0, 0, 1024, 560));
+    Main().resize(1, 1);
+    ProcessEvents();
+    QApplication::setActiveWindow(&Main());
+    struct Case {
+        const char* page;
+        bool from_tab_bar;  // else Shift+Tab from «Расчёт»
+        // The control the focus goes to (one of them: the toolkit chooses the item of a radio group).
+        std::function<std::vector<QWidget*>()> targets;
+        const char* caption;  // none for a control that carries its own text
+    };
+    const auto control = [this](const char* name) {
+        return [this, name] { return std::vector<QWidget*>{Ctl<QWidget>(name)}; };
+    };
+    const Case cases[] = {
+        {"TbShtStaticScheme", false,
+         [this] {
+             std::vector<QWidget*> items;
+             for (int item = 0; item < 4; ++item) {
+                 items.push_back(Item("rd_grp_internal_forces_type", item));
+             }
+             return items;
+         },
+         nullptr},
+        {"TbShtStaticScheme", true, control("edt_span"), "lbl_span"},
+        // The tabs of the geometry grids, at the page's bottom right.
+        {"TbShtSectionMaterials", false,
+         [this] { return std::vector<QWidget*>{Ctl<QTabWidget>("pg_ctrl_geom_char")->tabBar()}; }, nullptr},
+        {"TbShtSectionMaterials", true, control("BtnSteelSectionChoice"), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + (c.from_tab_bar ? ", Tab from the tab bar" : ", Shift+Tab from Расчёт"));
+        ShowPage(c.page);
+        const std::vector<QWidget*> targets = c.targets();
+        auto* area = Ctl<QWidget>(c.page)->findChild<TPageScrollArea*>();
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->focusPolicy(), Qt::NoFocus);
+        // Scrolled to the far corner from the control: to the end from the top left one, to the start from the last.
+        const int far = c.from_tab_bar ? 1 : 0;
+        area->horizontalScrollBar()->setValue(far * area->horizontalScrollBar()->maximum());
+        area->verticalScrollBar()->setValue(far * area->verticalScrollBar()->maximum());
+        ProcessEvents();
+        for (QWidget* target : targets) {
+            ASSERT_FALSE(InSight(*target));
+        }
+        QWidget* start = c.from_tab_bar ? static_cast<QWidget*>(Ctl<QTabWidget>("pg_cntrl_main")->tabBar())
+                                        : Ctl<QWidget>("BtnCalculate");
+        start->setFocus(Qt::MouseFocusReason);
+        ProcessEvents();
+        QTest::keyClick(start, Qt::Key_Tab, c.from_tab_bar ? Qt::NoModifier : Qt::ShiftModifier);
+        ProcessEvents();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(std::find(targets.begin(), targets.end(), focused), targets.end())
+            << (focused != nullptr ? focused->metaObject()->className() : "no control");
+        EXPECT_TRUE(InSight(*focused));
+        if (c.caption != nullptr) {
+            EXPECT_TRUE(InSight(*Ctl<QLabel>(c.caption)));
+        }
+    }
+}
+
+// A dialog shown again comes back exactly where it was when it was closed: where it first opened, or where the user
+// moved it (a move by the window system, as a drag of its title bar). Its first showing centres it on the screen.
+TEST_F(TMainWindowTest, ADialogReopensWhereItWasClosed)
+{
+    ShowMainWindow();
+    ShowPage("TbShtSectionMaterials");
+    struct Case {
+        const char* what;
+        QDialog* dialog;
+        std::function<void()> open;
+    };
+    const auto button = [this](const char* name) { return [this, name] { Click(name); }; };
+    const Case cases[] = {
+        {"steel section", &Windows().SteelSectionForm(), button("BtnSteelSectionChoice")},
+        {"steel", &Windows().SteelForm(), button("BtBtnSteelChoice")},
+        {"concrete", &Windows().ConcreteForm(), button("BtnConcreteChoice")},
+        {"rebar", &Windows().RebarForm(), button("BtBtnRebarsChoice")},
+        {"studs", &Windows().StudForm(), button("BtBtnShearStudsChoice")},
+        {"about", &Windows().AboutForm(), [this] { Main().findChild<QAction*>(QStringLiteral("N8"))->trigger(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDialog& dialog = *c.dialog;
+        // Opens the dialog, runs `during` while it is open, then closes it; the dialog's place while it was open.
+        const auto place_when_open = [&](const std::function<void()>& during) {
+            QRect place;
+            bool opened = false;
+            WhileOpen(dialog, opened, [&] {
+                ProcessEvents();
+                if (during) {
+                    during();
+                    ProcessEvents();
+                }
+                place = dialog.geometry();
+            });
+            c.open();
+            ProcessEvents();
+            EXPECT_TRUE(opened);
+            return place;
+        };
+        const QRect first = place_when_open({});
+        const QRect screen = dialog.screen()->availableGeometry();
+        EXPECT_LE(std::abs(first.center().x() - screen.center().x()), 1);
+        EXPECT_EQ(place_when_open({}), first);
+        EXPECT_EQ(place_when_open({}), first);
+        const QPoint moved_to = dialog.frameGeometry().topLeft() + QPoint(-150, 70);
+        const QRect moved = place_when_open([&] { dialog.windowHandle()->setFramePosition(moved_to); });
+        EXPECT_EQ(moved.topLeft(), first.topLeft() + QPoint(-150, 70));
+        EXPECT_EQ(place_when_open({}), moved);
+    }
+    // The additional-impacts window, shown without blocking, comes back alike.
+    QDialog& impacts = Windows().AddImpactsForm();
+    Click("btn_add_impacts");
+    ProcessEvents();
+    const QRect first = impacts.geometry();
+    impacts.windowHandle()->setFramePosition(impacts.frameGeometry().topLeft() + QPoint(120, -60));
+    ProcessEvents();
+    const QRect moved = impacts.geometry();
+    EXPECT_EQ(moved.topLeft(), first.topLeft() + QPoint(120, -60));
+    impacts.close();
+    ProcessEvents();
+    Click("btn_add_impacts");
+    ProcessEvents();
+    EXPECT_EQ(impacts.geometry(), moved);
 }
 
 // The grids fit their texts whenever they change, and never need a scroll bar.

@@ -1,12 +1,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 
 #include "app/core/float_to_str.h"
 #include "app/windows/dialogs/stud_definition_form.h"
 #include "app/windows/support/window_fixture.h"
+#include "app/windows/views/page_scroll_area.h"
 #include "app/windows/views/picture_view.h"
 #include "platform/calculation_errors.h"
 
@@ -137,13 +141,88 @@ TEST_F(TStudDialogTest, FirstShowingShowsTheDefaultStudsAndTheCatalogue)
 TEST_F(TStudDialogTest, PictureSpansTheGroupsAndTheButtons)
 {
     ShowForm();
-    const QRect picture = Picture().geometry();
+    // Places in the dialog (the groups and the picture lie in a scroll area, the buttons below it).
+    const auto in_form = [this](QWidget& widget) { return QRect(widget.mapTo(&Form(), QPoint(0, 0)), widget.size()); };
+    const QRect picture = in_form(Picture());
     EXPECT_GE(picture.width(), 737);
     EXPECT_EQ(picture.height(), 335);
     EXPECT_EQ(Picture().Image().size(), picture.size());
-    EXPECT_EQ(picture.left(), Child<QGroupBox>(Form(), "grp_bx_stud_properties")->geometry().left());
-    EXPECT_EQ(picture.right(), Child<QGroupBox>(Form(), "grp_bx_stud_layout")->geometry().right());
-    EXPECT_EQ(picture.right(), Child<QPushButton>(Form(), "btn_close")->geometry().right());
+    EXPECT_EQ(picture.left(), in_form(*Child<QGroupBox>(Form(), "grp_bx_stud_properties")).left());
+    EXPECT_EQ(picture.right(), in_form(*Child<QGroupBox>(Form(), "grp_bx_stud_layout")).right());
+    EXPECT_EQ(picture.right(), in_form(*Child<QPushButton>(Form(), "btn_close")).right());
+}
+
+// On a desktop screen the dialog is as large as its contents, with no scroll bar. On a short screen it is cut to the
+// screen with its frame, its groups and picture scrolling above the buttons (at 1024 x 600, where only the height is
+// cut, with room for the one scroll bar that this needs); a field reached by the keyboard from the buttons (Tab,
+// Shift+Tab) or from another field comes into sight with its caption.
+TEST_F(TStudDialogTest, FitsAShortScreenItsGroupsAndPictureScrolling)
+{
+    ShowForm();
+    auto* area = Form().findChild<TPageScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    const QSize natural = Form().size();
+    EXPECT_EQ(natural, Form().sizeHint());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    const auto in_sight = [area](const QWidget& control) {
+        return area->viewport()->rect().contains(QRect(control.mapTo(area->viewport(), QPoint(0, 0)), control.size()));
+    };
+    // Scrolls to the top or the bottom, gives the focus to the control with the mouse, then presses the key.
+    const auto key_from = [area](bool scrolled_down, QWidget& from, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        area->verticalScrollBar()->setValue(scrolled_down ? area->verticalScrollBar()->maximum() : 0);
+        ProcessEvents();
+        from.setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(&from, key, modifiers);
+        ProcessEvents();
+    };
+    QApplication::setActiveWindow(&Form());
+
+    const struct {
+        const char* what;
+        QRect screen;  // less its task bar
+        bool keys;     // the keyboard tried there
+    } cases[] = {
+        {"1024 x 600", QRect(0, 0, 1024, 560), false},
+        {"1366 x 768 at 200 %", QRect(0, 0, 683, 364), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form().FitToArea(c.screen);
+        ProcessEvents();
+        const QSize frame = Form().frameGeometry().size() - Form().size();
+        EXPECT_LE(Form().width() + frame.width(), c.screen.width());
+        EXPECT_LE(Form().height() + frame.height(), c.screen.height());
+        EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+        EXPECT_EQ(area->horizontalScrollBar()->isVisible(), Form().width() < natural.width());
+        for (const char* name : {"btn_ok", "btn_cancel", "btn_close"}) {
+            auto* button = Child<QPushButton>(Form(), name);
+            EXPECT_TRUE(Form().rect().contains(QRect(button->mapTo(&Form(), QPoint(0, 0)), button->size()))) << name;
+        }
+        if (!c.keys) {
+            continue;
+        }
+        // From the buttons: Tab after «Закрыть» to the stud list at the top, Shift+Tab before «Применить» to the last
+        // option of the groups.
+        key_from(true, *Child<QPushButton>(Form(), "btn_close"), Qt::Key_Tab, Qt::NoModifier);
+        ASSERT_EQ(QApplication::focusWidget(), &List("cmb_bx_stud_part_number"));
+        EXPECT_TRUE(in_sight(List("cmb_bx_stud_part_number")));
+        EXPECT_TRUE(in_sight(*Child<QLabel>(Form(), "lbl_stud_part_number")));
+        key_from(true, *Child<QPushButton>(Form(), "btn_ok"), Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), &Box("chck_bx_more_than_one_stud_per_corrugation_edge"));
+        EXPECT_TRUE(in_sight(Box("chck_bx_more_than_one_stud_per_corrugation_edge")));
+        // From one field to the next, across to the other group.
+        key_from(true, Edit("edt_stud_safety_factor"), Qt::Key_Tab, Qt::NoModifier);
+        ASSERT_EQ(QApplication::focusWidget(), &Edit("edt_edge_studs_dist"));
+        EXPECT_TRUE(in_sight(Edit("edt_edge_studs_dist")));
+        EXPECT_TRUE(in_sight(*Child<QLabel>(Form(), "lbl_edge_studs_dist")));
+    }
+
+    // On a desktop screen again, as large as its contents.
+    Form().FitToArea(Form().screen()->availableGeometry());
+    ProcessEvents();
+    EXPECT_EQ(Form().size(), natural);
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 }
 
 // The checks in their order: the first field refused names itself in the one box, and nothing is stored.

@@ -11,6 +11,7 @@
 
 #include "app/core/version_line.h"
 #include "app/windows/adapters/qt_text.h"
+#include "app/windows/window_frame.h"
 #include "platform/program_path.h"
 
 namespace dorvant {
@@ -35,6 +36,7 @@ TAboutProgForm::TAboutProgForm(TServices& services) : QDialog(nullptr), services
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
+    KeepPlaceWhenHidden(*this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 10, 16, 12);
     layout->setSpacing(8);

@@ -14,6 +14,7 @@
 #include "app/windows/adapters/qt_text.h"
 #include "app/windows/guarded_command.h"
 #include "app/windows/services.h"
+#include "app/windows/window_frame.h"
 
 namespace dorvant {
 namespace {
@@ -38,6 +39,7 @@ TFrmAddImpacts::TFrmAddImpacts(TServices& services) : QDialog(nullptr), services
     setModal(false);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
+    KeepPlaceWhenHidden(*this);
     auto* layout = new QVBoxLayout(this);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Максимальные уравновешенные напряжения"), this);

@@ -30,6 +30,7 @@
 #include "app/windows/services.h"
 #include "app/windows/window_frame.h"
 #include "app/windows/views/pdf_reader_view.h"
+#include "app/windows/views/wrapping_bar.h"
 #include "platform/message_service.h"
 
 namespace dorvant {
@@ -110,7 +111,8 @@ THelpForm::THelpForm(TServices& services) : QWidget(nullptr), services_(services
 
     MakeToolBar();
     MakeOutline();
-    layout->addWidget(tool_bar);
+    // The search at the right of the pages' and zoom's controls; below them on a narrow window.
+    layout->addWidget(Named(new TWrappingBar(tool_bar, search_bar, this), "tool_bars"));
     splitter = Named(new QSplitter(Qt::Horizontal, this), "splitter");
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(outline_view);
@@ -129,23 +131,21 @@ THelpForm::THelpForm(TServices& services) : QWidget(nullptr), services_(services
     ShowPage();
     ShowZoom();
     ShowHits();
-    FitToolBar();
     resize(sizeHint());
-}
-
-void THelpForm::FitToolBar()
-{
-    tool_bar->ensurePolished();
-    tool_bar->setMinimumWidth(tool_bar->sizeHint().width());
 }
 
 void THelpForm::MakeToolBar()
 {
-    tool_bar = Named(new QToolBar(this), "tool_bar");
-    tool_bar->setMovable(false);
-    tool_bar->setFloatable(false);
-    tool_bar->setIconSize(QSize(16, 16));
-    tool_bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    const auto make_bar = [this](const char* name) {
+        auto* bar = Named(new QToolBar(this), name);
+        bar->setMovable(false);
+        bar->setFloatable(false);
+        bar->setIconSize(QSize(16, 16));
+        bar->setContextMenuPolicy(Qt::PreventContextMenu);
+        return bar;
+    };
+    tool_bar = make_bar("tool_bar");
+    search_bar = make_bar("search_bar");
     const auto action = [this](const char* name, TGlyph glyph, const QString& hint) {
         auto* a = Named(new QAction(GlyphIcon(glyph), hint, this), name);
         a->setToolTip(hint);
@@ -207,11 +207,8 @@ void THelpForm::MakeToolBar()
     tool_bar->addAction(zoom_in);
     tool_bar->addAction(fit_width);
 
-    // The search at the right end: the word, previous and next place, which place of how many.
-    auto* gap = new QWidget(tool_bar);
-    gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    tool_bar->addWidget(gap);
-    search_field = Named(new QLineEdit(tool_bar), "search_field");
+    // The search, a bar of its own: the word, previous and next place, which place of how many.
+    search_field = Named(new QLineEdit(search_bar), "search_field");
     search_field->setPlaceholderText(QStringLiteral("Найти"));
     search_field->setToolTip(QStringLiteral("Найти"));
     search_field->setClearButtonEnabled(true);
@@ -231,25 +228,25 @@ void THelpForm::MakeToolBar()
         search_field->clear();
         pdf_view->Find(QString());
     });
-    tool_bar->addWidget(search_field);
+    search_bar->addWidget(search_field);
     search_previous = action("search_previous", TGlyph::up, QStringLiteral("Предыдущее совпадение"));
     search_next = action("search_next", TGlyph::down, QStringLiteral("Следующее совпадение"));
     search_previous->setShortcut(QKeySequence::FindPrevious);
     search_next->setShortcut(QKeySequence::FindNext);
     connect(search_previous, &QAction::triggered, this, [this] { SearchOrStep(true); });
     connect(search_next, &QAction::triggered, this, [this] { SearchOrStep(false); });
-    tool_bar->addAction(search_previous);
-    tool_bar->addAction(search_next);
-    search_status = Named(new QLabel(tool_bar), "search_status");
+    search_bar->addAction(search_previous);
+    search_bar->addAction(search_next);
+    search_status = Named(new QLabel(search_bar), "search_status");
     search_status->setContentsMargins(6, 0, 8, 0);
     // Room for the longest count ("12345 из 12345…", a one-letter word's places) and the longest word, so that the
-    // tool bar, and with it the window's least width, keeps its width as the count grows.
+    // bar, and with it the window's least width, keeps its width as the count grows.
     const QFontMetrics metrics = search_status->fontMetrics();
     search_status->setFixedWidth(std::max({metrics.horizontalAdvance(QStringLiteral("00000 из 00000…")),
                                            metrics.horizontalAdvance(QStringLiteral("Не найдено")),
                                            metrics.horizontalAdvance(QStringLiteral("Поиск…"))}) +
                                  16);
-    tool_bar->addWidget(search_status);
+    search_bar->addWidget(search_status);
 
     find = Named(new QAction(QStringLiteral("Найти"), this), "find");
     find->setShortcut(QKeySequence::Find);

@@ -1,8 +1,9 @@
 #pragma once
 // The help window: the user manual, a PDF file beside the program, read as in a web browser's PDF view. The manual's
 // outline (its chapters and sections) stands beside the pages, a click on an entry turns to it; a tool bar above
-// turns the pages (previous, next, a page number typed), zooms (in, out, fitted to the width) and finds a word,
-// stepping through its places. Made once and kept until exit; closing it only hides it.
+// turns the pages (previous, next, a page number typed) and zooms (in, out, fitted to the width), and a search bar at
+// its right (below it on a narrow window) finds a word, stepping through its places. Made once and kept until exit;
+// closing it only hides it.
 #include <QByteArray>
 #include <QSize>
 #include <QWidget>
@@ -48,7 +49,8 @@ public:
     // down where the window with its frame would not fit the area. The first showing fits it to its screen.
     void FitToArea(const QRect& available);
 
-    QToolBar* tool_bar = nullptr;
+    QToolBar* tool_bar = nullptr;    // the pages and the zoom
+    QToolBar* search_bar = nullptr;  // the search: at the tool bar's right, or below it on a narrow window
     QAction* previous_page = nullptr;
     QAction* next_page = nullptr;
     QLineEdit* page_field = nullptr;  // the current page's number; a number typed and Enter turn to that page
@@ -80,8 +82,6 @@ private:
     void ShowPage();
     void ShowZoom();
     void ShowHits();
-    // The window's least width is the tool bar's whole width, so that none of its controls is pushed off it.
-    void FitToolBar();
     // Reads the outline of the file's bytes (none when it has none or cannot be read).
     void ReadOutline(const QByteArray& file);
     // The outline's entry of the section being read is highlighted: the last heading at or above the reading line.

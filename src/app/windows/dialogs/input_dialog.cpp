@@ -13,6 +13,7 @@
 #include "app/windows/adapters/qt_text.h"
 #include "app/windows/guarded_command.h"
 #include "app/windows/services.h"
+#include "app/windows/window_frame.h"
 #include "platform/calculation_errors.h"
 #include "platform/message_service.h"
 
@@ -24,6 +25,7 @@ TInputDialog::TInputDialog(TServices& services, const QString& title) : QDialog(
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
+    KeepPlaceWhenHidden(*this);
 }
 
 QHBoxLayout* TInputDialog::MakeButtonRow(const char* apply_name, const char* cancel_name, const char* close_name)

@@ -10,6 +10,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -17,7 +20,9 @@
 #include "app/windows/named_widget.h"
 #include "app/windows/adapters/qt_canvas.h"
 #include "app/windows/adapters/qt_text.h"
+#include "app/windows/views/page_scroll_area.h"
 #include "app/windows/views/picture_view.h"
+#include "app/windows/window_frame.h"
 #include "foundations/studs_gost_r_55738.h"
 #include "platform/calculation_errors.h"
 #include "platform/message_service.h"
@@ -37,10 +42,14 @@ TStudDefinitionForm::TStudDefinitionForm(TServices& services) : TInputDialog(ser
     setObjectName(QStringLiteral("StudDefinitionForm"));
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(kSpacing);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The groups and the picture scroll above the buttons where the screen is too short for them (FitToArea).
+    auto* contents = new QWidget;
+    auto* contents_layout = new QVBoxLayout(contents);
+    contents_layout->setContentsMargins(0, 0, 0, 0);
+    contents_layout->setSpacing(kSpacing);
 
     // The stud and its steel.
-    auto* properties = Named(new QGroupBox(QStringLiteral(" Характеристики "), this), "grp_bx_stud_properties");
+    auto* properties = Named(new QGroupBox(QStringLiteral(" Характеристики "), contents), "grp_bx_stud_properties");
     auto* properties_grid = MakeFieldGrid(properties);
     auto* panel = Named(new QFrame(properties), "pnl_stud_part_number");
     panel->setFrameShape(QFrame::StyledPanel);
@@ -74,7 +83,7 @@ TStudDefinitionForm::TStudDefinitionForm(TServices& services) : TInputDialog(ser
     properties_grid->setRowStretch(5, 1);
 
     // The rows along the span.
-    auto* arrangement = Named(new QGroupBox(QStringLiteral("  Расположение "), this), "grp_bx_stud_layout");
+    auto* arrangement = Named(new QGroupBox(QStringLiteral("  Расположение "), contents), "grp_bx_stud_layout");
     auto* arrangement_grid = MakeFieldGrid(arrangement);
     lbl_edge_studs_dist =
         MakeLabel(arrangement, "lbl_edge_studs_dist", QStringLiteral("Шаг упоров в крайних третях, мм"));
@@ -122,14 +131,17 @@ TStudDefinitionForm::TStudDefinitionForm(TServices& services) : TInputDialog(ser
     groups->setSpacing(kSpacing);
     groups->addWidget(properties, 1);
     groups->addWidget(arrangement, 1);
-    layout->addLayout(groups);
+    contents_layout->addLayout(groups);
+    // Made before the buttons, so that Tab goes through the fields first.
+    scroll_ = Named(new TPageScrollArea(contents, this), "scroll_stud_definition");
 
     // The picture spans the groups and the buttons alike.
     auto* buttons = MakeButtonRow("btn_ok", "btn_cancel", "btn_close");
     const int picture_width =
         std::max({kPictureWidth, groups->sizeHint().width(), buttons->sizeHint().width()});
-    picture_ = Named(new TPictureView(picture_width, kPictureHeight, this), "pnt_bx_stud_layout");
-    layout->addWidget(picture_);
+    picture_ = Named(new TPictureView(picture_width, kPictureHeight, contents), "pnt_bx_stud_layout");
+    contents_layout->addWidget(picture_);
+    layout->addWidget(scroll_, 1);
     layout->addLayout(buttons);
 
     connect(cmb_bx_stud_part_number, &QComboBox::activated, this, [this] { ShowStudDimensions(); });
@@ -217,8 +229,27 @@ void TStudDefinitionForm::HideCorrugationOptions()
     chck_bx_more_than_one_stud_per_corrugation_edge->setVisible(false);
 }
 
+void TStudDefinitionForm::FitToArea(const QRect& available)
+{
+    const QSize natural = sizeHint();
+    const QSize least = minimumSizeHint();
+    QSize size = FittedClientSize(*this, natural, least, available);
+    // Cut in one direction, the dialog keeps room for the scroll bar that this brings, so that it brings no other.
+    const int bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+    const QSize with_bars(natural.width() + (size.height() < natural.height() ? bar : 0),
+                          natural.height() + (size.width() < natural.width() ? bar : 0));
+    size = FittedClientSize(*this, with_bars, least, available);
+    setFixedSize(size);
+}
+
 void TStudDefinitionForm::showEvent(QShowEvent* event)
 {
+    // Fitted before the toolkit places it on the screen: its place is worked out from its size.
+    if (!event->spontaneous()) {
+        if (const QScreen* shown_on = screen()) {
+            FitToArea(shown_on->availableGeometry());
+        }
+    }
     TInputDialog::showEvent(event);
     if (ShowsStoredRecord(*event)) {
         ShowState();

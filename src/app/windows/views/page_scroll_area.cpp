@@ -1,6 +1,7 @@
 #include "app/windows/views/page_scroll_area.h"
 
-#include <QApplication>
+#include <QChildEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -97,6 +98,9 @@ TPageScrollArea::TPageScrollArea(QWidget* contents, QWidget* parent) : QScrollAr
     viewport()->setAutoFillBackground(false);
     widget()->setAutoFillBackground(false);
     contents->setAutoFillBackground(false);
+    // The area itself takes no focus: it would be a Tab stop that shows nothing (its controls take the focus).
+    setFocusPolicy(Qt::NoFocus);
+    Watch(*contents);
 }
 
 QSize TPageScrollArea::sizeHint() const
@@ -125,16 +129,33 @@ void TPageScrollArea::BringIntoSight(const QWidget& control)
                   place.height() / 2 + kMargin);
 }
 
+void TPageScrollArea::Watch(QObject& object)
+{
+    if (!object.isWidgetType()) {
+        return;
+    }
+    object.installEventFilter(this);
+    for (QObject* child : object.children()) {
+        Watch(*child);
+    }
+}
+
+bool TPageScrollArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+        const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+            BringIntoSight(*static_cast<QWidget*>(watched));
+        }
+    } else if (event->type() == QEvent::ChildAdded) {
+        Watch(*static_cast<const QChildEvent*>(event)->child());
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
 bool TPageScrollArea::focusNextPrevChild(bool next)
 {
-    if (!QScrollArea::focusNextPrevChild(next)) {
-        return false;
-    }
-    // The control that now has the keyboard focus, wherever it is: one outside the page is left alone.
-    if (const QWidget* focused = QApplication::focusWidget()) {
-        BringIntoSight(*focused);
-    }
-    return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 QWidget* MakeScrollPage(const char* name, QWidget* contents)

@@ -26,10 +26,17 @@ public:
     void BringIntoSight(const QWidget& control);
 
 protected:
-    // Tab and Shift+Tab bring the whole control they reach into sight, with its caption.
+    // A control of the page that gets the keyboard focus by the keyboard (Tab and Shift+Tab, from another control of
+    // the page or from outside it, or a shortcut) comes into sight whole, with its caption.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab within the page: the toolkit's own scrolling to the control is left out (the focus it gives
+    // brings the control into sight with its caption).
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The widget and every widget in it, now and later, report their focus to the area.
+    void Watch(QObject& object);
+
     QWidget* contents_;  // owned by the widget the area scrolls
 };
 
