@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -42,17 +43,42 @@ struct TValue {
     std::string text;                                     // a string's bytes, a name
     std::vector<TValue> items;                            // an array's items
     std::vector<std::pair<std::string, TValue>> entries;  // a dictionary's keys and values
-    int object = 0;                                       // the object a reference names
+    // A large dictionary's entries in the order of their keys (an entry's key before a later one's of the same key),
+    // so that a dictionary that many objects share (one action for every outline entry) is looked up in steps of
+    // its keys' logarithm; empty for a small one, which is looked through.
+    std::vector<std::uint32_t> by_key;
+    int object = 0;  // the object a reference names
 
     bool Is(Kind k) const { return kind == k; }
+    // The value of the key's first entry.
     const TValue* Get(std::string_view key) const
     {
+        if (!by_key.empty()) {
+            const auto found = std::lower_bound(by_key.begin(), by_key.end(), key, [this](std::uint32_t entry, auto k) {
+                return std::string_view(entries[entry].first) < k;
+            });
+            return found != by_key.end() && entries[*found].first == key ? &entries[*found].second : nullptr;
+        }
         for (const auto& [name, value] : entries) {
             if (name == key) {
                 return &value;
             }
         }
         return nullptr;
+    }
+    // Indexes the dictionary's keys when it has more than a few.
+    void IndexKeys()
+    {
+        constexpr std::size_t kLookedThrough = 16;
+        if (entries.size() <= kLookedThrough) {
+            return;
+        }
+        by_key.resize(entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            by_key[i] = static_cast<std::uint32_t>(i);
+        }
+        std::stable_sort(by_key.begin(), by_key.end(),
+                         [this](std::uint32_t a, std::uint32_t b) { return entries[a].first < entries[b].first; });
     }
 };
 
@@ -378,6 +404,7 @@ private:
                 if (too_long) {
                     return TValue{};
                 }
+                dictionary.IndexKeys();
                 return dictionary;
             }
             if (at_ >= text_.size() || text_[at_] != '/') {

@@ -25,7 +25,8 @@ struct TPdfOutlineEntry {
 // entries ends where it comes back. The work is bounded whatever the file holds: an array or dictionary of more than
 // 65 536 items reads as null (an entry with such a destination has none, and the entries after it are read), and a
 // reading that would pass over more than 4 MB of the file or hold more than 131 072 values ends with the entries read
-// before (some 0.1 s and 30 MB at most).
+// before (some 0.1 s and 30 MB at most); a dictionary of many keys is looked up through an index of its keys, so that
+// one that many entries share (a single action of 65 000 keys for 8 000 entries) costs no more.
 std::vector<TPdfOutlineEntry> ReadPdfOutline(std::string_view pdf);
 
 }  // namespace dorvant

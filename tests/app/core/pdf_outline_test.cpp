@@ -3,6 +3,7 @@
 // overriding (and freeing) earlier ones' objects, files that cannot be read, and the bounds on the work of a reading.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -324,6 +325,54 @@ TEST(PdfOutlineTest, TheWorkOfAReadingIsBounded)
             EXPECT_EQ(entries[i], (TPdfOutlineEntry{c.titles[i], 0, -1, 0.0, 0.0})) << c.what << ", entry " << i;
         }
     }
+}
+
+// One action of 60 000 keys shared by 8 000 entries (a file of some 1.4 MB): each entry looks the action's kind and
+// destination up in it, which takes a few steps however many keys it has. Held against the same file whose entries
+// have destinations of their own (the action read by none): the reading takes no more than twice as long (the
+// action's keys looked through one by one, it took several times as long: 0.4–1 s without the sanitizers). Of two
+// entries with one key, the first stands, as in a small dictionary.
+TEST(PdfOutlineTest, ALargeSharedDictionaryIsLookedUpQuickly)
+{
+    constexpr int kKeys = 60000;
+    constexpr int kEntries = 8000;
+    std::string action = "<<";
+    for (int i = 0; i < kKeys; ++i) {
+        action += " /K" + std::to_string(i) + " 0";
+    }
+    action += " /S /GoTo /D [3 0 R /XYZ 0 700 0] /D [3 0 R /XYZ 0 0 0] >>";
+    const auto file = [&](bool shared) {
+        std::vector<std::string> objects = {
+            "<< /Type /Catalog /Pages 2 0 R /Outlines 4 0 R >>",
+            "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 600 800] >>",
+            "<< /Type /Page /Parent 2 0 R >>",
+            "<< /First 6 0 R >>",
+            action,
+        };
+        for (int i = 0; i < kEntries; ++i) {
+            const int number = 6 + i;
+            objects.push_back("<< /Title (E" + std::to_string(i) + ")" +
+                              (shared ? " /A 5 0 R" : " /Dest [3 0 R /XYZ 0 700 0]") +
+                              (i + 1 < kEntries ? " /Next " + std::to_string(number + 1) + " 0 R" : "") + " >>");
+        }
+        return PdfFile(objects);
+    };
+    double seconds[2] = {0.0, 0.0};
+    for (const bool shared : {false, true}) {
+        const std::string pdf = file(shared);
+        ASSERT_GT(pdf.size(), 1000000u);
+        const auto start = std::chrono::steady_clock::now();
+        const std::vector<TPdfOutlineEntry> entries = ReadPdfOutline(pdf);
+        seconds[shared ? 1 : 0] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ASSERT_EQ(entries.size(), static_cast<std::size_t>(kEntries));
+        for (const int i : {0, kEntries / 2, kEntries - 1}) {
+            const std::string digits = std::to_string(i);
+            const std::u16string title = u"E" + std::u16string(digits.begin(), digits.end());
+            EXPECT_EQ(entries[static_cast<std::size_t>(i)], (TPdfOutlineEntry{title, 0, 0, 0.0, 100.0})) << i;
+        }
+    }
+    RecordProperty("seconds", std::to_string(seconds[1]) + " against " + std::to_string(seconds[0]));
+    EXPECT_LT(seconds[1], 2.0 * seconds[0] + 0.05) << "against " << seconds[0] << " s";
 }
 
 }  // namespace

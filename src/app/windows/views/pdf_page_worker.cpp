@@ -19,6 +19,10 @@
 #include <set>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace dorvant {
 
 namespace {
@@ -32,9 +36,13 @@ double AskedScale(int pixels, double page_pt, int part_px)
     return pixels * page_pt / std::floor(page_pt) * (part_px + 1.0) / part_px;
 }
 
-// The side of a page's parts, across or down: the one from 384 to 768 pixels whose asked scale is nearest a whole
-// number of pixels (the library takes a whole number), of those as near as 512 pixels. (The range holds a whole
-// number for any page drawn in parts, 1 000 pixels wide at least.)
+// The margin drawn to the left of a part and above it (pixels), then cut off: wider than a letter drawn from a small
+// picture of it (at most some 50 pixels, at 300 %).
+constexpr int kPartMargin_px = 64;
+
+// The side of a page's parts, across or down: the one from 384 to 768 pixels whose asked scale (of the part drawn
+// with its margin) is nearest a whole number of pixels (the library takes a whole number), of those as near as 512
+// pixels. (The range holds a whole number for any page drawn in parts, 1 000 pixels wide at least.)
 int PartSide(int pixels, double page_pt)
 {
     constexpr int kLeast = 384;
@@ -43,7 +51,7 @@ int PartSide(int pixels, double page_pt)
     int best = kUsual;
     double best_error = 1.0;
     for (int side = kLeast; side <= kMost; ++side) {
-        const double asked = AskedScale(pixels, page_pt, side);
+        const double asked = AskedScale(pixels, page_pt, side + kPartMargin_px);
         const double error = std::abs(asked - std::round(asked));
         if (error < best_error - 1e-9 ||
             (error < best_error + 1e-9 && std::abs(side - kUsual) < std::abs(best - kUsual))) {
@@ -101,22 +109,47 @@ std::vector<QRect> PictureParts(QSize size, QSizeF page_pt, const QRect& area)
     return parts;
 }
 
+QSize PreviewSize(QSize size)
+{
+    // As wide as an A4 page's at 600 pixels across, a tall page as many pixels.
+    constexpr int kWidest = 600;
+    constexpr double kMostPixels = 600.0 * 850.0;
+    if (size.isEmpty()) {
+        return {};
+    }
+    const double scale =
+        std::min({1.0, static_cast<double>(kWidest) / size.width(),
+                  std::sqrt(kMostPixels / (static_cast<double>(size.width()) * size.height()))});
+    return {std::max(static_cast<int>(std::lround(size.width() * scale)), 1),
+            std::max(static_cast<int>(std::lround(size.height() * scale)), 1)};
+}
+
 QImage DrawPagePicture(QPdfDocument& document, const TPagePicture& picture)
 {
     QImage drawn;
+    // Where the picture lies in the drawing, and its size.
+    QPoint at(0, 0);
+    QSize size = picture.size;
     const QSizeF points = document.pagePointSize(picture.page);
     if (picture.part == QRect(QPoint(0, 0), picture.size) || points.width() < 1.0 || points.height() < 1.0) {
         drawn = document.render(picture.page, picture.size);
     } else {
+        // The part with its margin (of the same size for every part: a part at the page's left or top edge has it on
+        // its other side, past the page's edge).
+        const QRect with_margin(std::max(picture.part.x() - kPartMargin_px, 0),
+                                std::max(picture.part.y() - kPartMargin_px, 0), picture.part.width() + kPartMargin_px,
+                                picture.part.height() + kPartMargin_px);
+        at = picture.part.topLeft() - with_margin.topLeft();
+        size = picture.part.size();
         QPdfDocumentRenderOptions options;
         options.setScaledSize(
-            QSize(static_cast<int>(std::lround(AskedScale(picture.size.width(), points.width(), picture.part.width()))),
+            QSize(static_cast<int>(std::lround(AskedScale(picture.size.width(), points.width(), with_margin.width()))),
                   static_cast<int>(
-                      std::lround(AskedScale(picture.size.height(), points.height(), picture.part.height())))));
-        options.setScaledClipRect(picture.part);
-        drawn = document.render(picture.page, picture.part.size(), options);
+                      std::lround(AskedScale(picture.size.height(), points.height(), with_margin.height())))));
+        options.setScaledClipRect(with_margin);
+        drawn = document.render(picture.page, with_margin.size(), options);
     }
-    if (drawn.isNull()) {
+    if (drawn.isNull() || drawn.width() < at.x() + size.width() || drawn.height() < at.y() + size.height()) {
         return {};
     }
     // Laid on white here, pixel by pixel: the toolkit's painter would convert a large picture with the threads of
@@ -124,12 +157,12 @@ QImage DrawPagePicture(QPdfDocument& document, const TPagePicture& picture)
     if (drawn.format() != QImage::Format_ARGB32) {
         drawn.convertTo(QImage::Format_ARGB32);
     }
-    QImage on_paper(drawn.size(), QImage::Format_RGB32);
+    QImage on_paper(size, QImage::Format_RGB32);
     const auto over_white = [](int colour, int alpha) { return (colour * alpha + 255 * (255 - alpha) + 127) / 255; };
-    for (int y = 0; y < drawn.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(drawn.constScanLine(at.y() + y)) + at.x();
         auto* to = reinterpret_cast<QRgb*>(on_paper.scanLine(y));
-        for (int x = 0; x < drawn.width(); ++x) {
+        for (int x = 0; x < size.width(); ++x) {
             const int alpha = qAlpha(from[x]);
             to[x] = qRgb(over_white(qRed(from[x]), alpha), over_white(qGreen(from[x]), alpha),
                          over_white(qBlue(from[x]), alpha));
@@ -232,6 +265,7 @@ struct TPdfPageWorker::TState {
     quint64 documents = 0;   // counts the documents set: the reading thread opens each
     quint64 generation = 1;  // counts the documents set and the drops: results of an earlier one are dropped
     bool stopping = false;
+    bool give_back = false;  // the heap's free memory is to be given back to the system
     std::optional<TPagePicture> picture_in_hand;
     std::shared_ptr<TLettersJob> letters_in_hand;  // rectangles or boxes: dropped ones are not taken up again
     std::deque<TPagePicture> pictures_in_sight;
@@ -375,6 +409,15 @@ void TPdfPageWorker::ForgetRectangles()
     if (state_->letters_in_hand != nullptr && state_->letters_in_hand->kind == TLettersJob::Kind::rectangles) {
         state_->letters_in_hand.reset();
     }
+}
+
+void TPdfPageWorker::GiveBackMemory()
+{
+    {
+        const std::lock_guard lock(state_->mutex);
+        state_->give_back = true;
+    }
+    state_->wake.notify_all();
 }
 
 void TPdfPageWorker::WantBoxes(int page, const QString& text, bool first)
@@ -564,7 +607,10 @@ std::function<void()> TPdfPageWorker::TState::Do(TJob& job, QPdfDocument& docume
         if (picture.isNull()) {
             return {};
         }
-        return [this, page = job.picture, picture = std::move(picture)] { handlers.page_drawn(page, picture); };
+        // Handed over: the view holds the only picture, and frees it when it drops it.
+        return [this, page = job.picture, picture = std::move(picture)]() mutable {
+            handlers.page_drawn(page, std::move(picture));
+        };
     }
     case TJob::Kind::text: {
         const QPdfSelection all = document.getAllText(job.page);
@@ -607,10 +653,20 @@ void TPdfPageWorker::Run(const std::shared_ptr<TState>& shared)
     for (;;) {
         std::optional<TJob> job;
         state.wake.wait(lock, [&] {
-            return state.stopping || opened != state.documents || (document != nullptr && (job = state.TakeJob()));
+            return state.stopping || state.give_back || opened != state.documents ||
+                   (document != nullptr && (job = state.TakeJob()));
         });
         if (state.stopping) {
             break;
+        }
+        if (state.give_back) {
+            state.give_back = false;
+            lock.unlock();
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+            lock.lock();
+            continue;
         }
         if (opened != state.documents) {
             const QByteArray bytes = state.file;

@@ -63,18 +63,26 @@ inline constexpr qint64 kWholePagePixels = 2LL * 1024 * 1024;
 // library's drawing of a part comes nearest to the whole page's scale (see DrawPagePicture).
 std::vector<QRect> PictureParts(QSize size, QSizeF page_pt, const QRect& area);
 
+// The size of the small first picture of a page drawn in parts at the size (pixels), which stands in for its parts
+// while they are drawn: the page at most 600 pixels wide and of at most some half a million pixels (600 × 850: a
+// tall page narrower), so that it is drawn in some milliseconds.
+QSize PreviewSize(QSize size);
+
 // The picture on white paper (the library leaves the paper transparent, so that the picture would not cover what
 // stood in for it). The library's drawing of a part of a page (its clip) lays the page out at another scale than the
 // whole page's drawing, which depends on the page's size in points and on the part's size: the part is asked for at
 // the scale that puts its letters where the whole page's drawing puts them (within a tenth of a pixel, for a part
-// of the grid of PictureParts); a picture on the page lies within a pixel of its place on the whole page.
+// of the grid of PictureParts); a picture on the page lies within a pixel of its place on the whole page. The part
+// is drawn with a margin above it and to its left, cut off then: the library places a letter drawn from a small
+// picture of it (at some zooms) a pixel off when the letter begins left of the drawing's edge or above it, so that
+// a letter across a part's border would be parted.
 QImage DrawPagePicture(QPdfDocument& document, const TPagePicture& picture);
 
 class TPdfPageWorker {
 public:
     // What the results are handed to, in the thread of the context object.
     struct THandlers {
-        std::function<void(const TPagePicture& page, const QImage& picture)> page_drawn;
+        std::function<void(const TPagePicture& page, QImage picture)> page_drawn;
         // The page's text as the document's selection calls index it, and the areas of its runs of text.
         std::function<void(int page, const QString& text, const QList<QPolygonF>& runs)> text_read;
         // The rectangles of the places on the page (in points from its top-left corner), in the order asked for.
@@ -117,6 +125,11 @@ public:
                         bool first = false);
     // Drops the rectangles asked for (their places are gone), those in hand too: their steps left are not done.
     void ForgetRectangles();
+    // Once done with the piece of work in hand, the reading thread has the heap give the memory it holds free back
+    // to the system (the pictures were drawn in that thread's part of the heap, which keeps what is freed), before
+    // any other work: called when the view has dropped its pictures, so that the window's thread does not wait for
+    // it (some milliseconds, tenths of a second on a loaded machine).
+    void GiveBackMemory();
     // The boxes of the letters of the page, whose text is given, after the pages asked for before (or before them:
     // first). A page asked for again is read once.
     void WantBoxes(int page, const QString& text, bool first = false);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -24,9 +25,6 @@
 #include <string>
 #include <utility>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace dorvant {
 namespace {
@@ -48,15 +46,6 @@ constexpr int kPageSpacing_px = 3;
 constexpr int kDocumentMargin_px = 6;
 // What the arrow keys and a notch of the wheel scroll (pixels).
 constexpr int kScrollStep_px = 20;
-// The room for the pictures kept (bytes): those near sight, and the pictures at other sizes that stand in for the
-// pages in sight until these are drawn at their present size. The pictures the view shows are kept whatever they
-// take (at most some parts of a page for each page in sight), and so are the ones it waits for.
-constexpr qsizetype kKeptPictureBytes = 96LL * 1024 * 1024;
-// The room for the pictures kept while the view is hidden: those it showed last, when they take no more.
-constexpr qsizetype kHiddenPictureBytes = 16LL * 1024 * 1024;
-// A page in sight that has no picture of the whole page at any size is first drawn this wide (device pixels), in
-// some milliseconds, to stand in for its parts while they are drawn.
-constexpr int kPreviewWidth_px = 600;
 // How long the pointer rests on a page before the boxes of its letters are read, for a selection (milliseconds).
 constexpr int kBoxesDelay_ms = 300;
 // A drag held past the view's edge scrolls the view every so many milliseconds, by a step of a few pixels and half
@@ -81,28 +70,13 @@ void VisitOutline(const QAbstractItemModel& outline, const QModelIndex& parent,
     }
 }
 
-// The pictures are drawn in the reading thread, so that their memory comes from that thread's heap; once they are
-// freed, their memory stays with the program (the heap keeps the free pieces between those in use), until the heap
-// is told to give back the pages that it holds free.
-void GiveBackFreedMemory()
-{
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
-
-qsizetype Bytes(const QRect& part)
-{
-    return static_cast<qsizetype>(part.width()) * part.height() * 4;
-}
-
 }  // namespace
 
 TPdfReaderView::TPdfReaderView(QWidget* parent)
     : QAbstractScrollArea(parent),
       screen_resolution_(QGuiApplication::primaryScreen()->logicalDotsPerInch() / 72.0),
       document_(new QPdfDocument(this)),
-      worker_(*this, {[this](const TPagePicture& page, const QImage& picture) { PageDrawn(page, picture); },
+      worker_(*this, {[this](const TPagePicture& page, QImage picture) { PageDrawn(page, std::move(picture)); },
                       [this](int page, const QString& text, const QList<QPolygonF>& runs) {
                           TextRead(page, text, runs);
                       },
@@ -148,7 +122,9 @@ TPdfReaderView::TPdfReaderView(QWidget* parent)
 
 TPdfReaderView::~TPdfReaderView()
 {
-    // Closed before the bytes it is read from go.
+    // The reading thread drops what was asked of it first: the library is this thread's once the piece of work in
+    // hand is done. Closed before the bytes it is read from go.
+    worker_.Drop();
     document_->close();
 }
 
@@ -244,8 +220,7 @@ void TPdfReaderView::Forget()
     layout_width_ = -1;
     texts_.Clear(0);
     links_.clear();
-    pictures_.clear();
-    kept_.clear();
+    pictures_.Clear();
     boxes_asked_.clear();
     FollowSelection(selection_.Clear());
     const bool had_hits = !hits_.empty() || !searched_word_.isEmpty();
@@ -432,18 +407,18 @@ void TPdfReaderView::GoToPlace(int page, QPointF location)
     if (page < 0 || page >= static_cast<int>(pages.size())) {
         return;
     }
-    if (location.y() <= kPageHead_pt) {
-        GoToPage(page);
-        return;
-    }
     const QRect& rectangle = pages[static_cast<std::size_t>(page)];
     const double scale = Scale(page, rectangle);
+    // Across, the place comes into sight when it is not (a place in the page's head too: the view may have been
+    // scrolled across the page).
     int x = horizontalScrollBar()->value();
     const int place_x = rectangle.left() + static_cast<int>(std::lround(location.x() * scale));
     if (place_x < x || place_x >= x + viewport()->width()) {
         x = place_x - kPlaceGap_px;
     }
-    ScrollTo(x, rectangle.top() + static_cast<int>(std::lround(location.y() * scale)) - kPlaceGap_px);
+    ScrollTo(x, location.y() <= kPageHead_pt
+                    ? rectangle.top()
+                    : rectangle.top() + static_cast<int>(std::lround(location.y() * scale)) - kPlaceGap_px);
     SetCurrentPage(page);
 }
 
@@ -870,10 +845,10 @@ TPdfReaderView::TSight TPdfReaderView::Sight() const
         for (const QRect& part : in_sight) {
             const TPagePicture key{number, size, part};
             const QRect drawn = part.intersected(QRect(QPoint(0, 0), size));
-            room += Bytes(part);
-            if (const auto own = pictures_.find(key); own != pictures_.end()) {
-                sight.own.push_back({&own->second.image, QRectF(QPointF(0.0, 0.0), drawn.size()),
-                                     from_picture(size, drawn).translated(-scroll)});
+            room += PictureBytes(part);
+            if (const QImage* const own = pictures_.Find(key)) {
+                sight.own.push_back(
+                    {own, QRectF(QPointF(0.0, 0.0), drawn.size()), from_picture(size, drawn).translated(-scroll)});
                 sight.shown.push_back(key);
             } else {
                 sight.in_sight.push_back(key);
@@ -884,8 +859,8 @@ TPdfReaderView::TSight TPdfReaderView::Sight() const
         for (const QRect& part : PictureParts(size, points, to_picture(near))) {
             if (std::find(in_sight.begin(), in_sight.end(), part) == in_sight.end()) {
                 const TPagePicture key{number, size, part};
-                if (pictures_.contains(key)) {
-                    room += Bytes(part);
+                if (pictures_.Contains(key)) {
+                    room += PictureBytes(part);
                     sight.near_kept.push_back(key);
                 } else {
                     near_wanted.push_back(key);
@@ -897,30 +872,26 @@ TPdfReaderView::TSight TPdfReaderView::Sight() const
         }
         // The page's other pictures stand in where it is not drawn yet, scaled, the nearest size first, each where
         // no nearer one does. A large page with no picture of the whole page is first drawn small.
-        std::vector<std::pair<double, const std::pair<const TPagePicture, TPicture>*>> others;
+        std::vector<std::pair<double, TPdfPictureCache::TEntry>> others;
         bool whole_page = false;
-        for (auto other = pictures_.lower_bound(TPagePicture{number, {}, {}});
-             other != pictures_.end() && other->first.page == number; ++other) {
-            if (other->first.size != size) {
-                whole_page = whole_page || other->first.part == QRect(QPoint(0, 0), other->first.size);
-                others.emplace_back(std::abs(std::log(static_cast<double>(other->first.size.width()) / size.width())),
-                                    &*other);
+        for (const TPdfPictureCache::TEntry& other : pictures_.OfPage(number)) {
+            if (other.key->size != size) {
+                whole_page = whole_page || other.key->part == QRect(QPoint(0, 0), other.key->size);
+                others.emplace_back(std::abs(std::log(static_cast<double>(other.key->size.width()) / size.width())),
+                                    other);
             }
         }
-        if (!whole_page && size.width() > 2 * kPreviewWidth_px) {
-            const QSize preview(kPreviewWidth_px,
-                                static_cast<int>(std::lround(size.height() * kPreviewWidth_px /
-                                                             static_cast<double>(size.width()))));
+        if (const QSize preview = PreviewSize(size); !whole_page && size.width() > 2 * preview.width()) {
             const auto first = sight.in_sight.end() - static_cast<std::ptrdiff_t>(std::count_if(
                                    in_sight.begin(), in_sight.end(), [&](const QRect& part) {
-                                       return !pictures_.contains(TPagePicture{number, size, part});
+                                       return !pictures_.Contains(TPagePicture{number, size, part});
                                    }));
             sight.in_sight.insert(first, TPagePicture{number, preview, QRect(QPoint(0, 0), preview)});
-            room += Bytes(QRect(QPoint(0, 0), preview));
+            room += PictureBytes(QRect(QPoint(0, 0), preview));
         }
         std::sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [nearness, other] : others) {
-            const TPagePicture& key = other->first;
+            const TPagePicture& key = *other.key;
             const QRectF area = from_picture(key.size, key.part.intersected(QRect(QPoint(0, 0), key.size)));
             const QRegion covered = missing.intersected(area.toAlignedRect());
             if (covered.isEmpty()) {
@@ -932,7 +903,7 @@ TPdfReaderView::TSight TPdfReaderView::Sight() const
                 const QRectF source((piece.left() - page.left()) * x - key.part.left(),
                                     (piece.top() - page.top()) * y - key.part.top(), piece.width() * x,
                                     piece.height() * y);
-                sight.stand_ins.push_back({&other->second.image, source, QRectF(piece.translated(-scroll))});
+                sight.stand_ins.push_back({other.image, source, QRectF(piece.translated(-scroll))});
             }
             sight.shown.push_back(key);
             missing -= covered;
@@ -945,13 +916,7 @@ TPdfReaderView::TSight TPdfReaderView::Sight() const
         }
     }
     // The pictures near sight as far as the room kept allows.
-    for (const TPagePicture& key : near_wanted) {
-        if (room + Bytes(key.part) > kKeptPictureBytes) {
-            break;
-        }
-        room += Bytes(key.part);
-        sight.near.push_back(key);
-    }
+    sight.near = pictures_.NearWanted(room, near_wanted);
     return sight;
 }
 
@@ -961,36 +926,14 @@ QSize TPdfReaderView::PictureSize(const QRect& page) const
     return {static_cast<int>(std::lround(page.width() * ratio)), static_cast<int>(std::lround(page.height() * ratio))};
 }
 
-void TPdfReaderView::PageDrawn(const TPagePicture& page, const QImage& picture)
+void TPdfReaderView::PageDrawn(const TPagePicture& page, QImage picture)
 {
-    // A picture the view waits for counts as used now: the pictures drawn for an earlier view go before it.
-    pictures_[page] = TPicture{picture, kept_.contains(page) ? paints_ : 0};
-    DropPictures(kKeptPictureBytes);
+    if (!pictures_.Add(page, std::move(picture))) {
+        // Drawn before the view was hidden: dropped (freed by now), and its memory given back too.
+        worker_.GiveBackMemory();
+        return;
+    }
     viewport()->update();
-}
-
-void TPdfReaderView::DropPictures(qsizetype room)
-{
-    qsizetype bytes = 0;
-    for (const auto& kept : pictures_) {
-        bytes += kept.second.image.sizeInBytes();
-    }
-    while (bytes > room) {
-        // The picture used longest ago (one drawn for an earlier view and never shown first) of those that the present
-        // drawing neither shows, nor keeps near sight, nor waits for.
-        auto oldest = pictures_.end();
-        for (auto kept = pictures_.begin(); kept != pictures_.end(); ++kept) {
-            if (!kept_.contains(kept->first) &&
-                (oldest == pictures_.end() || kept->second.used < oldest->second.used)) {
-                oldest = kept;
-            }
-        }
-        if (oldest == pictures_.end()) {
-            break;
-        }
-        bytes -= oldest->second.image.sizeInBytes();
-        pictures_.erase(oldest);
-    }
 }
 
 bool TPdfReaderView::PicturesComplete() const
@@ -1016,7 +959,6 @@ bool TPdfReaderView::PicturesComplete() const
 
 void TPdfReaderView::paintEvent(QPaintEvent* event)
 {
-    ++paints_;
     QPainter painter(viewport());
     painter.fillRect(event->rect(), palette().brush(QPalette::Dark));
     // The pages in sight: what is not drawn yet white, the pictures standing in over it, the pictures at the present
@@ -1032,13 +974,11 @@ void TPdfReaderView::paintEvent(QPaintEvent* event)
             }
         }
     }
-    for (const TPagePicture& shown : sight.shown) {
-        pictures_[shown].used = paints_;
-    }
-    kept_.clear();
+    std::set<TPagePicture> kept;
     for (const std::vector<TPagePicture>* pictures : {&sight.shown, &sight.near_kept, &sight.in_sight, &sight.near}) {
-        kept_.insert(pictures->begin(), pictures->end());
+        kept.insert(pictures->begin(), pictures->end());
     }
+    pictures_.Drawn(sight.shown, std::move(kept));
     worker_.WantPictures(sight.in_sight, sight.near);
 
     // The found places and the selection over the drawn pages, multiplied into them as a marker pen would: the
@@ -1110,23 +1050,21 @@ void TPdfReaderView::resizeEvent(QResizeEvent* event)
 
 void TPdfReaderView::hideEvent(QHideEvent* event)
 {
-    // Closed or hidden: the large pictures go, and no more are drawn until the view is shown again.
+    // Closed or hidden: the pictures go (but those shown last, on a small view), no more are drawn until the view is
+    // shown again, and the reading thread, idle then, gives the freed memory back to the system.
     autoscroll_timer_.stop();
-    kept_.clear();
     worker_.WantPictures({}, {});
-    qsizetype shown = 0;
-    for (auto kept = pictures_.begin(); kept != pictures_.end();) {
-        if (kept->second.used == paints_) {
-            shown += kept->second.image.sizeInBytes();
-            ++kept;
-        } else {
-            kept = pictures_.erase(kept);
+    const QSize view = PictureSize(viewport()->rect());
+    pictures_.Hide(static_cast<qint64>(view.width()) * view.height());
+    worker_.GiveBackMemory();
+    // Its window closed (not minimized): the window's own picture, which the toolkit keeps while it is hidden (4 bytes
+    // a pixel, 35 MB at 3 840 × 2 400), goes as well; the toolkit makes it anew at the window's size when it draws
+    // the window again.
+    if (!window()->isVisible()) {
+        if (QBackingStore* const store = window()->backingStore()) {
+            store->resize(QSize(1, 1));
         }
     }
-    if (shown > kHiddenPictureBytes) {
-        pictures_.clear();
-    }
-    GiveBackFreedMemory();
     QAbstractScrollArea::hideEvent(event);
 }
 

@@ -33,6 +33,7 @@
 
 #include "app/windows/views/pdf_page_texts.h"
 #include "app/windows/views/pdf_page_worker.h"
+#include "app/windows/views/pdf_picture_cache.h"
 #include "app/windows/views/pdf_text_selection.h"
 
 class QAbstractItemModel;
@@ -143,6 +144,8 @@ public:
     // Whether every page in sight is drawn at its present size and every mark in sight is known (they are asked for
     // as the view is drawn).
     bool PicturesComplete() const;
+    // The pages' pictures kept (drawn lately).
+    const TPdfPictureCache& Pictures() const { return pictures_; }
 
     // The text selected (a drag over the text, a double-click on a word, a triple-click on a line, Ctrl+A) as plain
     // text, as the search reads it: words hyphenated at a line's end whole, the lines' breaks blanks (see PlainText),
@@ -211,11 +214,6 @@ private:
         int page = 0;
         QPointF location;
     };
-    // A picture of a page kept, and when it was last drawn on the screen.
-    struct TPicture {
-        QImage image;
-        quint64 used = 0;
-    };
     // The pages in sight as the view shows them, and the pictures it wants drawn.
     struct TSight {
         // A piece of a picture drawn: from the picture's pixels to the viewport's.
@@ -271,7 +269,7 @@ private:
     void TextRead(int page, const QString& text, const QList<QPolygonF>& runs);
     void RectanglesRead(quint64 ticket, int page, const std::vector<TPdfTextSpan>& places,
                         const std::vector<QList<QRectF>>& rectangles);
-    void PageDrawn(const TPagePicture& page, const QImage& picture);
+    void PageDrawn(const TPagePicture& page, QImage picture);
     void BoxesRead(int page, const std::vector<std::optional<QRectF>>& boxes);
     // The pages' sizes as the reading thread read them: the pages laid out anew where they differ from the first
     // page's, which they were taken to have, the place at the top of the view kept there.
@@ -289,9 +287,6 @@ private:
     std::optional<TLink> LinkUnder(QPoint viewport_point);
     // What the pages in sight show, and the pictures wanted.
     TSight Sight() const;
-    // Drops the pictures used longest ago, while the pictures kept take more room than they may: none that the
-    // present drawing of the view shows, keeps near sight or waits for.
-    void DropPictures(qsizetype room);
     // The page at the point of the viewport, or the nearest page above or below it, and the point on it in points
     // (off the page when the point is); nothing without pages.
     std::optional<TPlace> PlaceNear(QPoint viewport_point) const;
@@ -319,10 +314,7 @@ private:
     mutable int layout_width_ = -1;      // the viewport's width the pages were laid out for; -1: not laid out
     TPdfPageTexts texts_;
     std::vector<std::optional<std::vector<TLink>>> links_;  // by page, found when first needed
-    std::map<TPagePicture, TPicture> pictures_;  // the pages' pictures drawn lately
-    // The pictures the view's last drawing showed, kept near sight or asked for: none of them is dropped for another.
-    std::set<TPagePicture> kept_;
-    quint64 paints_ = 0;                         // drawings of the view so far (when a picture was last used)
+    TPdfPictureCache pictures_;  // the pages' pictures drawn lately
     QString searched_word_;
     quint64 search_ = 0;              // counts the searches: rectangles read for an earlier one are dropped
     std::vector<THit> hits_;          // in reading order
