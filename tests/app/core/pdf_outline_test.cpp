@@ -372,7 +372,9 @@ TEST(PdfOutlineTest, ALargeSharedDictionaryIsLookedUpQuickly)
         }
     }
     RecordProperty("seconds", std::to_string(seconds[1]) + " against " + std::to_string(seconds[0]));
-    EXPECT_LT(seconds[1], 2.0 * seconds[0] + 0.05) << "against " << seconds[0] << " s";
+    // Looked through key by key, the shared action takes some twenty times the entries' own destinations; indexed,
+    // about as long. The bound leaves room for the other tests sharing the machine.
+    EXPECT_LT(seconds[1], 4.0 * seconds[0] + 0.25) << "against " << seconds[0] << " s";
 }
 
 }  // namespace
