@@ -29,6 +29,7 @@
 #include "app/windows/dialogs/frm_add_impacts.h"
 #include "app/windows/dialogs/help_form.h"
 #include "app/windows/main_window.h"
+#include "app/windows/support/help_test_support.h"
 #include "app/windows/support/window_fixture.h"
 #include "app/windows/views/pdf_reader_view.h"
 #include "app/windows/views/viewer.h"
@@ -36,8 +37,6 @@
 
 namespace dorvant {
 namespace {
-
-const char* const kManualName = "Руководство Пользователя Dorvant v.2.2.pdf";
 
 using THelpAboutImpactsTest = TWindowTest;
 

@@ -38,22 +38,14 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's count of the bytes allocated and not freed (its allocator interface).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
-
 #include "app/windows/dialogs/help_form.h"
 #include "app/windows/main_window.h"
 #include "app/windows/views/pdf_reader_view.h"
+#include "app/windows/support/help_test_support.h"
 #include "app/windows/support/window_fixture.h"
 
 namespace dorvant {
 namespace {
-
-const char* const kManualName = "Руководство Пользователя Dorvant v.2.2.pdf";
 
 class THelpFormTest : public TWindowTest {
 protected:
@@ -273,20 +265,6 @@ int PlainPlaces(const QString& page_text, const QString& typed)
     return places;
 }
 
-// Counts the widget's drawings.
-class TPaintCounter : public QObject {
-public:
-    TPaintCounter(QWidget& widget, int& paints) : paints_(paints) { widget.installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        paints_ += event->type() == QEvent::Paint ? 1 : 0;
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    int& paints_;
-};
-
 // Whether the colour is the view's dark background around the pages (no page's white, no letter's black).
 bool IsBackground(const QColor& colour, const QColor& background)
 {
@@ -327,7 +305,6 @@ TEST_F(THelpFormTest, OutlineHoldsTheManualsChaptersAndAClickTurnsToThem)
             EXPECT_NEAR(TopOfViewOnPage(help, page), 0.0, 1.0);
         }
     }
-
 
     // A section in the middle of its page: its heading comes to the top of the view.
     const QModelIndex section = OutlineEntry(help, QStringLiteral("Ввод чисел"));
@@ -433,17 +410,6 @@ TEST_F(THelpFormTest, TheOutlineIsTheOneTheToolkitReads)
         EXPECT_NEAR(read[i].place.x(), expected[i].place.x(), 0.01);
         EXPECT_NEAR(read[i].place.y(), expected[i].place.y(), 0.01);
     }
-}
-
-// The bytes the program holds on its heap now (those the sanitizer counts in its build).
-std::size_t HeapInUse()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-#endif
 }
 
 // A reload of a changed manual frees what was read of the old file: its outline, its pages' texts and pictures, the

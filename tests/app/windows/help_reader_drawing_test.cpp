@@ -22,35 +22,17 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's count of the bytes allocated and not freed (its allocator interface).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
-
 #include "app/windows/dialogs/help_form.h"
 #include "app/windows/views/pdf_page_worker.h"
 #include "app/windows/views/pdf_picture_cache.h"
 #include "app/windows/views/pdf_reader_view.h"
+#include "app/windows/support/help_test_support.h"
 #include "app/windows/support/window_fixture.h"
 
 namespace dorvant {
 namespace {
 
-const char* const kManualName = "Руководство Пользователя Dorvant v.2.2.pdf";
 constexpr double kMegabyte = 1024.0 * 1024.0;
-
-// The bytes the program holds on its heap now (those the sanitizer counts in its build).
-double HeapInUse()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
-#else
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
-#endif
-}
 
 class THelpReaderDrawingTest : public TWindowTest {
 protected:
@@ -308,7 +290,7 @@ TEST_F(THelpReaderDrawingTest, ClosedTheWindowKeepsLittleMemoryWhateverItsSize)
         {"at its usual size", QSize()}, {"maximized", QSize()}, {"at 3 840 × 2 400", QSize(3840, 2400)}};
     MakeWindows();
     ProcessEvents();
-    const double before = HeapInUse();
+    const auto before = static_cast<double>(HeapInUse());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         THelpForm& help = Open(services_.folders.program / kManualName);
@@ -327,7 +309,7 @@ TEST_F(THelpReaderDrawingTest, ClosedTheWindowKeepsLittleMemoryWhateverItsSize)
         }
         help.close();
         ProcessEvents();
-        const double kept = HeapInUse() - before;
+        const double kept = static_cast<double>(HeapInUse()) - before;
         const QSize view = help.pdf_view->viewport()->size() * ratio;
         RecordProperty(c.what, std::to_string(kept / kMegabyte) + " MB, of which pictures " +
                                    std::to_string(static_cast<double>(help.pdf_view->Pictures().Bytes()) / kMegabyte) +

@@ -30,13 +30,12 @@
 #include <unistd.h>
 
 #include "app/windows/dialogs/help_form.h"
+#include "app/windows/support/help_test_support.h"
 #include "app/windows/support/window_fixture.h"
 #include "app/windows/views/pdf_reader_view.h"
 
 namespace dorvant {
 namespace {
-
-const char* const kManualName = "Руководство Пользователя Dorvant v.2.2.pdf";
 
 // How soon a drag's selection is shown on a page whose letters were never read: at once on an idle machine; the
 // sanitizers' build reads the library some times slower.
@@ -55,20 +54,6 @@ QString Plain(const QString& text)
     plain.remove(QChar(0x00AD));
     return plain.simplified();
 }
-
-// Counts the widget's drawings.
-class TPaintCounter : public QObject {
-public:
-    TPaintCounter(QWidget& widget, int& paints) : paints_(paints) { widget.installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        paints_ += event->type() == QEvent::Paint ? 1 : 0;
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    int& paints_;
-};
 
 class THelpSelectionTest : public TWindowTest {
 protected:
