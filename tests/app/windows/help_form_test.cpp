@@ -57,20 +57,7 @@ protected:
     }
 
     // The help window given with the built manual loaded and shown, at the size it is made for.
-    THelpForm& ShowManual(THelpForm& help)
-    {
-        EXPECT_TRUE(help.Navigate(services_.folders.program / kManualName));
-        // The size it is made for (the test platform's screen, narrower, cuts its first width).
-        help.resize(help.sizeHint());
-        // The pages' texts, read from the moment the manual is loaded (their links with them).
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!help.pdf_view->TextsRead() && std::chrono::steady_clock::now() < deadline) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        EXPECT_TRUE(help.pdf_view->TextsRead());
-        ProcessEvents();
-        return help;
-    }
+    THelpForm& ShowManual(THelpForm& help) { return ShowLoaded(help, services_.folders.program / kManualName); }
 
     // The page the window names in its page field (from 1), 0 when the field holds no number.
     static int ShownPage(const THelpForm& help) { return help.page_field->text().toInt(); }

@@ -37,19 +37,7 @@ constexpr double kMegabyte = 1024.0 * 1024.0;
 class THelpReaderDrawingTest : public TWindowTest {
 protected:
     // The help window with the file loaded and shown at the size it is made for, its pages' texts read.
-    THelpForm& Open(const std::filesystem::path& file)
-    {
-        THelpForm& help = Windows().HelpForm();
-        EXPECT_TRUE(help.Navigate(file));
-        help.resize(help.sizeHint());
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!help.pdf_view->TextsRead() && std::chrono::steady_clock::now() < deadline) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        EXPECT_TRUE(help.pdf_view->TextsRead());
-        ProcessEvents();
-        return help;
-    }
+    THelpForm& Open(const std::filesystem::path& file) { return ShowLoaded(Windows().HelpForm(), file); }
 
     THelpForm& OpenManual()
     {

@@ -60,13 +60,7 @@ protected:
     THelpForm& OpenManual()
     {
         MakeWindows();
-        THelpForm& help = Windows().HelpForm();
-        EXPECT_TRUE(help.Navigate(services_.folders.program / kManualName));
-        help.resize(help.sizeHint());
-        WaitUntil([&] { return help.pdf_view->TextsRead(); }, 60);
-        EXPECT_TRUE(help.pdf_view->TextsRead());
-        ProcessEvents();
-        return help;
+        return ShowLoaded(Windows().HelpForm(), services_.folders.program / kManualName);
     }
 
     // Handles events until the condition holds or the seconds have passed; whether it holds.

@@ -1,5 +1,14 @@
 #include "app/windows/support/help_test_support.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <chrono>
+
+#include <gtest/gtest.h>
+
+#include "app/windows/dialogs/help_form.h"
+#include "app/windows/views/pdf_reader_view.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's count of the bytes allocated and not freed (its allocator interface).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -8,6 +17,21 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace dorvant {
+
+THelpForm& ShowLoaded(THelpForm& help, const std::filesystem::path& file)
+{
+    EXPECT_TRUE(help.Navigate(file));
+    help.resize(help.sizeHint());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!help.pdf_view->TextsRead() && std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_TRUE(help.pdf_view->TextsRead());
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+    }
+    return help;
+}
 
 std::size_t HeapInUse()
 {

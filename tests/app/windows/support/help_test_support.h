@@ -1,11 +1,15 @@
 #pragma once
-// What the help window's tests share: the manual's file name, a count of a widget's drawings, and the heap in use.
+// What the help window's tests share: the manual's file name, the window shown with a file read, a count of a
+// widget's drawings, and the heap in use.
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
 #include <cstddef>
+#include <filesystem>
 
 namespace dorvant {
+
+class THelpForm;
 
 // The user manual the build writes beside the test program.
 inline const char* const kManualName = "Руководство Пользователя Dorvant v.2.2.pdf";
@@ -23,6 +27,11 @@ public:
 private:
     int& paints_;
 };
+
+// Loads the file into the help window and shows it at the size it is made for (the test platform's screen, narrower,
+// cuts its first width), then lets it read the pages' texts (read from the moment the file is loaded, their links
+// with them).
+THelpForm& ShowLoaded(THelpForm& help, const std::filesystem::path& file);
 
 // The bytes the program holds on its heap now (those the sanitizer counts in its build).
 std::size_t HeapInUse();
