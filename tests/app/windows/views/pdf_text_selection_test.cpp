@@ -25,21 +25,8 @@ struct TLaidOutPage {
     int Line(const QString& line, double x, double top, double height, double advance = 6.0, double width = 5.0)
     {
         const auto first = static_cast<int>(text.size());
-        QRectF run;
-        for (qsizetype k = 0; k < line.size(); ++k) {
-            text += line[k];
-            if (line[k].isSpace()) {
-                boxes.emplace_back(std::nullopt);
-            } else {
-                const QRectF box(x + static_cast<double>(k) * advance, top, width, height);
-                boxes.emplace_back(box);
-                run |= box;
-            }
-        }
-        runs.push_back(QPolygonF(run));
-        text += QStringLiteral("\r\n");
-        boxes.emplace_back(std::nullopt);
-        boxes.emplace_back(std::nullopt);
+        Run(line, QPointF(x, top), advance, width, height);
+        EndLine();
         return first;
     }
     // Adds a line of pieces, each at its own place (one run each).
@@ -50,16 +37,30 @@ struct TLaidOutPage {
                 text += QLatin1Char(' ');
                 boxes.emplace_back(std::nullopt);
             }
-            QRectF run;
-            for (qsizetype k = 0; k < pieces[p].first.size(); ++k) {
-                text += pieces[p].first[k];
-                const QRectF box(pieces[p].second.x() + static_cast<double>(k) * 4.0, pieces[p].second.y(), 3.5,
-                                 height);
+            Run(pieces[p].first, pieces[p].second, 4.0, 3.5, height);
+        }
+        EndLine();
+    }
+    // Adds one run of letters from the place, `advance` points apart, each `width` wide and `height` high; blanks
+    // have no box.
+    void Run(const QString& letters, QPointF from, double advance, double width, double height)
+    {
+        QRectF run;
+        for (qsizetype k = 0; k < letters.size(); ++k) {
+            text += letters[k];
+            if (letters[k].isSpace()) {
+                boxes.emplace_back(std::nullopt);
+            } else {
+                const QRectF box(from.x() + static_cast<double>(k) * advance, from.y(), width, height);
                 boxes.emplace_back(box);
                 run |= box;
             }
-            runs.push_back(QPolygonF(run));
         }
+        runs.push_back(QPolygonF(run));
+    }
+    // Ends the line: its break, with no boxes.
+    void EndLine()
+    {
         text += QStringLiteral("\r\n");
         boxes.emplace_back(std::nullopt);
         boxes.emplace_back(std::nullopt);
