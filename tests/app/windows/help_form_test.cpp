@@ -1270,15 +1270,17 @@ TEST_F(THelpFormTest, AZoomShowsThePreviousPictureScaledUntilTheNewOneIsDrawn)
         }
         return static_cast<double>(dark) / (page.width() * page.height() / 4.0);
     };
-    const double drawn = ink();
-    ASSERT_GT(drawn, 0.01);
+    ASSERT_GT(ink(), 0.01);
     while (help.zoom_in->isEnabled()) {
         help.zoom_in->trigger();
     }
-    // At once, before any piece is drawn at 400 %.
-    EXPECT_GT(ink(), drawn / 4.0);
+    // At once, before any piece is drawn at 400 %, the part in sight is about as dark as once it is drawn there (a
+    // page's top holds less of its letters than the whole page: a chapter's first page its heading).
+    const double at_once = ink();
     WaitForPictures(help);
-    EXPECT_GT(ink(), drawn / 4.0);
+    const double drawn = ink();
+    ASSERT_GT(drawn, 0.002);
+    EXPECT_GT(at_once, drawn / 4.0);
 }
 
 // The marks of a page's places, read together from one search of each kind of letter, lie where each place read

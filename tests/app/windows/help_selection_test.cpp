@@ -129,15 +129,28 @@ protected:
     // A line of the page's text with at least five words of letters, none hyphenated at its end: the index of its
     // second word's first letter and of its fourth word's last letter (of the second word's own last letter, for one
     // word), and the text between them.
-    static std::tuple<int, int, QString> Phrase(THelpForm& help, int page, bool one_word = false)
+    static QRegularExpressionMatch PhraseLine(THelpForm& help, int page, bool one_word)
     {
         const QString text = help.pdf_document->getAllText(page).text();
         const QRegularExpression line(one_word ? QStringLiteral(R"((?m)^\p{L}+ (\p{L}{3,}) \p{L}{3,} \p{L}{3,} \p{L}+ [^\n\x{2010}]*$)")
                                                : QStringLiteral(R"((?m)^\p{L}+ (\p{L}{3,} \p{L}{3,} \p{L}{3,}) \p{L}+ [^\n\x{2010}]*$)"));
-        const QRegularExpressionMatch match = line.match(text);
+        return line.match(text);
+    }
+    static std::tuple<int, int, QString> Phrase(THelpForm& help, int page, bool one_word = false)
+    {
+        const QRegularExpressionMatch match = PhraseLine(help, page, one_word);
         EXPECT_TRUE(match.hasMatch()) << "no line of words on page " << page + 1;
         return {static_cast<int>(match.capturedStart(1)), static_cast<int>(match.capturedEnd(1)) - 1,
                 match.captured(1)};
+    }
+    // The first page from the one given on with such a line (the manual's pages move as its text changes).
+    static int PageWithPhrase(THelpForm& help, int from, bool one_word)
+    {
+        int page = from;
+        while (page + 1 < help.pdf_document->pageCount() && !PhraseLine(help, page, one_word).hasMatch()) {
+            ++page;
+        }
+        return page;
     }
 
     // A double-click as the window system gives it: a click, then a second press that comes as a double-click,
@@ -158,10 +171,11 @@ protected:
     }
 };
 
-// The reader drags over a line of page 4 and copies it; types 25 in the page field, presses Enter and at once drags
-// over a line there (the pointer never rested on the page, its letters' boxes were never read): the press drops the
-// old selection there and then, the new one is shown within 0.1 s of the press, and Ctrl+C copies what is marked
-// (the page 25's phrase, not page 4's), before and after the page's boxes are read. At the fitted width and at 400 %.
+// The reader drags over a line of page 4 and copies it; types the number of a page further on (the first from page
+// 21, or 29, with a line of plain words) in the page field, presses Enter and at once drags over a line there (the
+// pointer never rested on the page, its letters' boxes were never read): the press drops the old selection there and
+// then, the new one is shown within 0.1 s of the press, and Ctrl+C copies what is marked (that page's phrase, not
+// page 4's), before and after the page's boxes are read. At the fitted width and at 400 %.
 TEST_F(THelpSelectionTest, ADragOnAPageNeverPointedAtIsShownAtOnceAndCopiedAsMarked)
 {
     THelpForm& help = OpenManual();
@@ -196,17 +210,19 @@ TEST_F(THelpSelectionTest, ADragOnAPageNeverPointedAtIsShownAtOnceAndCopiedAsMar
         ASSERT_TRUE(WaitUntil([&] { return view.SelectedText() == Plain(phrase4); }, 30)) << view.SelectedText().toStdString();
         EXPECT_EQ(CopiedWithKeys(help).toStdString(), Plain(phrase4).toStdString());
 
-        TurnTo(help, c.page);
+        const bool one_word = help.zoom_label->text() == QStringLiteral("400 %");
+        const int page = PageWithPhrase(help, c.page, one_word);
+        TurnTo(help, page);
         WaitForPictures(help);
-        const auto [first, last, phrase] = Phrase(help, c.page, help.zoom_label->text() == QStringLiteral("400 %"));
-        const QPoint from = OnLetter(help, c.page, first, false);
+        const auto [first, last, phrase] = Phrase(help, page, one_word);
+        const QPoint from = OnLetter(help, page, first, false);
         view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + from.y() - viewport.height() / 2);
         view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value() + from.x() - viewport.width() / 4);
         ProcessEvents();
-        const QPoint start = OnLetter(help, c.page, first, false);
-        const QPoint end = OnLetter(help, c.page, last, true);
-        const std::vector<QRectF> boxes = {LetterBox(help, c.page, first), LetterBox(help, c.page, last),
-                                           LetterBox(help, c.page, first - 2), LetterBox(help, c.page, last + 2)};
+        const QPoint start = OnLetter(help, page, first, false);
+        const QPoint end = OnLetter(help, page, last, true);
+        const std::vector<QRectF> boxes = {LetterBox(help, page, first), LetterBox(help, page, last),
+                                           LetterBox(help, page, first - 2), LetterBox(help, page, last + 2)};
         ASSERT_TRUE(viewport.rect().contains(start) && viewport.rect().contains(end));
         QElapsedTimer clock;
         clock.start();
@@ -218,7 +234,7 @@ TEST_F(THelpSelectionTest, ADragOnAPageNeverPointedAtIsShownAtOnceAndCopiedAsMar
         QTest::mouseMove(&viewport, end);
         int paints = 0;
         TPaintCounter counter(viewport, paints);
-        const bool shown = WaitUntil([&] { return Marked(help, c.page, boxes[1]) && paints > 0; }, 30);
+        const bool shown = WaitUntil([&] { return Marked(help, page, boxes[1]) && paints > 0; }, 30);
         const double shown_s = static_cast<double>(clock.nsecsElapsed()) / 1e9;
         QTest::mouseRelease(&viewport, Qt::LeftButton, Qt::NoModifier, end);
         EXPECT_TRUE(shown);
@@ -229,15 +245,15 @@ TEST_F(THelpSelectionTest, ADragOnAPageNeverPointedAtIsShownAtOnceAndCopiedAsMar
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round == 0 ? "as first shown" : "with the page's boxes read");
             if (round == 1) {
-                EXPECT_TRUE(WaitUntil([&] { return view.HasLetterBoxes(c.page); }, 60));
+                EXPECT_TRUE(WaitUntil([&] { return view.HasLetterBoxes(page); }, 60));
                 ProcessEvents();
             }
             EXPECT_EQ(view.SelectedText().toStdString(), Plain(phrase).toStdString());
             EXPECT_EQ(CopiedWithKeys(help).toStdString(), Plain(phrase).toStdString());
-            EXPECT_TRUE(Marked(help, c.page, boxes[0]));
-            EXPECT_TRUE(Marked(help, c.page, boxes[1]));
-            EXPECT_FALSE(Marked(help, c.page, boxes[2]));
-            EXPECT_FALSE(Marked(help, c.page, boxes[3]));
+            EXPECT_TRUE(Marked(help, page, boxes[0]));
+            EXPECT_TRUE(Marked(help, page, boxes[1]));
+            EXPECT_FALSE(Marked(help, page, boxes[2]));
+            EXPECT_FALSE(Marked(help, page, boxes[3]));
         }
     }
 }
@@ -307,8 +323,10 @@ TEST_F(THelpSelectionTest, APressOnAListBulletSelectsTheItemsText)
     QTest::mouseRelease(&viewport, Qt::LeftButton, Qt::NoModifier, to);
     EXPECT_TRUE(WaitUntil([&] { return view.HasLetterBoxes(page + 1); }, 60));
     ProcessEvents();
+    const QString pages = QString::number(help.pdf_document->pageCount());
     EXPECT_EQ(CopiedWithKeys(help).toStdString(),
-              (item + QStringLiteral(" Стр. 4 из 53 Руководство пользователя Dorvant v.2.2 Проверки Коэффициент"))
+              (item + QStringLiteral(" Стр. 4 из ") + pages +
+               QStringLiteral(" Руководство пользователя Dorvant v.2.2 Проверки Коэффициент"))
                   .toStdString());
 }
 
