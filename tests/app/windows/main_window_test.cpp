@@ -32,6 +32,7 @@
 #include "app/windows/dialogs/form_logger.h"
 #include "app/windows/dialogs/frm_add_impacts.h"
 #include "app/windows/dialogs/help_form.h"
+#include "app/windows/dialogs/input_dialog.h"
 #include "app/windows/dialogs/rebar_definition_form.h"
 #include "app/windows/dialogs/steel_section_form.h"
 #include "app/windows/dialogs/stud_definition_form.h"
@@ -792,38 +793,70 @@ void ExpectBottomBarWhole(TDorvantMainForm& main)
     EXPECT_EQ(caption->text(), Q("Максимальное расстояние между расчётными сечениями:"));
 }
 
-// Every window fits small screens less a task bar with its frame: 1280 x 720, 1024 x 600 and a 1366 x 768 laptop at
-// 125 % (1093 x 614). The dialogs are shown at the size they ask for; the stud dialog and the help window are fitted
-// to the area (the stud dialog's groups and picture then scroll above its buttons, every control reachable); the
-// main window's bottom bar keeps its controls and caption whole, its caption on two lines or the commands in a
-// second row where the window is narrow.
+// Every window fits small screens less a task bar with its frame: 1280 x 720, 1024 x 600, a 1366 x 768 laptop at
+// 125 % (1093 x 614) and 1280 x 720 at 200 % (640 x 360, less a task bar of 40 screen pixels: 640 x 340). The about,
+// log and additional-impacts windows are shown at the size they ask for; the input dialogs and the help window are
+// fitted to the area. An input dialog's fields then scroll above its buttons: every control can be brought into sight,
+// the buttons stay whole in the dialog, Tab goes through the fields before the buttons, and a field reached by Tab or
+// Shift+Tab comes into sight with its caption. The main window's bottom bar keeps its controls and caption whole, its
+// caption on two lines or the commands in a second row where the window is narrow.
 TEST_F(TMainWindowTest, EveryWindowFitsASmallScreen)
 {
     ShowMainWindow();
     TDorvantMainForm& main = Main();
     // Room for a window manager's frame round a dialog shown at its own size: borders and title bar.
     const QSize usual_frame(8, 40);
-    const std::vector<QWidget*> dialogs = {&Windows().ConcreteForm(), &Windows().RebarForm(),
-                                           &Windows().LoggerForm(),   &Windows().SteelForm(),
-                                           &Windows().AddImpactsForm(), &Windows().SteelSectionForm(),
-                                           &Windows().AboutForm()};
+    const std::vector<QWidget*> own_size = {&Windows().LoggerForm(), &Windows().AddImpactsForm(),
+                                            &Windows().AboutForm()};
+    const std::vector<TInputDialog*> input_dialogs = {&Windows().ConcreteForm(), &Windows().RebarForm(),
+                                                      &Windows().SteelForm(), &Windows().SteelSectionForm(),
+                                                      &Windows().StudForm()};
     const struct {
         const char* what;
         QRect area;
-        bool caption_wrapped;  // at the size the window is first given
+        bool caption_wrapped;  // at the size the main window is first given
+        bool two_rows;         // the same
+        int least_page;        // px, the least height of a page at the main window's least size
     } cases[] = {
-        {"1280 x 720", QRect(0, 0, 1280, 680), false},
-        {"1024 x 600", QRect(0, 0, 1024, 560), true},
-        {"1366 x 768 at 125 %", QRect(0, 0, 1093, 574), false},
+        {"1280 x 720", QRect(0, 0, 1280, 680), false, false, 200},
+        {"1024 x 600", QRect(0, 0, 1024, 560), true, false, 200},
+        {"1366 x 768 at 125 %", QRect(0, 0, 1093, 574), false, false, 200},
+        {"1280 x 720 at 200 %", QRect(0, 0, 640, 340), true, true, 100},
     };
     const auto frame_of = [](const QWidget& window) { return window.frameGeometry().size() - window.size(); };
     const auto expect_fits = [](const QWidget& window, QSize frame, QRect area) {
         EXPECT_LE(window.width() + frame.width(), area.width());
         EXPECT_LE(window.height() + frame.height(), area.height());
     };
+    // Tab (or Shift+Tab) from «Закрыть» round the dialog back to it: each control of the fields reached comes into
+    // sight, an edit with the label that names it («edt_X» and «lbl_X»); the controls in their Tab order.
+    const auto tab_round = [](TInputDialog& dialog, QPushButton& close, bool forward) {
+        std::vector<QWidget*> order;
+        close.setFocus(Qt::MouseFocusReason);
+        ProcessEvents();
+        for (int step = 0; step < 100; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+            ProcessEvents();
+            QWidget* focused = QApplication::focusWidget();
+            if (focused == nullptr || focused == &close) {
+                break;
+            }
+            order.push_back(focused);
+            const std::string name = ToUtf8(focused->objectName());
+            EXPECT_TRUE(InSight(*focused)) << name;
+            if (name.rfind("edt_", 0) == 0) {
+                const auto* label = dialog.findChild<QLabel*>(QStringLiteral("lbl_") + focused->objectName().mid(4));
+                if (label != nullptr && label->isVisible()) {
+                    EXPECT_TRUE(InSight(*const_cast<QLabel*>(label))) << "the caption of " << name;
+                }
+            }
+        }
+        EXPECT_EQ(QApplication::focusWidget(), &close) << "Tab comes round";
+        return order;
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (QWidget* window : dialogs) {
+        for (QWidget* window : own_size) {
             SCOPED_TRACE(ToUtf8(window->windowTitle()));
             window->show();
             ProcessEvents();
@@ -831,26 +864,66 @@ TEST_F(TMainWindowTest, EveryWindowFitsASmallScreen)
             window->hide();
         }
 
-        TStudDefinitionForm& studs = Windows().StudForm();
-        studs.show();
-        studs.FitToArea(c.area);
-        ProcessEvents();
-        expect_fits(studs, frame_of(studs), c.area);
-        ExpectNoClippedText(studs, "studs");
-        auto* area = studs.findChild<TPageScrollArea*>();
-        ASSERT_NE(area, nullptr);
-        for (QWidget* control : area->widget()->findChildren<QWidget*>()) {
-            if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(area->widget())) {
-                continue;
+        for (TInputDialog* dialog : input_dialogs) {
+            SCOPED_TRACE(ToUtf8(dialog->windowTitle()));
+            dialog->show();
+            dialog->FitToArea(c.area);
+            ProcessEvents();
+            ProcessEvents();
+            expect_fits(*dialog, frame_of(*dialog), c.area);
+            EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << "a fixed size";
+            ExpectNoClippedText(*dialog, ToUtf8(dialog->windowTitle()));
+            auto* area = dialog->findChild<TPageScrollArea*>();
+            ASSERT_NE(area, nullptr);
+            std::vector<QPushButton*> buttons;
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                EXPECT_FALSE(area->isAncestorOf(button)) << ToUtf8(button->text());
+                EXPECT_TRUE(dialog->rect().contains(QRect(button->mapTo(dialog, QPoint(0, 0)), button->size())))
+                    << ToUtf8(button->text());
+                buttons.push_back(button);
             }
-            area->BringIntoSight(*control);
-            EXPECT_TRUE(InSight(*control)) << ToUtf8(control->objectName());
+            ASSERT_EQ(buttons.size(), 3u);
+            // The field beside the buttons (the steel's reliability factor) keeps clear of them.
+            const auto place = [dialog](const QWidget& w) { return QRect(w.mapTo(dialog, QPoint(0, 0)), w.size()); };
+            for (QWidget* beside : dialog->findChildren<QWidget*>()) {
+                if ((qobject_cast<QLabel*>(beside) != nullptr || qobject_cast<QLineEdit*>(beside) != nullptr) &&
+                    beside->isVisible() && !area->isAncestorOf(beside)) {
+                    for (const QPushButton* button : buttons) {
+                        EXPECT_FALSE(place(*beside).intersects(place(*button))) << ToUtf8(beside->objectName());
+                    }
+                }
+            }
+            QPushButton& close = *buttons.back();
+            ASSERT_EQ(close.text(), Q("Закрыть"));
+            QApplication::setActiveWindow(dialog);
+            // Each page of a dialog with pages.
+            auto* pages = dialog->findChild<QTabWidget*>();
+            for (int page = 0; page < (pages != nullptr ? pages->count() : 1); ++page) {
+                SCOPED_TRACE("page " + std::to_string(page));
+                if (pages != nullptr) {
+                    pages->setCurrentIndex(page);
+                    ProcessEvents();
+                }
+                for (QWidget* control : area->widget()->findChildren<QWidget*>()) {
+                    if (control->focusPolicy() == Qt::NoFocus || !control->isVisible()) {
+                        continue;
+                    }
+                    area->BringIntoSight(*control);
+                    EXPECT_TRUE(InSight(*control)) << ToUtf8(control->objectName());
+                }
+                const std::vector<QWidget*> forward = tab_round(*dialog, close, true);
+                ASSERT_GE(forward.size(), 3u);
+                // The fields first, then «Применить» and «Отменить» (and «Закрыть», where Tab started).
+                EXPECT_EQ(forward[forward.size() - 2], buttons[0]);
+                EXPECT_EQ(forward[forward.size() - 1], buttons[1]);
+                EXPECT_TRUE(area->isAncestorOf(forward[0])) << "Tab from «Закрыть» goes to the first field";
+                tab_round(*dialog, close, false);
+            }
+            if (pages != nullptr) {
+                pages->setCurrentIndex(0);
+            }
+            dialog->hide();
         }
-        for (const char* name : {"btn_ok", "btn_cancel", "btn_close"}) {
-            auto* button = studs.findChild<QPushButton*>(QString::fromLatin1(name));
-            EXPECT_TRUE(studs.rect().contains(QRect(button->mapTo(&studs, QPoint(0, 0)), button->size()))) << name;
-        }
-        studs.hide();
 
         THelpForm& help = Windows().HelpForm();
         help.show();
@@ -865,16 +938,17 @@ TEST_F(TMainWindowTest, EveryWindowFitsASmallScreen)
         ProcessEvents();
         expect_fits(main, frame_of(main), c.area);
         EXPECT_EQ(Ctl<TWrappingBar>("bottom_bar")->CaptionWrapped(), c.caption_wrapped);
-        EXPECT_FALSE(Ctl<TWrappingBar>("bottom_bar")->InTwoRows());
+        EXPECT_EQ(Ctl<TWrappingBar>("bottom_bar")->InTwoRows(), c.two_rows);
         ExpectBottomBarWhole(main);
         ExpectNoClippedText(main, "main window");
         main.resize(1, 1);
         ProcessEvents();
         ProcessEvents();
+        expect_fits(main, frame_of(main), c.area);
         EXPECT_TRUE(Ctl<TWrappingBar>("bottom_bar")->InTwoRows());
         ExpectBottomBarWhole(main);
         const auto* page = Ctl<QTabWidget>("pg_cntrl_main")->currentWidget()->findChild<TPageScrollArea*>();
-        EXPECT_GE(page->viewport()->height(), 200);
+        EXPECT_GE(page->viewport()->height(), c.least_page);
         main.FitToArea(main.screen()->availableGeometry());
         ProcessEvents();
         ProcessEvents();

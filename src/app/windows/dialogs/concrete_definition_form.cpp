@@ -20,9 +20,10 @@ namespace dorvant {
 TConcreteDefinitionForm::TConcreteDefinitionForm(TServices& services)
     : TInputDialog(services, QStringLiteral(" Выбор бетона"))
 {
-    auto* layout = new QVBoxLayout(this);
+    QWidget* const fields = &FieldsPanel();
+    auto* layout = new QVBoxLayout(fields);
 
-    pnl_concrete_grade = new QFrame(this);
+    pnl_concrete_grade = new QFrame(fields);
     pnl_concrete_grade->setObjectName(QStringLiteral("pnl_concrete_grade"));
     pnl_concrete_grade->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     auto* grade_row = new QHBoxLayout(pnl_concrete_grade);
@@ -35,7 +36,7 @@ TConcreteDefinitionForm::TConcreteDefinitionForm(TServices& services)
     grade_row->addWidget(cmb_bx_concrete_grade_list);
     layout->addWidget(pnl_concrete_grade);
 
-    grp_bx_characteristics = new QGroupBox(QStringLiteral(" Характеристики "), this);
+    grp_bx_characteristics = new QGroupBox(QStringLiteral(" Характеристики "), fields);
     grp_bx_characteristics->setObjectName(QStringLiteral("grp_bx_characteristics"));
     auto* grid = MakeFieldGrid(grp_bx_characteristics);
     QWidget* const box = grp_bx_characteristics;
@@ -99,8 +100,7 @@ TConcreteDefinitionForm::TConcreteDefinitionForm(TServices& services)
     grid->setColumnMinimumWidth(0, label_width);
     layout->addWidget(grp_bx_characteristics);
 
-    layout->addLayout(MakeButtonRow("btn_OK", "btn_cancel", "btn_close"));
-    FixSize(*layout);
+    LayOut(*layout, MakeButtonRow("btn_OK", "btn_cancel", "btn_close"));
 
     connect(cmb_bx_concrete_grade_list, &QComboBox::activated, this, &TConcreteDefinitionForm::GradeListActivated);
     // The list stays empty until the main window sets the code.

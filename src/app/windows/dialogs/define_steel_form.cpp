@@ -15,6 +15,8 @@
 
 #include "app/core/material_dialog_texts.h"
 #include "app/windows/adapters/qt_text.h"
+#include "app/windows/named_widget.h"
+#include "app/windows/views/wrapping_bar.h"
 #include "foundations/steel_table.h"
 #include "foundations/units.h"
 
@@ -22,12 +24,13 @@ namespace dorvant {
 
 TDefineSteelForm::TDefineSteelForm(TServices& services) : TInputDialog(services, QStringLiteral("Выбор стали"))
 {
-    auto* layout = new QVBoxLayout(this);
+    QWidget* const fields = &FieldsPanel();
+    auto* layout = new QVBoxLayout(fields);
 
     auto* choice_row = new QHBoxLayout;
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Сталь"));
-    cmb_bx_standard = MakeList(this, "cmb_bx_standard");
-    cmb_bx_steel_grades = MakeList(this, "cmb_bx_steel_grades");
+    Label2 = MakeLabel(fields, "Label2", QStringLiteral("Сталь"));
+    cmb_bx_standard = MakeList(fields, "cmb_bx_standard");
+    cmb_bx_steel_grades = MakeList(fields, "cmb_bx_steel_grades");
     cmb_bx_steel_grades->setMinimumWidth(100);
     choice_row->addWidget(Label2);
     choice_row->addWidget(cmb_bx_standard, 1);
@@ -37,7 +40,7 @@ TDefineSteelForm::TDefineSteelForm(TServices& services) : TInputDialog(services,
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     // The read-only values of the record: the elastic constants, and the density with them.
-    GroupBox1 = new QGroupBox(QStringLiteral(" Упругие свойства "), this);
+    GroupBox1 = new QGroupBox(QStringLiteral(" Упругие свойства "), fields);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* elastic = MakeFieldGrid(GroupBox1);
     lbl_E = MakeLabel(GroupBox1, "lbl_E", QStringLiteral("Модуль Юнга, E (МПа)"));
@@ -60,7 +63,7 @@ TDefineSteelForm::TDefineSteelForm(TServices& services) : TInputDialog(services,
     left->addStretch(1);
     columns->addLayout(left);
 
-    GroupBox_Prop = new QGroupBox(QStringLiteral(" Нормативные сопротивления стали ,  МПа"), this);
+    GroupBox_Prop = new QGroupBox(QStringLiteral(" Нормативные сопротивления стали ,  МПа"), fields);
     GroupBox_Prop->setObjectName(QStringLiteral("GroupBox_Prop"));
     auto* grid_box = new QVBoxLayout(GroupBox_Prop);
     StringGrid_Prop = new QTableWidget(0, 3, GroupBox_Prop);
@@ -72,6 +75,8 @@ TDefineSteelForm::TDefineSteelForm(TServices& services) : TInputDialog(services,
     StringGrid_Prop->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     StringGrid_Prop->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid_Prop->setSelectionMode(QAbstractItemView::NoSelection);
+    // Shown only, like the other grids of values: a grid with the focus would keep Tab going round its cells.
+    StringGrid_Prop->setFocusPolicy(Qt::NoFocus);
     StringGrid_Prop->setShowGrid(true);
     StringGrid_Prop->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid_Prop->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -80,17 +85,25 @@ TDefineSteelForm::TDefineSteelForm(TServices& services) : TInputDialog(services,
     columns->addWidget(GroupBox_Prop);
     layout->addLayout(columns);
 
-    // The only typed field, on the buttons' row. The Greek letter is written as text, where a second label in a
-    // symbol font once drew it over blanks.
-    auto* bottom = MakeButtonRow("btn_ok", "btn_cancel", "btn_close");
-    lbl_gamma_m = MakeLabel(this, "lbl_gamma_m", QStringLiteral("Коэффициент надежности по материалу γm"));
-    edt_gamma_m = MakeEdit(this, "edt_gamma_m");
-    bottom->insertWidget(0, lbl_gamma_m);
-    bottom->insertSpacing(1, FieldSpacing());
-    bottom->insertWidget(2, edt_gamma_m);
-    bottom->insertSpacing(3, 3 * FieldSpacing());
-    layout->addLayout(bottom);
-    FixSize(*layout);
+    // The only typed field, on the buttons' row at its left (made before the buttons: Tab reaches it first); where
+    // the dialog is narrower than that row, the buttons go below it. The Greek letter is written as text, where a
+    // second label in a symbol font once drew it over blanks.
+    auto* field = new QWidget(this);
+    auto* field_row = new QHBoxLayout(field);
+    field_row->setContentsMargins(0, 0, 0, 0);
+    lbl_gamma_m = MakeLabel(field, "lbl_gamma_m", QStringLiteral("Коэффициент надежности по материалу γm"));
+    edt_gamma_m = MakeEdit(field, "edt_gamma_m");
+    field_row->addWidget(lbl_gamma_m);
+    field_row->addSpacing(FieldSpacing());
+    field_row->addWidget(edt_gamma_m);
+    field_row->addSpacing(3 * FieldSpacing());
+    auto* buttons = new QWidget(this);
+    QHBoxLayout* button_row = MakeButtonRow("btn_ok", "btn_cancel", "btn_close");
+    button_row->setContentsMargins(0, 0, 0, 0);
+    buttons->setLayout(button_row);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Named(new TWrappingBar(field, buttons, this), "bottom_bar"));
+    LayOut(*layout, bottom);
 
     FillStandardList();
     SizeGrid();

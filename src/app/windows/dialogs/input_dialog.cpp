@@ -1,18 +1,24 @@
 #include "app/windows/dialogs/input_dialog.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include "app/core/float_to_str.h"
 #include "app/windows/adapters/qt_text.h"
 #include "app/windows/guarded_command.h"
+#include "app/windows/named_widget.h"
 #include "app/windows/services.h"
+#include "app/windows/views/page_scroll_area.h"
 #include "app/windows/window_frame.h"
 #include "platform/calculation_errors.h"
 #include "platform/message_service.h"
@@ -26,6 +32,38 @@ TInputDialog::TInputDialog(TServices& services, const QString& title) : QDialog(
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     KeepPlaceWhenHidden(*this);
+    // Made before any control of the dialog: the fields made on the panel come before the buttons in the Tab order.
+    fields_ = new QWidget;
+    scroll_ = Named(new TPageScrollArea(fields_, this), "scroll_fields");
+}
+
+void TInputDialog::LayOut(QBoxLayout& fields, QLayout* buttons, int spacing)
+{
+    auto* layout = new QVBoxLayout(this);
+    if (spacing >= 0) {
+        layout->setSpacing(spacing);
+    }
+    // The panel's items stand as far apart as the panel and the buttons: at its natural size the dialog looks as
+    // it would with all of them in one layout.
+    fields.setContentsMargins(0, 0, 0, 0);
+    fields.setSpacing(layout->spacing());
+    layout->addWidget(scroll_, 1);
+    layout->addLayout(buttons);
+}
+
+void TInputDialog::FitToArea(const QRect& available)
+{
+    const QSize natural = sizeHint();
+    fitted_area_ = available;
+    fitted_natural_ = natural;
+    const QSize least = minimumSizeHint();
+    QSize size = FittedClientSize(*this, natural, least, available);
+    // Cut in one direction, the dialog keeps room for the scroll bar that this brings, so that it brings no other.
+    const int bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+    const QSize with_bars(natural.width() + (size.height() < natural.height() ? bar : 0),
+                          natural.height() + (size.width() < natural.width() ? bar : 0));
+    size = FittedClientSize(*this, with_bars, least, available);
+    setFixedSize(size);
 }
 
 QHBoxLayout* TInputDialog::MakeButtonRow(const char* apply_name, const char* cancel_name, const char* close_name)
@@ -145,6 +183,8 @@ void TInputDialog::TakeOver()
             activateWindow();
             refused->setFocus();
             refused->selectAll();
+            // In sight with its caption where the fields scroll, so that the box stands over a field one can see.
+            scroll_->BringIntoSight(*refused);
         }
     }
     StoreInput();
@@ -152,10 +192,26 @@ void TInputDialog::TakeOver()
 
 void TInputDialog::showEvent(QShowEvent* event)
 {
+    // Fitted before the toolkit places it on the screen: its place is worked out from its size.
+    if (!event->spontaneous()) {
+        if (const QScreen* shown_on = screen()) {
+            FitToArea(shown_on->availableGeometry());
+        }
+    }
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         Q_EMIT Shown();
     }
+}
+
+bool TInputDialog::event(QEvent* event)
+{
+    // The layout has taken the request in by now: the size hint is the contents' new one.
+    const bool done = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest && isVisible() && sizeHint() != fitted_natural_) {
+        FitToArea(fitted_area_);
+    }
+    return done;
 }
 
 bool TInputDialog::ShowsStoredRecord(const QShowEvent& event) const
@@ -219,11 +275,6 @@ QGridLayout* TInputDialog::MakeFieldGrid(QWidget* parent)
 void TInputDialog::ShowNumber(QLineEdit& edit, double value)
 {
     edit.setText(ToQString(FloatToStr(value)));
-}
-
-void TInputDialog::FixSize(QLayout& layout)
-{
-    layout.setSizeConstraint(QLayout::SetFixedSize);
 }
 
 }  // namespace dorvant

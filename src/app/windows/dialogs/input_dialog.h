@@ -2,7 +2,11 @@
 // What the five input dialogs share: a modal dialog made once and kept until exit, with the buttons "Применить"
 // (check and store), "Отменить" (show the stored record again) and "Закрыть" (check, store and close). The title
 // bar and Esc only hide it. Each dialog reads its typed fields in one go, so a refused field stores nothing.
+// Each showing makes the dialog as large as its contents, and fixes it there, where the screen's available area
+// leaves room for it; on a smaller area it is cut to the area, its fields scrolling above the row of buttons.
 #include <QDialog>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -10,7 +14,9 @@
 
 #include "app/core/field_reader.h"
 
+class QBoxLayout;
 class QComboBox;
+class QEvent;
 class QGridLayout;
 class QHBoxLayout;
 class QLayout;
@@ -22,6 +28,7 @@ class QShowEvent;
 namespace dorvant {
 
 struct TServices;
+class TPageScrollArea;
 
 class TInputDialog : public QDialog {
     Q_OBJECT
@@ -42,6 +49,12 @@ public:
     // a field would be refused.
     bool StoreInputQuietly();
 
+    // The dialog's size for an area of the screen (the screen less its task bars): as large as its contents where
+    // the area leaves room for them and a window frame, else cut to the area, its fields scrolling above the
+    // buttons (with room for the one scroll bar that a cut in one direction brings). Every showing fits the dialog
+    // to its screen; the user cannot resize it.
+    void FitToArea(const QRect& available);
+
 Q_SIGNALS:
     // The dialog was shown (by its choice button, or again by TakeOver).
     void Shown();
@@ -57,10 +70,20 @@ protected:
     // Every showing sends Shown; a dialog's own show handler writes its record into the controls only when this
     // says so (not when TakeOver shows the texts the user left in it).
     void showEvent(QShowEvent* event) override;
+    // The contents asking for another size while the dialog is shown (the buttons' row taking two rows at the width
+    // the dialog was cut to, a list grown with its items): the dialog fitted again to the same area.
+    bool event(QEvent* event) override;
     bool ShowsStoredRecord(const QShowEvent& event) const;
 
     TServices& Services() { return services_; }
 
+    // The panel of the dialog's fields, groups and pictures: everything but the row of buttons, which stays below
+    // it. The dialog makes its controls on the panel before the buttons, so that Tab goes through the fields first.
+    QWidget& FieldsPanel() { return *fields_; }
+    // Lays the dialog out: the panel, laid out by `fields` (a layout made on it, whose margins are cleared: the
+    // dialog's own stand round it), above the row of buttons, `spacing` pixels apart as the panel's items are
+    // (-1: the style's spacing).
+    void LayOut(QBoxLayout& fields, QLayout* buttons, int spacing = -1);
     // The row of the three buttons, named as the dialog names them, right-aligned. No button is a default button:
     // Enter in an edit does nothing.
     QHBoxLayout* MakeButtonRow(const char* apply_name, const char* cancel_name, const char* close_name);
@@ -99,14 +122,16 @@ protected:
     static int FieldSpacing() { return 12; }
     // A number into an edit in the windows' general number text, which the field reader reads back.
     static void ShowNumber(QLineEdit& edit, double value);
-    // The dialog's layout is final: the window takes its size from it and cannot be resized.
-    static void FixSize(QLayout& layout);
 
 private:
     // The field as the typed-number reader takes it: its caption as shown and its text.
     static TTypedField Typed(const TFieldControl& field);
 
     TServices& services_;
+    QWidget* fields_ = nullptr;           // the panel of the fields, owned by the scroll area
+    TPageScrollArea* scroll_ = nullptr;   // scrolls the panel above the buttons
+    QRect fitted_area_;                   // the area the dialog was last fitted to
+    QSize fitted_natural_;                // its natural size then
     bool quiet_ = false;                  // TakeOver's first reading: no box, the refused field kept
     QLineEdit* refused_edit_ = nullptr;   // the field that stopped the last reading
     bool keep_typed_texts_ = false;       // TakeOver shows the dialog with the texts the user left in it

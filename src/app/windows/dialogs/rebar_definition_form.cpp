@@ -19,10 +19,11 @@ namespace dorvant {
 TRebarDefinitionForm::TRebarDefinitionForm(TServices& services)
     : TInputDialog(services, QStringLiteral("Выбор арматуры"))
 {
-    auto* layout = new QVBoxLayout(this);
+    QWidget* const fields = &FieldsPanel();
+    auto* layout = new QVBoxLayout(fields);
     auto* columns = new QHBoxLayout;
 
-    grp_bx_characteristics = new QGroupBox(QStringLiteral(" Характеристики "), this);
+    grp_bx_characteristics = new QGroupBox(QStringLiteral(" Характеристики "), fields);
     grp_bx_characteristics->setObjectName(QStringLiteral("grp_bx_characteristics"));
     auto* characteristics = MakeFieldGrid(grp_bx_characteristics);
     QWidget* box = grp_bx_characteristics;
@@ -56,7 +57,7 @@ TRebarDefinitionForm::TRebarDefinitionForm(TServices& services)
     characteristics->setRowStretch(5, 1);
     columns->addWidget(grp_bx_characteristics);
 
-    grp_bx_placement = new QGroupBox(QStringLiteral(" Расположение  "), this);
+    grp_bx_placement = new QGroupBox(QStringLiteral(" Расположение  "), fields);
     grp_bx_placement->setObjectName(QStringLiteral("grp_bx_placement"));
     auto* placement = MakeFieldGrid(grp_bx_placement);
     box = grp_bx_placement;
@@ -76,8 +77,7 @@ TRebarDefinitionForm::TRebarDefinitionForm(TServices& services)
     columns->addWidget(grp_bx_placement);
     layout->addLayout(columns);
 
-    layout->addLayout(MakeButtonRow("bt_btn_Ok", "bt_btn_cancel", "btn_close"));
-    FixSize(*layout);
+    LayOut(*layout, MakeButtonRow("bt_btn_Ok", "bt_btn_cancel", "btn_close"));
 
     for (const auto& name : GetRebarClassNames()) {
         cmb_bx_rebar_grade->addItem(ToQString(name));

@@ -43,14 +43,13 @@ TSteelSectionForm::TSteelSectionForm(TServices& services)
     : TInputDialog(services, QStringLiteral("Выбор стального сечения"))
 {
     setObjectName(QStringLiteral("SteelSectionForm"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* layout = new QVBoxLayout(&FieldsPanel());
 
-    pg_cntrl_sect_type = Named(new QTabWidget(this), "pg_cntrl_sect_type");
+    pg_cntrl_sect_type = Named(new QTabWidget(&FieldsPanel()), "pg_cntrl_sect_type");
     pg_cntrl_sect_type->addTab(CreateRolledPage(), QStringLiteral("Прокатной двутавр ГОСТ Р 57837"));
     pg_cntrl_sect_type->addTab(CreateWeldedPage(), QStringLiteral("Сварной двутавр"));
     layout->addWidget(pg_cntrl_sect_type);
-    layout->addLayout(MakeButtonRow("btk_ok", "btn_cancel", "btn_close"));
+    LayOut(*layout, MakeButtonRow("btk_ok", "btn_cancel", "btn_close"));
     // A click on a button leaves the focus in a plate edit: "Отменить" then restores a bad text without first
     // refusing it, and "Применить" or "Закрыть" shows its one box, not a second one for leaving the edit.
     for (const char* name : {"btk_ok", "btn_cancel", "btn_close"}) {

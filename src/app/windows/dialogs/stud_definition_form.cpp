@@ -10,9 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QShowEvent>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -20,9 +18,7 @@
 #include "app/windows/named_widget.h"
 #include "app/windows/adapters/qt_canvas.h"
 #include "app/windows/adapters/qt_text.h"
-#include "app/windows/views/page_scroll_area.h"
 #include "app/windows/views/picture_view.h"
-#include "app/windows/window_frame.h"
 #include "foundations/studs_gost_r_55738.h"
 #include "platform/calculation_errors.h"
 #include "platform/message_service.h"
@@ -40,13 +36,8 @@ constexpr int kSpacing = 8;          // px, between the groups, the picture and 
 TStudDefinitionForm::TStudDefinitionForm(TServices& services) : TInputDialog(services, QStringLiteral(" Гибкие упоры "))
 {
     setObjectName(QStringLiteral("StudDefinitionForm"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(kSpacing);
-    // The groups and the picture scroll above the buttons where the screen is too short for them (FitToArea).
-    auto* contents = new QWidget;
+    QWidget* const contents = &FieldsPanel();
     auto* contents_layout = new QVBoxLayout(contents);
-    contents_layout->setContentsMargins(0, 0, 0, 0);
-    contents_layout->setSpacing(kSpacing);
 
     // The stud and its steel.
     auto* properties = Named(new QGroupBox(QStringLiteral(" Характеристики "), contents), "grp_bx_stud_properties");
@@ -132,8 +123,6 @@ TStudDefinitionForm::TStudDefinitionForm(TServices& services) : TInputDialog(ser
     groups->addWidget(properties, 1);
     groups->addWidget(arrangement, 1);
     contents_layout->addLayout(groups);
-    // Made before the buttons, so that Tab goes through the fields first.
-    scroll_ = Named(new TPageScrollArea(contents, this), "scroll_stud_definition");
 
     // The picture spans the groups and the buttons alike.
     auto* buttons = MakeButtonRow("btn_ok", "btn_cancel", "btn_close");
@@ -141,8 +130,7 @@ TStudDefinitionForm::TStudDefinitionForm(TServices& services) : TInputDialog(ser
         std::max({kPictureWidth, groups->sizeHint().width(), buttons->sizeHint().width()});
     picture_ = Named(new TPictureView(picture_width, kPictureHeight, contents), "pnt_bx_stud_layout");
     contents_layout->addWidget(picture_);
-    layout->addWidget(scroll_, 1);
-    layout->addLayout(buttons);
+    LayOut(*contents_layout, buttons, kSpacing);
 
     connect(cmb_bx_stud_part_number, &QComboBox::activated, this, [this] { ShowStudDimensions(); });
     for (QComboBox* list : {cmb_bx_edge_studs_rows_num, cmb_bx_middle_studs_rows_num}) {
@@ -229,27 +217,8 @@ void TStudDefinitionForm::HideCorrugationOptions()
     chck_bx_more_than_one_stud_per_corrugation_edge->setVisible(false);
 }
 
-void TStudDefinitionForm::FitToArea(const QRect& available)
-{
-    const QSize natural = sizeHint();
-    const QSize least = minimumSizeHint();
-    QSize size = FittedClientSize(*this, natural, least, available);
-    // Cut in one direction, the dialog keeps room for the scroll bar that this brings, so that it brings no other.
-    const int bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
-    const QSize with_bars(natural.width() + (size.height() < natural.height() ? bar : 0),
-                          natural.height() + (size.width() < natural.width() ? bar : 0));
-    size = FittedClientSize(*this, with_bars, least, available);
-    setFixedSize(size);
-}
-
 void TStudDefinitionForm::showEvent(QShowEvent* event)
 {
-    // Fitted before the toolkit places it on the screen: its place is worked out from its size.
-    if (!event->spontaneous()) {
-        if (const QScreen* shown_on = screen()) {
-            FitToArea(shown_on->availableGeometry());
-        }
-    }
     TInputDialog::showEvent(event);
     if (ShowsStoredRecord(*event)) {
         ShowState();

@@ -9,12 +9,10 @@
 
 class QCheckBox;
 class QEvent;
-class QRect;
 class QShowEvent;
 
 namespace dorvant {
 
-class TPageScrollArea;
 class TPictureView;
 
 class TStudDefinitionForm final : public TInputDialog {
@@ -37,11 +35,6 @@ public:
     // The per-rib options (SP 266 only): shown or hidden, their states kept.
     void ShowCorrugationOptions();
     void HideCorrugationOptions();
-
-    // The dialog's size for an area of the screen (the screen less its task bars): as large as its contents where
-    // the area leaves room for them and a window frame, else cut to the area, its groups and picture scrolling above
-    // the buttons. Every showing fits it to its screen; the user cannot resize it.
-    void FitToArea(const QRect& available);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -75,7 +68,6 @@ private:
     QCheckBox* chck_bx_more_than_one_stud_per_corrugation_middle = nullptr;
     QCheckBox* chck_bx_more_than_one_stud_per_corrugation_edge = nullptr;
     TPictureView* picture_ = nullptr;
-    TPageScrollArea* scroll_ = nullptr;  // the groups and the picture
 };
 
 }  // namespace dorvant

@@ -3,6 +3,7 @@
 #include <QChildEvent>
 #include <QFocusEvent>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -12,24 +13,80 @@ namespace dorvant {
 
 namespace {
 
-// The caption that names the control on the page: the label whose buddy it is, or else the label of its row in a
-// form; none when it has none (a check box or a button carries its own text).
+// The layout that holds the widget as one of its own items: `layout` or one of the layouts within it.
+QLayout* HoldingLayout(QLayout* layout, const QWidget& widget)
+{
+    if (layout == nullptr) {
+        return nullptr;
+    }
+    if (layout->indexOf(&widget) >= 0) {
+        return layout;
+    }
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QLayout* inner = HoldingLayout(layout->itemAt(i)->layout(), widget)) {
+            return inner;
+        }
+    }
+    return nullptr;
+}
+
+// The caption of the widget's row in the layout that holds it: the label of its row in a form, the first column of
+// its row in a grid (a label, or a widget holding labels), the nearest label before it in a horizontal row.
+const QWidget* RowCaption(const QWidget& widget)
+{
+    const QWidget* parent = widget.parentWidget();
+    QLayout* layout = parent != nullptr ? HoldingLayout(parent->layout(), widget) : nullptr;
+    if (layout == nullptr) {
+        return nullptr;
+    }
+    const int index = layout->indexOf(&widget);
+    if (const auto* form = qobject_cast<const QFormLayout*>(layout)) {
+        int row = -1;
+        QFormLayout::ItemRole role = QFormLayout::LabelRole;
+        form->getItemPosition(index, &row, &role);
+        const QLayoutItem* label = role == QFormLayout::FieldRole ? form->itemAt(row, QFormLayout::LabelRole) : nullptr;
+        return label != nullptr ? label->widget() : nullptr;
+    }
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        const QLayoutItem* first = column > 0 ? grid->itemAtPosition(row, 0) : nullptr;
+        return first != nullptr ? first->widget() : nullptr;
+    }
+    const auto* box = qobject_cast<const QBoxLayout*>(layout);
+    if (box != nullptr && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft)) {
+        for (int i = index - 1; i >= 0; --i) {
+            const auto* label = qobject_cast<const QLabel*>(box->itemAt(i)->widget());
+            if (label != nullptr && label->isVisibleTo(parent)) {
+                return label;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The caption that names the control on the page: a shown label whose buddy it is, or else the caption of its row
+// (or, for a control in a plain holder widget, of the holder's row: one of two fields that share a place); none when
+// it has none (a check box or a button carries its own text).
 const QWidget* CaptionOf(const QWidget& contents, const QWidget& control)
 {
     for (const QLabel* label : contents.findChildren<QLabel*>()) {
-        if (label->buddy() == &control) {
+        if (label->buddy() == &control && label->isVisibleTo(&contents)) {
             return label;
         }
     }
-    if (const QWidget* parent = control.parentWidget()) {
-        if (const auto* form = qobject_cast<const QFormLayout*>(parent->layout())) {
-            for (int row = 0; row < form->rowCount(); ++row) {
-                const QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
-                if (field != nullptr && field->widget() == &control) {
-                    const QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole);
-                    return label != nullptr ? label->widget() : nullptr;
-                }
-            }
+    const QWidget* widget = &control;
+    while (widget != &contents) {
+        if (const QWidget* caption = RowCaption(*widget)) {
+            return caption;
+        }
+        // A group, a panel or a page names what it holds by its own title: only a plain holder is looked through.
+        widget = widget->parentWidget();
+        if (widget == nullptr || widget->metaObject() != &QWidget::staticMetaObject) {
+            break;
         }
     }
     return nullptr;
@@ -46,7 +103,7 @@ QSize NaturalSize(const QWidget& contents)
 // window (maximized) kept at the size they have in the window at its natural size, at the page's top left.
 class TPageHolder final : public QWidget {
 public:
-    explicit TPageHolder(QWidget* contents) : contents_(contents)
+    TPageHolder(QWidget* contents, QWidget& area) : area_(area), contents_(contents)
     {
         contents->setParent(this);
     }
@@ -60,6 +117,8 @@ protected:
         // The contents' layout changed (a group shown or hidden, a caption changed): their natural size may have.
         if (event->type() == QEvent::LayoutRequest) {
             updateGeometry();
+            // The area asks for the contents' size: the window it stands in lays itself out anew.
+            area_.updateGeometry();
             Place();
         }
         return QWidget::event(event);
@@ -84,6 +143,7 @@ private:
         contents_->setGeometry(QRect(QPoint(0, 0), NaturalSize(*contents_).expandedTo(size() - beyond)));
     }
 
+    QWidget& area_;      // the scroll area that shows the holder
     QWidget* contents_;
 };
 
@@ -93,7 +153,7 @@ TPageScrollArea::TPageScrollArea(QWidget* contents, QWidget* parent) : QScrollAr
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
-    setWidget(new TPageHolder(contents));
+    setWidget(new TPageHolder(contents, *this));
     // The page's background shows through: no other colour behind the contents (the scroll area would fill them).
     viewport()->setAutoFillBackground(false);
     widget()->setAutoFillBackground(false);

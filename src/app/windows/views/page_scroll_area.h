@@ -21,8 +21,9 @@ public:
     QSize sizeHint() const override;
 
     // Scrolls the contents so that the whole control (one of them) is in sight, with a few pixels around it, and
-    // its caption with it where the view has room for both (the label whose buddy the control is, or the label of
-    // its row in a form). The toolkit's own way brings only an edit's text cursor into sight.
+    // its caption with it where the view has room for both (the label whose buddy the control is, or else the label
+    // of its row in a form, the first column of its row in a grid, or the label before it in a row). The toolkit's
+    // own way brings only an edit's text cursor into sight.
     void BringIntoSight(const QWidget& control);
 
 protected:
