@@ -1717,8 +1717,16 @@ TEST_F(THelpReaderResourcesTest, AWindowLeftAloneDoesNoWork)
         SCOPED_TRACE(state.what);
         state.set();
         WaitForPictures(help);
-        // What was asked for near sight comes in too.
-        QTest::qWait(1000);
+        // What was asked for near sight comes in too: the window is left until a whole second passes without a
+        // picture drawn (on a loaded machine the pictures near sight take several seconds). A window that never
+        // rests runs this out and is caught below.
+        for (int second = 0; second < 20; ++second) {
+            paints = 0;
+            QTest::qWait(1000);
+            if (paints == 0) {
+                break;
+            }
+        }
         paints = 0;
         const std::clock_t start = std::clock();
         QEventLoop idle;
