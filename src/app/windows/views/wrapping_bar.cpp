@@ -17,17 +17,23 @@ QSize NeededSize(const QWidget& group)
     return group.sizeHint().expandedTo(group.minimumSizeHint());
 }
 
-// The caption's width on one line, and the least width on which its words take two lines.
-struct TCaptionWidths {
-    int one_line = 0;
-    int two_lines = 0;
-};
+}  // namespace
 
-TCaptionWidths CaptionWidths(const QLabel& caption)
+TWrappingBar::TWrappingBar(QWidget* first, QWidget* second, QWidget* parent)
+    : QWidget(parent), first_(first), second_(second)
 {
-    QLabel probe(caption.text());
-    probe.setFont(caption.font());
-    probe.setMargin(caption.margin());
+    first->setParent(this);
+    second->setParent(this);
+}
+
+TWrappingBar::TCaptionWidths TWrappingBar::CaptionWidths() const
+{
+    if (measured_ && measured_text_ == caption_->text() && measured_font_ == caption_->font()) {
+        return caption_widths_;
+    }
+    QLabel probe(caption_->text());
+    probe.setFont(caption_->font());
+    probe.setMargin(caption_->margin());
     TCaptionWidths widths;
     widths.one_line = probe.sizeHint().width();
     probe.setWordWrap(true);
@@ -40,16 +46,11 @@ TCaptionWidths CaptionWidths(const QLabel& caption)
         (probe.heightForWidth(middle) <= two_lines_high ? wide_enough : too_narrow) = middle;
     }
     widths.two_lines = wide_enough;
+    caption_widths_ = widths;
+    measured_text_ = caption_->text();
+    measured_font_ = caption_->font();
+    measured_ = true;
     return widths;
-}
-
-}  // namespace
-
-TWrappingBar::TWrappingBar(QWidget* first, QWidget* second, QWidget* parent)
-    : QWidget(parent), first_(first), second_(second)
-{
-    first->setParent(this);
-    second->setParent(this);
 }
 
 void TWrappingBar::SetWrappingCaption(QLabel& caption)
@@ -65,7 +66,7 @@ TWrappingBar::TWidths TWrappingBar::Widths() const
     widths.first_two_lines = widths.first_one_line;
     widths.second = NeededSize(*second_).width();
     if (caption_ != nullptr) {
-        const TCaptionWidths caption = CaptionWidths(*caption_);
+        const TCaptionWidths caption = CaptionWidths();
         const int shown = caption_wrapped_ ? caption.two_lines : caption.one_line;
         widths.first_one_line += caption.one_line - shown;
         widths.first_two_lines += caption.two_lines - shown;
@@ -140,7 +141,7 @@ void TWrappingBar::WrapCaption(bool wrapped)
     }
     caption_wrapped_ = wrapped;
     if (wrapped) {
-        const TCaptionWidths widths = CaptionWidths(*caption_);
+        const TCaptionWidths widths = CaptionWidths();
         caption_->setWordWrap(true);
         caption_->setFixedSize(widths.two_lines, caption_->heightForWidth(widths.two_lines));
     } else {
