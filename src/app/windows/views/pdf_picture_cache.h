@@ -21,9 +21,9 @@ qsizetype PictureBytes(const QRect& part);
 
 // The rooms of the pictures a reader view keeps.
 struct TPdfPictureRooms {
-    // The room for the pictures kept besides those the view shows, keeps near sight or waits for (none of which
-    // is ever dropped for another): those near sight, and the pictures at other sizes that stand in for the
-    // pages in sight until these are drawn at their present size (bytes).
+    // The room for all the pictures kept (bytes): those the view shows, keeps near sight or waits for (none of
+    // which is ever dropped for another, even past the room), those near sight as far as the room allows, and the
+    // pictures at other sizes that stand in for the pages in sight until these are drawn at their present size.
     qsizetype kept = 96LL * 1024 * 1024;
     // While the view is hidden: the room for the pictures it showed last, on a view of at most the device pixels
     // given (some three times those of the help window's view at its usual size); a larger view keeps none, so that
