@@ -15,7 +15,8 @@ namespace {
 constexpr TFrameMargins kUsualFrame{4, 36, 4, 4};
 
 // Keeps the place of a window's client area when the window is hidden (not minimized), and gives it back before the
-// window is shown again, before the toolkit would place it anew.
+// window is shown again, before the toolkit would place it anew. A window maximized or full-screen takes its place
+// from the screen: none is kept or given back for it.
 class TPlaceKeeper final : public QObject {
 public:
     explicit TPlaceKeeper(QWidget& window) : QObject(&window), window_(window) {}
@@ -23,9 +24,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == &window_ && !event->spontaneous()) {
+            const bool screen_placed = window_.isMaximized() || window_.isFullScreen();
             if (event->type() == QEvent::Hide && !window_.isMinimized()) {
-                place_ = window_.geometry().topLeft();
-            } else if (event->type() == QEvent::Show && place_) {
+                place_ = screen_placed ? std::nullopt : std::optional(window_.geometry().topLeft());
+            } else if (event->type() == QEvent::Show && place_ && !screen_placed) {
                 window_.setGeometry(QRect(*place_, window_.size()));
             }
         }

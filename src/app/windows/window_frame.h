@@ -24,8 +24,8 @@ QSize FittedLeastSize(const QWidget& window, QSize controls, int least_height, c
 
 // The window, shown again after it was closed or hidden, comes back exactly where it was then, moved by the user or
 // not: the place of its client area is kept and given back as such (a place given with the frame, as the toolkit
-// gives a dialog's, is put back lower by the title bar's height on some desktops). Its first showing places it as
-// the toolkit does.
+// gives a dialog's or restores a window's saved geometry, is put back lower by the title bar's height on some desktops
+// and scales). Its first showing places it as the toolkit does; a maximized or full-screen window is left to its state.
 void KeepPlaceWhenHidden(QWidget& window);
 
 }  // namespace dorvant

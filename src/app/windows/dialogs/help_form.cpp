@@ -102,6 +102,9 @@ THelpForm::THelpForm(TServices& services) : QWidget(nullptr), services_(services
     setWindowTitle(QString::fromUtf8(kHelpCaption));
     // Left open, it does not keep the program running once the main window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Closed and opened again, it comes back exactly where it was (its saved geometry alone puts it lower by the
+    // title bar's height at some scales).
+    KeepPlaceWhenHidden(*this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
