@@ -972,6 +972,7 @@ TEST_F(TMainWindowTest, FocusEnteringAPageByTheKeyboardBringsTheControlIntoSight
         // The control the focus goes to (one of them: the toolkit chooses the item of a radio group).
         std::function<std::vector<QWidget*>()> targets;
         const char* caption;  // none for a control that carries its own text
+        const char* group;    // the group box whose title names the control, none when it stands in none
     };
     const auto control = [this](const char* name) {
         return [this, name] { return std::vector<QWidget*>{Ctl<QWidget>(name)}; };
@@ -985,12 +986,12 @@ TEST_F(TMainWindowTest, FocusEnteringAPageByTheKeyboardBringsTheControlIntoSight
              }
              return items;
          },
-         nullptr},
-        {"TbShtStaticScheme", true, control("edt_span"), "lbl_span"},
+         nullptr, "rd_grp_internal_forces_type"},
+        {"TbShtStaticScheme", true, control("edt_span"), "lbl_span", "GrpBxTopology"},
         // The tabs of the geometry grids, at the page's bottom right.
         {"TbShtSectionMaterials", false,
-         [this] { return std::vector<QWidget*>{Ctl<QTabWidget>("pg_ctrl_geom_char")->tabBar()}; }, nullptr},
-        {"TbShtSectionMaterials", true, control("BtnSteelSectionChoice"), nullptr},
+         [this] { return std::vector<QWidget*>{Ctl<QTabWidget>("pg_ctrl_geom_char")->tabBar()}; }, nullptr, nullptr},
+        {"TbShtSectionMaterials", true, control("BtnSteelSectionChoice"), nullptr, "GrpBxSteelSection"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.page) + (c.from_tab_bar ? ", Tab from the tab bar" : ", Shift+Tab from Расчёт"));
@@ -1019,6 +1020,14 @@ TEST_F(TMainWindowTest, FocusEnteringAPageByTheKeyboardBringsTheControlIntoSight
         EXPECT_TRUE(InSight(*focused));
         if (c.caption != nullptr) {
             EXPECT_TRUE(InSight(*Ctl<QLabel>(c.caption)));
+        }
+        if (c.group != nullptr) {
+            // The group's title, above its contents.
+            auto* group = Ctl<QGroupBox>(c.group);
+            const QPoint title = group->mapTo(area->viewport(), QPoint(0, 0));
+            EXPECT_TRUE(area->viewport()->rect().contains(title)) << c.group;
+            EXPECT_TRUE(area->viewport()->rect().contains(title + QPoint(0, group->contentsRect().top())))
+                << c.group;
         }
     }
 }

@@ -4,8 +4,10 @@
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/windows/named_widget.h"
 
@@ -90,6 +92,26 @@ const QWidget* CaptionOf(const QWidget& contents, const QWidget& control)
         }
     }
     return nullptr;
+}
+
+// The nearest group box with a title that holds the control within the contents; none when there is none.
+const QGroupBox* TitledGroupOf(const QWidget& contents, const QWidget& control)
+{
+    for (const QWidget* widget = control.parentWidget(); widget != nullptr && widget != &contents;
+         widget = widget->parentWidget()) {
+        if (const auto* group = qobject_cast<const QGroupBox*>(widget); group != nullptr && !group->title().isEmpty()) {
+            return group;
+        }
+    }
+    return nullptr;
+}
+
+// The group box's title at its top left, above its contents, in the contents' coordinates.
+QRect TitleArea(const QWidget& contents, const QGroupBox& group)
+{
+    const int width = group.fontMetrics().horizontalAdvance(group.title()) + group.fontMetrics().averageCharWidth();
+    return QRect(group.mapTo(&contents, QPoint(0, 0)),
+                 QSize(std::min(width, group.width()), std::max(group.contentsRect().top(), 1)));
 }
 
 // The size a page's contents ask for: never squeezed below it (their layouts would clip a field).
@@ -177,13 +199,20 @@ void TPageScrollArea::BringIntoSight(const QWidget& control)
         return;
     }
     QRect place(control.mapTo(contents, QPoint(0, 0)), control.size());
-    // With its caption, where the view has room for both: a field in sight without its name cannot be told.
-    const QWidget* caption = CaptionOf(*contents, control);
-    if (caption != nullptr && caption->isVisibleTo(contents)) {
-        const QRect both = place.united(QRect(caption->mapTo(contents, QPoint(0, 0)), caption->size()));
+    // With its caption, where the view has room for both: a field in sight without its name cannot be told. Then
+    // with the title of the group it stands in (a button or a check box named by its group), where there is room.
+    const auto with = [&](const QRect& more) {
+        const QRect both = place.united(more);
         if (both.width() + 2 * kMargin <= viewport()->width() && both.height() + 2 * kMargin <= viewport()->height()) {
             place = both;
         }
+    };
+    const QWidget* caption = CaptionOf(*contents, control);
+    if (caption != nullptr && caption->isVisibleTo(contents)) {
+        with(QRect(caption->mapTo(contents, QPoint(0, 0)), caption->size()));
+    }
+    if (const QGroupBox* group = TitledGroupOf(*contents, control)) {
+        with(TitleArea(*contents, *group));
     }
     ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + kMargin,
                   place.height() / 2 + kMargin);

@@ -22,8 +22,9 @@ public:
 
     // Scrolls the contents so that the whole control (one of them) is in sight, with a few pixels around it, and
     // its caption with it where the view has room for both (the label whose buddy the control is, or else the label
-    // of its row in a form, the first column of its row in a grid, or the label before it in a row). The toolkit's
-    // own way brings only an edit's text cursor into sight.
+    // of its row in a form, the first column of its row in a grid, or the label before it in a row), and then the
+    // title of the group box it stands in where there is room for that too. The toolkit's own way brings only an
+    // edit's text cursor into sight.
     void BringIntoSight(const QWidget& control);
 
 protected:
