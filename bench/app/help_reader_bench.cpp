@@ -2,8 +2,9 @@
 // of the event loop, which a timer ticking every millisecond shows) while the window is first opened, while a word
 // is searched and its places stepped through at the largest zoom, while a one-letter word (thousands of places) is
 // searched and the reader pages down meanwhile, and while the manual, changed, is loaded anew at the largest zoom
-// with its pages being drawn; the pages are drawn as the view shows them. Run on the offscreen platform unless a
-// display is named (DISPLAY=:19 on an X server).
+// with its pages being drawn; the pages are drawn as the view shows them. And the time from a drag, a double-click or
+// Ctrl+A right after the manual is opened to the selection shown. Run on the offscreen platform unless a display is
+// named (DISPLAY=:19 on an X server).
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -289,23 +290,22 @@ void SendMouse(QWidget& widget, QEvent::Type type, QPoint point)
     QCoreApplication::sendEvent(&widget, &event);
 }
 
-// The time from a press on a page's text to its selection shown, on a page turned to and never pointed at (its
-// letters' boxes never read), the pointer dragged on over three words at once: at 100 % (state.range(0) = 100) or
-// at 400 %, on three pages, one a run. The pictures of the page are drawn before the press. Also the time until the
-// boxes of the page's letters are read (a selection waited for them before it was first shown, until the library's
-// own selection between the drag's points stood in).
-void BM_HelpSelectionShownAfterAPress(benchmark::State& state)
+// The time from a gesture to its selection shown, right after the manual is opened: the window opened, the zoom set
+// (state.range(0): 100 or 400 %) and a page turned to (three pages, one a run), and at once (the pages' pictures not
+// drawn yet) a drag from a line's second word over two words (over one at 400 %, where a word is some 250 pixels
+// wide), a double-click on the second word, or Ctrl+A (state.range(1): 0, 1 or 2); shown: the view drawn with the
+// selection's marks on the page.
+void BM_HelpSelectionShownRightAfterOpening(benchmark::State& state)
 {
     const bool largest = state.range(0) == 400;
+    const int gesture = static_cast<int>(state.range(1));
     const std::vector<int> pages = largest ? std::vector<int>{20, 28, 33} : std::vector<int>{9, 11, 13};
     double longest_ms = 0.0;
     double sum_ms = 0.0;
-    double longest_boxes_ms = 0.0;
     std::size_t run = 0;
     for (auto _ : state) {
         THelp help;
         help.form.Navigate(ManualPath());
-        RunFor(500);
         dorvant::TPdfReaderView& view = *help.form.pdf_view;
         if (largest) {
             while (help.form.zoom_in->isEnabled()) {
@@ -317,7 +317,7 @@ void BM_HelpSelectionShownAfterAPress(benchmark::State& state)
         const int page = pages[run++ % pages.size()];
         TurnTo(help.form, page);
         // A line of words: from its second word's first letter to its third word's last one (its second word's at
-        // 400 %, which is some 250 pixels wide there).
+        // 400 %).
         const QString text = help.form.pdf_document->getAllText(page).text();
         const QRegularExpression line(largest ? QStringLiteral(R"((?m)^\p{L}+ (\p{L}{3,}) \p{L}{3,} \p{L}+)")
                                               : QStringLiteral(R"((?m)^\p{L}+ (\p{L}{3,} \p{L}{3,}) \p{L}+)"));
@@ -333,45 +333,50 @@ void BM_HelpSelectionShownAfterAPress(benchmark::State& state)
         const QRectF last = box(match.capturedEnd(1) - 1);
         const auto to_view = [&](QPointF place) {
             const QRect rect = view.PageRect(page);
-            return rect.topLeft() + (place * rect.width() / help.form.pdf_document->pagePointSize(page).width()).toPoint();
+            const double scale = rect.width() / help.form.pdf_document->pagePointSize(page).width();
+            return rect.topLeft() + (place * scale).toPoint();
         };
         QScrollBar& down = *view.verticalScrollBar();
         down.setValue(down.value() + to_view(first.center()).y() - view.viewport()->height() / 2);
         QScrollBar& across = *view.horizontalScrollBar();
         across.setValue(across.value() + to_view(first.center()).x() - view.viewport()->width() / 4);
-        QElapsedTimer drawn;
-        drawn.start();
-        while (!view.PicturesComplete() && drawn.elapsed() < 30000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        RunFor(200);
         const QPoint from = to_view(QPointF(first.left() + first.width() / 4.0, first.center().y()));
         const QPoint to = to_view(QPointF(last.right() - last.width() / 4.0, last.center().y()));
         bool shown = false;
         TPaintWatch painted(*view.viewport(), [&] { shown = shown || !view.SelectionMarks(page).isEmpty(); });
+        QWidget& viewport = *view.viewport();
         QElapsedTimer clock;
         clock.start();
-        SendMouse(*view.viewport(), QEvent::MouseButtonPress, from);
-        SendMouse(*view.viewport(), QEvent::MouseMove, (from + to) / 2);
-        SendMouse(*view.viewport(), QEvent::MouseMove, to);
+        if (gesture == 0) {
+            SendMouse(viewport, QEvent::MouseButtonPress, from);
+            SendMouse(viewport, QEvent::MouseMove, (from + to) / 2);
+            SendMouse(viewport, QEvent::MouseMove, to);
+        } else if (gesture == 1) {
+            SendMouse(viewport, QEvent::MouseButtonPress, from);
+            SendMouse(viewport, QEvent::MouseButtonRelease, from);
+            SendMouse(viewport, QEvent::MouseButtonDblClick, from);
+        } else {
+            view.select_all_action->trigger();
+        }
         while (!shown && clock.elapsed() < 30000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         }
         const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        while (!view.HasLetterBoxes(page) && clock.elapsed() < 30000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (gesture < 2) {
+            SendMouse(viewport, QEvent::MouseButtonRelease, gesture == 0 ? to : from);
         }
-        longest_boxes_ms = std::max(longest_boxes_ms, static_cast<double>(clock.nsecsElapsed()) / 1e6);
-        SendMouse(*view.viewport(), QEvent::MouseButtonRelease, to);
         state.SetIterationTime(ms / 1000.0);
         longest_ms = std::max(longest_ms, ms);
         sum_ms += ms;
     }
     state.counters["longest_ms"] = longest_ms;
     state.counters["mean_ms"] = run > 0 ? sum_ms / static_cast<double>(run) : 0.0;
-    state.counters["longest_boxes_ms"] = longest_boxes_ms;
 }
-BENCHMARK(BM_HelpSelectionShownAfterAPress)->Arg(100)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_HelpSelectionShownRightAfterOpening)
+    ->ArgsProduct({{100, 400}, {0, 1, 2}})
+    ->ArgNames({"zoom", "gesture"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
 }  // namespace

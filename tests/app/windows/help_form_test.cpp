@@ -772,8 +772,9 @@ TEST_F(THelpFormTest, SearchWhileThePagesAreReadCountsThePlacesAsTheyComeIn)
     for (int page = 0; page < pdf.pageCount(); ++page) {
         places.push_back(PlainPlaces(pdf.getAllText(page).text(), typed));
     }
-    // Another file is loaded anew at the page shown, none of its pages read yet; the search is typed at once (as
-    // the field's editing calls it, with no events between).
+    // Another file, without a text layer beside it (its pages' texts read one by one), is loaded anew at the page
+    // shown, none of its pages read yet; the search is typed at once (as the field's editing calls it, with no events
+    // between).
     TypeInto(*help.page_field, QStringLiteral("20"));
     const auto copy = scratch_.Path() / kManualName;
     std::filesystem::copy_file(services_.folders.program / kManualName, copy);

@@ -250,17 +250,19 @@ TEST_F(THelpReaderDrawingTest, ATallPagesFirstPictureIsSmall)
     const QRect page = view.PageRect(0);
     const QSize size(static_cast<int>(std::lround(page.width() * view.devicePixelRatioF())),
                      static_cast<int>(std::lround(page.height() * view.devicePixelRatioF())));
-    int small = 0;
+    // The one picture of the whole page is the small first one; every other is a part (at this zoom, or at the
+    // fitted width before it, drawn while the window opened).
+    int whole = 0;
     for (const TPdfPictureCache::TEntry& picture : view.Pictures().OfPage(0)) {
-        if (picture.key->size != size) {
-            ++small;
-            EXPECT_EQ(picture.key->part, QRect(QPoint(0, 0), picture.key->size));
+        if (picture.key->part == QRect(QPoint(0, 0), picture.key->size)) {
+            ++whole;
+            EXPECT_NE(picture.key->size, size);
             EXPECT_LE(static_cast<qint64>(picture.image->width()) * picture.image->height(), 512000);
         } else {
             EXPECT_LE(static_cast<qint64>(picture.key->part.width()) * picture.key->part.height(), 768 * 768);
         }
     }
-    EXPECT_EQ(small, 1);
+    EXPECT_EQ(whole, 1);
 }
 
 // Closed, the window keeps at most 30 MB more than the program held before it was first opened, however large it

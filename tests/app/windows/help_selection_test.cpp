@@ -1,11 +1,15 @@
-// The help window's text selection as a reader uses it on the built manual, offscreen: a drag on a page turned to
-// and never pointed at, followed at once and copied as marked; a press on a list's bullet; a drag held past the
-// view's edge; the triple-click, Ctrl+A and Ctrl+0; a double-click on a contents line; a page with no text; and
-// nothing written on the standard error stream while the pages' letters are read.
+// The help window's text selection as a reader uses it on the built manual and its text layer, offscreen: a drag,
+// a double-click and a triple-click on a page just turned to, shown at once and copied as marked, in reading order;
+// Ctrl+A right after opening, copied in reading order as an independent reading of the pages (pdftotext) has it; a
+// press on a list's bullet; a Shift+click; a drag held past the view's edge, or at the screen's edge, or with the
+// wheel turned; Ctrl+0; a double-click on a contents line; a page with no text; and a manual without its text layer,
+// or with another file's, read page by page, quietly.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +24,7 @@
 #include <QTemporaryFile>
 #include <QWheelEvent>
 #include <algorithm>
+#include <filesystem>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -37,8 +42,8 @@
 namespace dorvant {
 namespace {
 
-// How soon a drag's selection is shown on a page whose letters were never read: at once on an idle machine; the
-// sanitizers' build reads the library some times slower.
+// How soon a selection is shown after the press, on a page just turned to, or right after opening: at once on an
+// idle machine; the sanitizers' build runs some times slower.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr double kShownWithin_s = 1.0;
 #else
@@ -53,6 +58,37 @@ QString Plain(const QString& text)
     plain.replace(QRegularExpression(QStringLiteral(R"(\x{2010}[ \t\x{00A0}]*[\r\n]\s*)")), QString());
     plain.remove(QChar(0x00AD));
     return plain.simplified();
+}
+
+// The text without its blanks and line breaks, as a comparison of reading orders takes it: the reader and the PDF
+// tool set the blanks of a table's cells differently.
+QString Letters(const QString& text)
+{
+    QString letters;
+    for (const QChar c : text) {
+        if (!c.isSpace() && c != QChar(0x00AD)) {
+            letters += c;
+        }
+    }
+    return letters;
+}
+
+// Every page's text as the PDF tool of poppler-utils reads it, in its own reading order (the pages as plain text,
+// each line of a table's cell after the other), a word hyphenated at a line's end whole.
+std::vector<QString> ToolPages(const std::filesystem::path& file)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                             QString::fromStdString(file.string()), QStringLiteral("-")});
+    EXPECT_TRUE(tool.waitForFinished(60000) && tool.exitCode() == 0) << "pdftotext (poppler-utils) did not run";
+    std::vector<QString> pages;
+    for (const QString& page : QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\f'))) {
+        pages.push_back(Plain(page));
+    }
+    while (!pages.empty() && pages.back().isEmpty()) {
+        pages.pop_back();
+    }
+    return pages;
 }
 
 class THelpSelectionTest : public TWindowTest {
@@ -169,14 +205,44 @@ protected:
         QTest::mouseMove(&viewport, to);
         QTest::mouseRelease(&viewport, Qt::LeftButton, Qt::NoModifier, to);
     }
+
+    // The first page from the one given on whose text (as the library gives it) holds the piece; -1 when none does.
+    static int PageWith(THelpForm& help, const QString& piece, int from = 0)
+    {
+        for (int page = from; page < help.pdf_document->pageCount(); ++page) {
+            if (help.pdf_document->getAllText(page).text().contains(piece)) {
+                return page;
+            }
+        }
+        return -1;
+    }
+
+    // Brings the place on the page to the middle of the view, a quarter in from its left edge.
+    static void Centre(THelpForm& help, int page, QPointF place)
+    {
+        TPdfReaderView& view = *help.pdf_view;
+        const QPoint at = ViewportPoint(help, page, place);
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + at.y() - view.viewport()->height() / 2);
+        view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value() + at.x() -
+                                             view.viewport()->width() / 4);
+        ProcessEvents();
+    }
+
+    // Seconds from now until the condition holds (or the seconds given have passed).
+    static double SecondsUntil(const std::function<bool()>& condition, double seconds)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        WaitUntil(condition, seconds);
+        return static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    }
 };
 
 // The reader drags over a line of page 4 and copies it; types the number of a page further on (the first from page
-// 21, or 29, with a line of plain words) in the page field, presses Enter and at once drags over a line there (the
-// pointer never rested on the page, its letters' boxes were never read): the press drops the old selection there and
-// then, the new one is shown within 0.1 s of the press, and Ctrl+C copies what is marked (that page's phrase, not
-// page 4's), before and after the page's boxes are read. At the fitted width and at 400 %.
-TEST_F(THelpSelectionTest, ADragOnAPageNeverPointedAtIsShownAtOnceAndCopiedAsMarked)
+// 21, or 29, with a line of plain words) in the page field, presses Enter and at once drags over a line there: the
+// press drops the old selection there and then, the new one is shown within 0.1 s of the press, and Ctrl+C copies
+// what is marked (that page's phrase, not page 4's). At the fitted width and at 400 %.
+TEST_F(THelpSelectionTest, ADragRightAfterAJumpIsShownAtOnceAndCopiedAsMarked)
 {
     THelpForm& help = OpenManual();
     TPdfReaderView& view = *help.pdf_view;
@@ -199,30 +265,24 @@ TEST_F(THelpSelectionTest, ADragOnAPageNeverPointedAtIsShownAtOnceAndCopiedAsMar
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
         c.zoom();
+        const bool one_word = help.zoom_label->text() == QStringLiteral("400 %");
         TurnTo(help, 3);
         WaitForPictures(help);
-        const auto [first4, last4, phrase4] = Phrase(help, 3, help.zoom_label->text() == QStringLiteral("400 %"));
-        view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + OnLetter(help, 3, first4, false).y() -
-                                           viewport.height() / 2);
-        view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value() +
-                                             OnLetter(help, 3, first4, false).x() - viewport.width() / 4);
+        const auto [first4, last4, phrase4] = Phrase(help, 3, one_word);
+        Centre(help, 3, LetterBox(help, 3, first4).center());
         Drag(viewport, OnLetter(help, 3, first4, false), OnLetter(help, 3, last4, true));
-        ASSERT_TRUE(WaitUntil([&] { return view.SelectedText() == Plain(phrase4); }, 30)) << view.SelectedText().toStdString();
+        ASSERT_TRUE(WaitUntil([&] { return view.SelectedText() == Plain(phrase4); }, 30))
+            << view.SelectedText().toStdString();
         EXPECT_EQ(CopiedWithKeys(help).toStdString(), Plain(phrase4).toStdString());
 
-        const bool one_word = help.zoom_label->text() == QStringLiteral("400 %");
         const int page = PageWithPhrase(help, c.page, one_word);
-        TurnTo(help, page);
-        WaitForPictures(help);
         const auto [first, last, phrase] = Phrase(help, page, one_word);
-        const QPoint from = OnLetter(help, page, first, false);
-        view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + from.y() - viewport.height() / 2);
-        view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value() + from.x() - viewport.width() / 4);
-        ProcessEvents();
-        const QPoint start = OnLetter(help, page, first, false);
-        const QPoint end = OnLetter(help, page, last, true);
         const std::vector<QRectF> boxes = {LetterBox(help, page, first), LetterBox(help, page, last),
                                            LetterBox(help, page, first - 2), LetterBox(help, page, last + 2)};
+        TurnTo(help, page);
+        Centre(help, page, boxes[0].center());
+        const QPoint start = OnLetter(help, page, first, false);
+        const QPoint end = OnLetter(help, page, last, true);
         ASSERT_TRUE(viewport.rect().contains(start) && viewport.rect().contains(end));
         QElapsedTimer clock;
         clock.start();
@@ -240,27 +300,193 @@ TEST_F(THelpSelectionTest, ADragOnAPageNeverPointedAtIsShownAtOnceAndCopiedAsMar
         EXPECT_TRUE(shown);
         EXPECT_LT(shown_s, kShownWithin_s);
         RecordProperty(std::string("shown_s ") + c.what, std::to_string(shown_s));
-        // What is marked is what is copied: its first and last letters marked, the letters beside them not; and so
-        // once the page's boxes are read (they are asked for at the press).
-        for (int round = 0; round < 2; ++round) {
-            SCOPED_TRACE(round == 0 ? "as first shown" : "with the page's boxes read");
-            if (round == 1) {
-                EXPECT_TRUE(WaitUntil([&] { return view.HasLetterBoxes(page); }, 60));
-                ProcessEvents();
+        // What is marked is what is copied: its first and last letters marked, the letters beside them not.
+        EXPECT_EQ(view.SelectedText().toStdString(), Plain(phrase).toStdString());
+        EXPECT_EQ(CopiedWithKeys(help).toStdString(), Plain(phrase).toStdString());
+        EXPECT_TRUE(Marked(help, page, boxes[0]));
+        EXPECT_TRUE(Marked(help, page, boxes[1]));
+        EXPECT_FALSE(Marked(help, page, boxes[2]));
+        EXPECT_FALSE(Marked(help, page, boxes[3]));
+    }
+}
+
+// Lines whose subscripts the library gives apart from them, after the page's body: the last item under «По СП
+// 35.13330.2011 дополнительно», the formula «Eb·Ib ≤ 0,2·Est·Is.», and the example's row «Rbn = 18,5 МПа, Eb», each
+// dragged over at once after the page is turned to by its number: shown within 0.1 s, marked on its own line only,
+// and copied with its subscripts in their places.
+TEST_F(THelpSelectionTest, AFormulaDraggedOverRightAfterAJumpIsCopiedWithItsSubscripts)
+{
+    THelpForm& help = OpenManual();
+    TPdfReaderView& view = *help.pdf_view;
+    QWidget& viewport = *view.viewport();
+    struct TCase {
+        const char* what;
+        QRegularExpression printed;  // the line's letters as the library gives them, subscripts left out
+        std::string copied;
+    };
+    const std::vector<TCase> cases = {
+        {"the formula", QRegularExpression(QStringLiteral(R"(E\s*·I\s+≤\s0,2·E\s*·I\s*\.)"),
+                                         QRegularExpression::UseUnicodePropertiesOption), "Eb·Ib ≤ 0,2·Est·Is."},
+        {"the example's row", QRegularExpression(QStringLiteral(R"(R\s=\s18,5\sМПа,\sE)"),
+                                                QRegularExpression::UseUnicodePropertiesOption), "Rbn = 18,5 МПа, Eb"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        int page = 0;
+        QRegularExpressionMatch match;
+        for (; page < help.pdf_document->pageCount(); ++page) {
+            match = c.printed.match(help.pdf_document->getAllText(page).text());
+            if (match.hasMatch()) {
+                break;
             }
-            EXPECT_EQ(view.SelectedText().toStdString(), Plain(phrase).toStdString());
-            EXPECT_EQ(CopiedWithKeys(help).toStdString(), Plain(phrase).toStdString());
-            EXPECT_TRUE(Marked(help, page, boxes[0]));
-            EXPECT_TRUE(Marked(help, page, boxes[1]));
-            EXPECT_FALSE(Marked(help, page, boxes[2]));
-            EXPECT_FALSE(Marked(help, page, boxes[3]));
+        }
+        ASSERT_TRUE(match.hasMatch());
+        const QRectF first = LetterBox(help, page, static_cast<int>(match.capturedStart()));
+        const QRectF last = LetterBox(help, page, static_cast<int>(match.capturedEnd()) - 1);
+        TurnTo(help, page);
+        Centre(help, page, first.center());
+        const QPoint from = ViewportPoint(help, page, QPointF(first.left() - 1.5, first.center().y()));
+        const QPoint to = ViewportPoint(help, page, QPointF(last.right() + 4.0, last.center().y()));
+        QElapsedTimer clock;
+        clock.start();
+        Drag(viewport, from, to);
+        const bool shown = WaitUntil([&] { return view.HasSelection(); }, 30);
+        EXPECT_TRUE(shown);
+        EXPECT_LT(static_cast<double>(clock.nsecsElapsed()) / 1e9, kShownWithin_s);
+        EXPECT_EQ(CopiedWithKeys(help).toStdString(), c.copied);
+        // Marked on the line's own band: nothing below it, nothing above.
+        for (const QRectF& mark : view.SelectionMarks(page)) {
+            EXPECT_LT(mark.top(), first.bottom());
+            EXPECT_GT(mark.bottom(), first.top());
         }
     }
 }
 
+// A double-click on a word and a triple-click on a line of a page just turned to are shown within 0.1 s of the click.
+TEST_F(THelpSelectionTest, ADoubleAndATripleClickRightAfterAJumpAreShownAtOnce)
+{
+    THelpForm& help = OpenManual();
+    TPdfReaderView& view = *help.pdf_view;
+    QWidget& viewport = *view.viewport();
+    for (const int clicks : {2, 3}) {
+        SCOPED_TRACE(clicks);
+        const int page = PageWithPhrase(help, clicks == 2 ? 17 : 33, true);
+        const auto [first, last, phrase] = Phrase(help, page, true);
+        const QString text = help.pdf_document->getAllText(page).text();
+        const auto line_start = static_cast<int>(text.lastIndexOf(QLatin1Char('\n'), first) + 1);
+        const auto line_end = static_cast<int>(text.indexOf(QLatin1Char('\r'), first));
+        TurnTo(help, page);
+        Centre(help, page, LetterBox(help, page, first).center());
+        const QPoint on_word = OnLetter(help, page, first + 1, false);
+        QElapsedTimer clock;
+        clock.start();
+        DoubleClick(viewport, on_word);
+        if (clicks == 3) {
+            QTest::mouseClick(&viewport, Qt::LeftButton, Qt::NoModifier, on_word);
+        }
+        const bool shown = WaitUntil([&] { return view.HasSelection(); }, 30);
+        EXPECT_TRUE(shown);
+        EXPECT_LT(static_cast<double>(clock.nsecsElapsed()) / 1e9, kShownWithin_s);
+        EXPECT_EQ(CopiedWithKeys(help).toStdString(),
+                  (clicks == 2 ? phrase : Plain(text.mid(line_start, line_end - line_start))).toStdString());
+        // A click after a while is a click again: it drops the selection.
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QTest::mouseClick(&viewport, Qt::LeftButton, Qt::NoModifier, on_word);
+        EXPECT_FALSE(view.HasSelection());
+    }
+}
+
+// Ctrl+A pressed as soon as the manual is opened selects every page within 0.1 s, and copies each page in reading
+// order: its running header first, its footer last, nothing lost or doubled; the order is the PDF tool's, but where
+// the tool reads a table's spanning cells after the table's rows (a few pages at most); a list's bullet never stands
+// before another bullet.
+TEST_F(THelpSelectionTest, CtrlARightAfterOpeningCopiesEveryPageInReadingOrder)
+{
+    MakeWindows();
+    THelpForm& help = Windows().HelpForm();
+    const std::filesystem::path manual = services_.folders.program / kManualName;
+    ASSERT_TRUE(help.Navigate(manual));
+    TPdfReaderView& view = *help.pdf_view;
+    QElapsedTimer clock;
+    clock.start();
+    view.select_all_action->trigger();
+    EXPECT_TRUE(WaitUntil([&] { return view.HasSelection(); }, 30));
+    EXPECT_LT(static_cast<double>(clock.nsecsElapsed()) / 1e9, kShownWithin_s);
+    const QString copied = CopiedWithKeys(help);
+    EXPECT_EQ(copied, view.SelectedText());
+    EXPECT_FALSE(copied.contains(QStringLiteral("• •")));
+
+    // The copy cut into pages as long as the tool's.
+    const std::vector<QString> tool_pages = ToolPages(manual);
+    ASSERT_EQ(static_cast<int>(tool_pages.size()), help.pdf_document->pageCount());
+    const QString letters = Letters(copied);
+    qsizetype at = 0;
+    int same_order = 0;
+    for (std::size_t page = 0; page < tool_pages.size(); ++page) {
+        SCOPED_TRACE("page " + std::to_string(page + 1));
+        const QString tool = Letters(tool_pages[page]);
+        const QString ours = letters.mid(at, tool.size());
+        at += tool.size();
+        QString sorted_tool = tool;
+        QString sorted_ours = ours;
+        std::sort(sorted_tool.begin(), sorted_tool.end());
+        std::sort(sorted_ours.begin(), sorted_ours.end());
+        ASSERT_EQ(sorted_ours, sorted_tool) << "our page: " << ours.toStdString();
+        same_order += ours == tool ? 1 : 0;
+        const QString footer = QStringLiteral("Стр.%1из%2").arg(page + 1).arg(tool_pages.size());
+        if (tool.endsWith(footer)) {
+            EXPECT_TRUE(ours.endsWith(footer)) << ours.toStdString();
+        }
+        const QString header = QStringLiteral("РуководствопользователяDorvantv.2.2");
+        if (page > 0 && tool.startsWith(header)) {
+            EXPECT_TRUE(ours.startsWith(header)) << ours.toStdString();
+        }
+    }
+    EXPECT_EQ(at, letters.size());
+    EXPECT_GE(same_order, static_cast<int>(tool_pages.size()) - 4);
+    RecordProperty("pages in the tool's order", same_order);
+}
+
+// A drag from the head of the page with the powers of ten («10 (1e16)») over four pages, at the smallest zoom, copies
+// the four pages in reading order as the PDF tool reads them: each page's running header first and footer last,
+// bullets with their items, exponents with their lines.
+TEST_F(THelpSelectionTest, ADragOverFourPagesCopiesThemInReadingOrder)
+{
+    THelpForm& help = OpenManual();
+    TPdfReaderView& view = *help.pdf_view;
+    QWidget& viewport = *view.viewport();
+    const int page = PageWith(help, QStringLiteral("(1e16)"));
+    ASSERT_GE(page, 0);
+    while (help.zoom_out->isEnabled()) {
+        help.zoom_out->trigger();
+    }
+    // Pressed at the first page's top-left corner, the view scrolled on during the drag (as the wheel does) until
+    // the fourth page's foot is in sight, released at its bottom-right corner.
+    view.GoToPage(page);
+    ProcessEvents();
+    const QPoint start = view.PageRect(page).topLeft() + QPoint(1, 1);
+    QTest::mousePress(&viewport, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(&viewport, start + QPoint(20, 20));
+    QTest::mouseMove(&viewport, start + QPoint(40, 40));
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + view.PageRect(page + 3).bottom() -
+                                       viewport.height() + 20);
+    ProcessEvents();
+    const QPoint end = view.PageRect(page + 3).bottomRight() - QPoint(1, 1);
+    ASSERT_TRUE(viewport.rect().contains(end)) << "the fourth page's foot in sight";
+    QTest::mouseMove(&viewport, end);
+    QTest::mouseRelease(&viewport, Qt::LeftButton, Qt::NoModifier, end);
+    ASSERT_TRUE(WaitUntil([&] { return view.HasSelection(); }, 30));
+    const std::vector<QString> tool_pages = ToolPages(services_.folders.program / kManualName);
+    QString tool;
+    for (int p = page; p <= page + 3; ++p) {
+        tool += tool_pages.at(static_cast<std::size_t>(p));
+    }
+    EXPECT_EQ(Letters(CopiedWithKeys(help)).toStdString(), Letters(tool).toStdString());
+}
+
 // Page 4's last list item: a press on its bullet «•», or in the gap between the bullet and «отчёт», dragged to the
-// item's end selects the item's text (the bullet left out), before the page's letters' boxes are read and after;
-// dragged on into page 5, the copy goes in reading order: the item, page 4's foot, page 5's running header, its text.
+// item's end selects the item's text (the bullet left out); dragged on into page 5, the copy goes in reading order:
+// the item, page 4's foot, page 5's running header, its text.
 TEST_F(THelpSelectionTest, APressOnAListBulletSelectsTheItemsText)
 {
     THelpForm& help = OpenManual();
@@ -281,32 +507,16 @@ TEST_F(THelpSelectionTest, APressOnAListBulletSelectsTheItemsText)
     view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() +
                                        ViewportPoint(help, page, bullet.center()).y() - viewport.height() / 3);
     WaitForPictures(help);
-    const auto press_points = [&] {
-        return std::vector<QPoint>{ViewportPoint(help, page, bullet.center()),
-                                   ViewportPoint(help, page, QPointF((bullet.right() + first_letter.left()) / 2.0,
-                                                                     bullet.center().y()))};
-    };
+    const QPoint on_bullet = ViewportPoint(help, page, bullet.center());
     const QPoint end = ViewportPoint(help, page, QPointF(last_letter.right() + 4.0, last_letter.center().y()));
-    for (const bool boxes_read : {false, true}) {
-        SCOPED_TRACE(boxes_read ? "with the page's boxes read" : "before the page's boxes are read");
-        for (const QPoint press : press_points()) {
-            EXPECT_EQ(view.HasLetterBoxes(page), boxes_read);
-            QTest::mousePress(&viewport, Qt::LeftButton, Qt::NoModifier, press);
-            QTest::mouseMove(&viewport, (press + end) / 2);
-            QTest::mouseMove(&viewport, end);
-            // The library's selection for each step of the drag, then the last.
-            EXPECT_TRUE(WaitUntil([&] { return view.SelectedText() == item; }, 30));
-            QTest::mouseRelease(&viewport, Qt::LeftButton, Qt::NoModifier, end);
-            EXPECT_EQ(view.SelectedText().toStdString(), item.toStdString());
-            EXPECT_EQ(CopiedWithKeys(help).toStdString(), item.toStdString());
-            EXPECT_FALSE(Marked(help, page, bullet));
-            EXPECT_TRUE(Marked(help, page, first_letter));
-            if (!boxes_read) {
-                // The next press after the boxes have come.
-                EXPECT_TRUE(WaitUntil([&] { return view.HasLetterBoxes(page); }, 60));
-                break;
-            }
-        }
+    for (const QPoint press :
+         {on_bullet, ViewportPoint(help, page, QPointF((bullet.right() + first_letter.left()) / 2.0,
+                                                       bullet.center().y()))}) {
+        Drag(viewport, press, end);
+        EXPECT_EQ(view.SelectedText().toStdString(), item.toStdString());
+        EXPECT_EQ(CopiedWithKeys(help).toStdString(), item.toStdString());
+        EXPECT_FALSE(Marked(help, page, bullet));
+        EXPECT_TRUE(Marked(help, page, first_letter));
     }
 
     // On into page 5's first line of text.
@@ -314,15 +524,9 @@ TEST_F(THelpSelectionTest, APressOnAListBulletSelectsTheItemsText)
     const auto word_at = static_cast<int>(next.indexOf(QStringLiteral("Коэффициент")));
     ASSERT_GE(word_at, 0);
     const QRectF word_end = LetterBox(help, page + 1, word_at + 10);
-    const QPoint press = press_points().front();
     const QPoint to = ViewportPoint(help, page + 1, QPointF(word_end.right() - 0.5, word_end.center().y()));
-    ASSERT_TRUE(viewport.rect().contains(press) && viewport.rect().contains(to));
-    QTest::mousePress(&viewport, Qt::LeftButton, Qt::NoModifier, press);
-    QTest::mouseMove(&viewport, (press + to) / 2);
-    QTest::mouseMove(&viewport, to);
-    QTest::mouseRelease(&viewport, Qt::LeftButton, Qt::NoModifier, to);
-    EXPECT_TRUE(WaitUntil([&] { return view.HasLetterBoxes(page + 1); }, 60));
-    ProcessEvents();
+    ASSERT_TRUE(viewport.rect().contains(on_bullet) && viewport.rect().contains(to));
+    Drag(viewport, on_bullet, to);
     const QString pages = QString::number(help.pdf_document->pageCount());
     EXPECT_EQ(CopiedWithKeys(help).toStdString(),
               (item + QStringLiteral(" Стр. 4 из ") + pages +
@@ -330,8 +534,54 @@ TEST_F(THelpSelectionTest, APressOnAListBulletSelectsTheItemsText)
                   .toStdString());
 }
 
+// A click with Shift extends the selection to it: after a double-clicked word, to a phrase's last letter (the phrase
+// selected), then back before the word (from the word's end); a drag from a Shift+press goes on extending it. A
+// Shift+click follows no link.
+TEST_F(THelpSelectionTest, AShiftClickExtendsTheSelection)
+{
+    THelpForm& help = OpenManual();
+    TPdfReaderView& view = *help.pdf_view;
+    QWidget& viewport = *view.viewport();
+    const int page = PageWithPhrase(help, 9, false);
+    const auto [first, last, phrase] = Phrase(help, page, false);
+    TurnTo(help, page);
+    Centre(help, page, LetterBox(help, page, first).center());
+    const QString words = Plain(phrase);
+    DoubleClick(viewport, OnLetter(help, page, first + 1, false));
+    EXPECT_EQ(view.SelectedText(), words.section(QLatin1Char(' '), 0, 0));
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QTest::mouseClick(&viewport, Qt::LeftButton, Qt::ShiftModifier, OnLetter(help, page, last, true));
+    EXPECT_EQ(view.SelectedText().toStdString(), words.toStdString());
+    EXPECT_EQ(CopiedWithKeys(help).toStdString(), words.toStdString());
+    // Held with Shift and dragged back to the phrase's second word: from the first word's start to there.
+    const QString second = words.section(QLatin1Char(' '), 1, 1);
+    const int second_end = first + static_cast<int>(words.section(QLatin1Char(' '), 0, 1).size()) - 1;
+    QTest::mousePress(&viewport, Qt::LeftButton, Qt::ShiftModifier, OnLetter(help, page, last, true));
+    QTest::mouseMove(&viewport, OnLetter(help, page, second_end, true) + QPoint(0, 1));
+    QTest::mouseMove(&viewport, OnLetter(help, page, second_end, true));
+    QTest::mouseRelease(&viewport, Qt::LeftButton, Qt::ShiftModifier, OnLetter(help, page, second_end, true));
+    EXPECT_EQ(view.SelectedText().toStdString(), words.section(QLatin1Char(' '), 0, 1).toStdString());
+
+    // With Shift, a contents line is not followed: the selection is extended to it.
+    const int contents = 1;
+    const QString contents_text = help.pdf_document->getAllText(contents).text();
+    const auto title = static_cast<int>(contents_text.indexOf(QStringLiteral("Ввод чисел")));
+    ASSERT_GE(title, 0);
+    view.GoToPage(contents);
+    ProcessEvents();
+    QTest::mouseClick(&viewport, Qt::LeftButton, Qt::NoModifier, OnLetter(help, contents, title, false));
+    const int followed = view.CurrentPage();
+    ASSERT_NE(followed, contents);
+    view.GoToPage(contents);
+    ProcessEvents();
+    QTest::mouseClick(&viewport, Qt::LeftButton, Qt::ShiftModifier, OnLetter(help, contents, title + 3, true));
+    EXPECT_EQ(view.CurrentPage(), contents);
+}
+
 // A drag held past the view's bottom edge scrolls the view down, the farther past the faster, and the selection
-// follows to the text under the pointer; past the top edge it scrolls up; the release stops it.
+// follows to the text under the pointer; past the top edge it scrolls up; the release stops it. Held at a bottom edge
+// that is the screen's (a maximized window, where the pointer cannot go past it), it scrolls too, faster the longer it
+// is held.
 TEST_F(THelpSelectionTest, ADragHeldPastTheViewsEdgeScrollsAndTheSelectionFollows)
 {
     THelpForm& help = OpenManual();
@@ -342,77 +592,100 @@ TEST_F(THelpSelectionTest, ADragHeldPastTheViewsEdgeScrollsAndTheSelectionFollow
     }
     TurnTo(help, 9);
     const auto [first, last, phrase] = Phrase(help, 9, true);
-    const QPoint at = OnLetter(help, 9, first, false);
-    view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + at.y() - viewport.height() / 2);
-    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value() + at.x() - viewport.width() / 4);
-    ProcessEvents();
+    Centre(help, 9, LetterBox(help, 9, first).center());
     const QPoint start = OnLetter(help, 9, first, false);
     QScrollBar& bar = *view.verticalScrollBar();
     QTest::mousePress(&viewport, Qt::LeftButton, Qt::NoModifier, start);
     QTest::mouseMove(&viewport, start + QPoint(0, 20));
-    // Scrolled for a while with the pointer held so far past the edge; the pixels scrolled.
-    const auto held = [&](int past) {
-        const QPoint point(start.x(), past > 0 ? viewport.height() - 1 + past : past);
+    // Scrolled for a while with the pointer held at a point; the pixels scrolled in half a second (a loaded machine
+    // may wait longer than asked).
+    const auto held = [&](QPoint point, int ms) {
         QTest::mouseMove(&viewport, point);
         const int before = bar.value();
-        QTest::qWait(500);
-        return bar.value() - before;
+        QElapsedTimer clock;
+        clock.start();
+        QTest::qWait(ms);
+        return static_cast<int>(std::lround((bar.value() - before) * 500.0 / static_cast<double>(clock.elapsed())));
     };
-    const int slow = held(10);
+    const auto past = [&](int pixels) {
+        return QPoint(start.x(), pixels > 0 ? viewport.height() - 1 + pixels : pixels);
+    };
+    const int slow = held(past(10), 500);
     const qsizetype selected = view.SelectedText().size();
     EXPECT_GT(slow, 20);
-    const int fast = held(120);
+    const int fast = held(past(120), 500);
     EXPECT_GT(fast, 2 * slow);
     EXPECT_GT(view.SelectedText().size(), selected);
     EXPECT_TRUE(view.SelectedText().startsWith(Plain(phrase)));
-    EXPECT_LT(held(-60), -20);
-    QTest::mouseRelease(&viewport, Qt::LeftButton, Qt::NoModifier, QPoint(start.x(), -60));
+    EXPECT_LT(held(past(-60), 500), -20);
+    QTest::mouseRelease(&viewport, Qt::LeftButton, Qt::NoModifier, past(-60));
     const int stopped = bar.value();
     QTest::qWait(200);
     EXPECT_EQ(bar.value(), stopped);
+
+    // The window moved so that the view's bottom edge is the screen's: the pointer on the view's last row.
+    const QRect screen = help.screen()->geometry();
+    help.move(help.x(), help.y() + screen.bottom() - viewport.mapToGlobal(QPoint(0, viewport.height() - 1)).y());
+    ProcessEvents();
+    ASSERT_EQ(viewport.mapToGlobal(QPoint(0, viewport.height() - 1)).y(), screen.bottom());
+    TurnTo(help, 9);
+    Centre(help, 9, LetterBox(help, 9, first).center());
+    const QPoint again = OnLetter(help, 9, first, false);
+    QTest::mousePress(&viewport, Qt::LeftButton, Qt::NoModifier, again);
+    QTest::mouseMove(&viewport, again + QPoint(0, 20));
+    const QPoint edge(again.x(), viewport.height() - 1);
+    const int at_first = held(edge, 400);
+    QTest::qWait(800);
+    const int later = held(edge, 400);
+    QTest::mouseRelease(&viewport, Qt::LeftButton, Qt::NoModifier, edge);
+    EXPECT_GT(at_first, 0);
+    EXPECT_GT(later, 2 * at_first);
+    RecordProperty("pixels in 0.4 s held at the screen's edge, at first and after 1.2 s",
+                   std::to_string(at_first) + " " + std::to_string(later));
 }
 
-// A triple-click selects the line of text, Ctrl+A every page's text (and in the search field, the field's text),
-// Ctrl+0 brings the zoom to 100 %.
-TEST_F(THelpSelectionTest, TripleClickCtrlAAndCtrl0)
+// The wheel turned during a drag scrolls the pages under the pointer, and the selection follows to the text that
+// is then under it, the pointer not moving.
+TEST_F(THelpSelectionTest, TheWheelDuringADragMovesTheSelectionWithIt)
 {
     THelpForm& help = OpenManual();
     TPdfReaderView& view = *help.pdf_view;
     QWidget& viewport = *view.viewport();
-    const int page = 8;
+    const int page = PageWithPhrase(help, 9, false);
+    const auto [first, last, phrase] = Phrase(help, page, false);
     TurnTo(help, page);
-    const QString text = help.pdf_document->getAllText(page).text();
-    const auto [first, last, phrase] = Phrase(help, page);
-    const auto line_start = static_cast<int>(text.lastIndexOf(QLatin1Char('\n'), first) + 1);
-    const auto line_end = static_cast<int>(text.indexOf(QLatin1Char('\r'), first));
-    const QPoint on_line = OnLetter(help, page, first + 1, false);
-    DoubleClick(viewport, on_line);
-    QTest::mouseClick(&viewport, Qt::LeftButton, Qt::NoModifier, on_line);
-    EXPECT_TRUE(WaitUntil([&] { return view.HasSelection(); }, 60));
-    EXPECT_EQ(view.SelectedText().toStdString(), Plain(text.mid(line_start, line_end - line_start)).toStdString());
-    // A click after a while is a click again: it drops the selection.
-    QTest::qWait(QApplication::doubleClickInterval() + 100);
-    QTest::mouseClick(&viewport, Qt::LeftButton, Qt::NoModifier, on_line);
-    EXPECT_FALSE(view.HasSelection());
-
-    view.setFocus();
-    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_TRUE(view.HasSelection());
-    // The first and the last page whole (their letters' boxes not read: in the library's order), the line of the
-    // page whose boxes are read.
-    const QString all = view.SelectedText();
-    for (const int p : {0, help.pdf_document->pageCount() - 1}) {
-        const QString page_text = Plain(help.pdf_document->getAllText(p).text());
-        EXPECT_TRUE(all.contains(page_text.left(20))) << "page " << p + 1;
-        EXPECT_TRUE(all.contains(page_text.right(20))) << "page " << p + 1;
+    Centre(help, page, LetterBox(help, page, first).center());
+    const QPoint start = OnLetter(help, page, first, false);
+    const QPoint end = OnLetter(help, page, last, true);
+    QTest::mousePress(&viewport, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(&viewport, (start + end) / 2);
+    QTest::mouseMove(&viewport, end);
+    EXPECT_EQ(view.SelectedText().toStdString(), Plain(phrase).toStdString());
+    const int top = view.verticalScrollBar()->value();
+    for (int notch = 0; notch < 3; ++notch) {
+        QWheelEvent wheel(end, viewport.mapToGlobal(end), QPoint(), QPoint(0, -120), Qt::LeftButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&viewport, &wheel);
     }
-    EXPECT_TRUE(all.contains(Plain(text.mid(line_start, line_end - line_start))));
-    EXPECT_FALSE(view.SelectionMarks(page).isEmpty());
-    EXPECT_EQ(CopiedWithKeys(help), all);
+    ProcessEvents();
+    EXPECT_GT(view.verticalScrollBar()->value(), top);
+    const QString followed = view.SelectedText();
+    EXPECT_TRUE(followed.startsWith(Plain(phrase)));
+    EXPECT_GT(followed.size(), Plain(phrase).size() + 20) << followed.toStdString();
+    QTest::mouseRelease(&viewport, Qt::LeftButton, Qt::NoModifier, end);
+    EXPECT_EQ(CopiedWithKeys(help), followed);
+}
+
+// Ctrl+A in the search field selects the field's text; Ctrl+0 brings the zoom to 100 %.
+TEST_F(THelpSelectionTest, CtrlAInTheSearchFieldAndCtrl0)
+{
+    THelpForm& help = OpenManual();
+    TPdfReaderView& view = *help.pdf_view;
     help.search_field->setFocus();
     help.search_field->setText(QStringLiteral("балка"));
     QTest::keyClick(help.search_field, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(help.search_field->selectedText(), QStringLiteral("балка"));
+    EXPECT_FALSE(view.HasSelection());
 
     for (const QAction* zoom : {help.fit_width, help.zoom_in}) {
         help.fit_width->trigger();
@@ -430,7 +703,8 @@ TEST_F(THelpSelectionTest, TripleClickCtrlAAndCtrl0)
 }
 
 // A double-click on a line of the printed table of contents follows its link once, as a click does, and selects
-// nothing on the page it leads to (not even once the page's letters' boxes are read).
+// nothing on the page it leads to. (The same in every run of the test in one program: the pointer's place is not
+// carried over from a run to the next.)
 TEST_F(THelpSelectionTest, ADoubleClickOnAContentsLineFollowsItOnce)
 {
     THelpForm& help = OpenManual();
@@ -452,17 +726,15 @@ TEST_F(THelpSelectionTest, ADoubleClickOnAContentsLineFollowsItOnce)
     DoubleClick(viewport, point_on_title());
     EXPECT_EQ(view.CurrentPage(), target);
     EXPECT_EQ(view.verticalScrollBar()->value(), top);
-    // The pointer rests on the page: its boxes are read; no word is selected meanwhile.
-    QTest::mouseMove(&viewport, viewport.rect().center());
-    EXPECT_TRUE(WaitUntil([&] { return view.HasLetterBoxes(target); }, 60));
+    QTest::qWait(200);
     ProcessEvents();
     EXPECT_FALSE(view.HasSelection());
     EXPECT_FALSE(view.copy_action->isEnabled());
 }
 
-// A document whose middle page has no text (a drawing only): a drag over that page selects nothing and leaves the
-// window with no work to do (no drawing, no time taken); a drag from the first page to the third selects their
-// texts.
+// A document whose middle page has no text (a drawing only), without a text layer: a drag over that page selects
+// nothing and leaves the window with no work to do (no drawing, no time taken); a drag from the first page to the
+// third selects their texts once their letters are read.
 TEST_F(THelpSelectionTest, APageWithNoTextHasNothingToSelect)
 {
     MakeWindows();
@@ -512,25 +784,72 @@ TEST_F(THelpSelectionTest, APageWithNoTextHasNothingToSelect)
         << view.SelectedText().toStdString();
 }
 
-// Reading the boxes of a page's letters (the library's search for each kind of letter on it) writes nothing on the
-// standard error stream: the library's warnings about the letters' contexts are not the reader's business.
-TEST_F(THelpSelectionTest, ReadingThePagesLettersWritesNothingOnStandardError)
+// The manual without its text layer, with a layer of another file beside it (the manual changed after its layer was
+// made), and with a layer cut short: the pages are read one by one, and a selection on a page waits for its letters,
+// then is resolved in reading order as with the layer (a list's bullet with its item, page 4's foot before page 5's
+// head); the library's warnings about its own searches are not written out.
+TEST_F(THelpSelectionTest, AManualWithoutItsOwnTextLayerIsReadPageByPage)
 {
-    THelpForm& help = OpenManual();
-    TPdfReaderView& view = *help.pdf_view;
+    const std::filesystem::path built = services_.folders.program / kManualName;
+    QFile manual_file(QString::fromStdString(built.string()));
+    ASSERT_TRUE(manual_file.open(QIODevice::ReadOnly));
+    const QByteArray manual = manual_file.readAll();
+    QFile layer_file(QString::fromStdString(built.string() + kTextLayerSuffix));
+    ASSERT_TRUE(layer_file.open(QIODevice::ReadOnly));
+    const QByteArray layer = layer_file.readAll();
+    struct TCase {
+        const char* what;
+        QByteArray pdf;
+        QByteArray layer;  // none: no layer beside the file
+    };
+    const std::vector<TCase> cases = {
+        {"no layer", manual, {}},
+        {"another file's layer", manual + QByteArrayLiteral("\n% changed after its layer was made\n"), layer},
+        {"a layer cut short", manual, layer.left(layer.size() / 2)},
+    };
     QTemporaryFile captured;
     ASSERT_TRUE(captured.open());
     std::fflush(stderr);
     const int saved = dup(STDERR_FILENO);
     ASSERT_GE(saved, 0);
     ASSERT_GE(dup2(captured.handle(), STDERR_FILENO), 0);
-    for (const int page : {3, 4}) {
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeWindows();
+        const std::filesystem::path path = scratch_.Path() / (std::string(c.what) + ".pdf");
+        const auto write = [](const std::filesystem::path& to, const QByteArray& bytes) {
+            QFile file(QString::fromStdString(to.string()));
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        ASSERT_TRUE(write(path, c.pdf));
+        if (!c.layer.isEmpty()) {
+            ASSERT_TRUE(write(path.string() + kTextLayerSuffix, c.layer));
+        }
+        THelpForm& help = ShowLoaded(Windows().HelpForm(), path);
+        TPdfReaderView& view = *help.pdf_view;
+        QWidget& viewport = *view.viewport();
+        const int page = 3;
+        const QString text = help.pdf_document->getAllText(page).text();
+        const QString item = QStringLiteral("отчёт о расчёте в виде документа текстового процессора (.docx).");
+        const auto item_at = static_cast<int>(text.indexOf(item));
+        const QRectF bullet = LetterBox(help, page, static_cast<int>(text.lastIndexOf(QChar(u'•'))));
+        const QString next = help.pdf_document->getAllText(page + 1).text();
+        const QRectF word_end =
+            LetterBox(help, page + 1, static_cast<int>(next.indexOf(QStringLiteral("Коэффициент"))) + 10);
+        ASSERT_GE(item_at, 0);
         TurnTo(help, page);
-        const auto [first, last, phrase] = Phrase(help, page, true);
-        DoubleClick(*view.viewport(), OnLetter(help, page, first + 1, false));
-        WaitUntil([&] { return view.HasLetterBoxes(page); }, 60);
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() +
+                                           ViewportPoint(help, page, bullet.center()).y() - viewport.height() / 3);
         ProcessEvents();
-        EXPECT_EQ(view.SelectedText(), phrase);
+        EXPECT_FALSE(view.HasLetterBoxes(page) && view.HasLetterBoxes(page + 1)) << "read at once";
+        Drag(viewport, ViewportPoint(help, page, bullet.center()),
+             ViewportPoint(help, page + 1, QPointF(word_end.right() - 0.5, word_end.center().y())));
+        EXPECT_TRUE(WaitUntil([&] { return view.HasSelection(); }, 120));
+        const QString pages = QString::number(help.pdf_document->pageCount());
+        EXPECT_EQ(CopiedWithKeys(help).toStdString(),
+                  (item + QStringLiteral(" Стр. 4 из ") + pages +
+                   QStringLiteral(" Руководство пользователя Dorvant v.2.2 Проверки Коэффициент"))
+                      .toStdString());
     }
     std::fflush(stderr);
     dup2(saved, STDERR_FILENO);
@@ -538,30 +857,6 @@ TEST_F(THelpSelectionTest, ReadingThePagesLettersWritesNothingOnStandardError)
     captured.seek(0);
     const QString written = QString::fromUtf8(captured.readAll());
     EXPECT_FALSE(written.contains(QStringLiteral("not found in context"))) << written.toStdString();
-}
-
-// Pages brought under the pointer by the wheel (which moves no pointer) have their letters' boxes read once the wheel
-// rests, as a page the pointer rests on does: a drag there is then resolved on them from the press on.
-TEST_F(THelpSelectionTest, ThePageTheWheelBringsUnderThePointerHasItsLettersReadAhead)
-{
-    THelpForm& help = OpenManual();
-    TPdfReaderView& view = *help.pdf_view;
-    QWidget& viewport = *view.viewport();
-    TurnTo(help, 14);
-    const QPoint pointer = viewport.rect().center();
-    for (int notch = 0; notch < 12; ++notch) {
-        QWheelEvent wheel(pointer, viewport.mapToGlobal(pointer), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&viewport, &wheel);
-    }
-    ProcessEvents();
-    int page = -1;
-    for (int p = 0; p < help.pdf_document->pageCount(); ++p) {
-        page = view.PageRect(p).contains(pointer) ? p : page;
-    }
-    ASSERT_GE(page, 14);
-    EXPECT_FALSE(view.HasLetterBoxes(page));
-    EXPECT_TRUE(WaitUntil([&] { return view.HasLetterBoxes(page); }, 60));
 }
 
 }  // namespace

@@ -462,10 +462,12 @@ bool THelpForm::Navigate(const std::filesystem::path& path)
         const int page = pdf_view->CurrentPage();
         search_field->clear();
         pages_stamp_ = {};
-        // The file is read once: the pages and the outline from the same bytes.
+        // The file is read once: the pages and the outline from the same bytes; its text layer beside it.
         QFile file(ToQString(path.string()));
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        if (bytes.isEmpty() || !pdf_view->Load(bytes) || pdf_document->pageCount() < 1) {
+        QFile layer(ToQString(path.string() + kTextLayerSuffix));
+        const QByteArray layer_bytes = layer.open(QIODevice::ReadOnly) ? layer.readAll() : QByteArray();
+        if (bytes.isEmpty() || !pdf_view->Load(bytes, layer_bytes) || pdf_document->pageCount() < 1) {
             // An empty view would look as if the manual had nothing to say: the user is told instead.
             pdf_view->Close();
             hide();

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStringView>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "app/core/typed_text_search.h"
@@ -33,11 +34,10 @@ std::vector<TPdfTextSpan> TextLines(const QString& text)
 // The runs of text of a page (in the order of its characters) joined into rows: a run whose middle lies below the
 // row so far (or above it) starts the next row. The dots of a leader and the page number after it join the title's
 // row, as they stand within its height.
-std::vector<QRectF> Rows(const QList<QPolygonF>& runs)
+std::vector<QRectF> Rows(const std::vector<QRectF>& runs)
 {
     std::vector<QRectF> rows;
-    for (const QPolygonF& run : runs) {
-        const QRectF area = run.boundingRect();
+    for (const QRectF& area : runs) {
         if (rows.empty() || area.center().y() > rows.back().bottom() || area.center().y() < rows.back().top()) {
             rows.push_back(area);
         } else {
@@ -122,20 +122,20 @@ void TPdfPageTexts::Clear(int pages)
     pages_.assign(static_cast<std::size_t>(std::max(pages, 0)), std::nullopt);
 }
 
-void TPdfPageTexts::Store(int page, const QString& text, const QList<QPolygonF>& runs)
+void TPdfPageTexts::Store(int page, TPdfPageLayer read)
 {
     if (page < 0 || page >= PageCount()) {
         return;
     }
     // The lines' areas come from the page's runs of text, read with its text.
-    TPage read{text, Folded(text), Rows(runs), {}, false, {}, {}, {}, {}};
-    for (const QPolygonF& run : runs) {
-        read.runs.push_back(run.boundingRect());
+    TPage kept{read.text, Folded(read.text), Rows(read.runs), false, {}, {}, {}, {}};
+    if (kept.line_areas.size() != TextLines(kept.text).size()) {
+        kept.line_areas.clear();
     }
-    if (read.line_areas.size() != TextLines(read.text).size()) {
-        read.line_areas.clear();
+    pages_[static_cast<std::size_t>(page)] = std::move(kept);
+    if (!read.boxes.empty() || !HasLetters(page)) {
+        StoreBoxes(page, std::move(read.boxes));
     }
-    pages_[static_cast<std::size_t>(page)] = std::move(read);
 }
 
 bool TPdfPageTexts::IsRead(int page) const
@@ -218,40 +218,36 @@ std::pair<double, double> Distance(const QRectF& area, QPointF point)
     return {down, across};
 }
 
-// Whether the area's middle height lies within the other's height.
+// Whether the area stands on the other's row: its middle height within the other's height, or, for a raised or
+// lowered piece (an exponent, an index) whose middle lies just outside it, at least this part of its height.
+constexpr double kOnRowPart = 0.4;
 bool OnRowOf(const QRectF& area, const QRectF& other)
 {
-    return area.center().y() >= other.top() && area.center().y() <= other.bottom();
+    const double within = std::min(area.bottom(), other.bottom()) - std::max(area.top(), other.top());
+    return (area.center().y() >= other.top() && area.center().y() <= other.bottom()) ||
+           within >= kOnRowPart * area.height();
 }
 
-// Whether a piece of text of so many characters, of the area, is a list's marker before the line of the area
-// `line`: smaller, on its row, just left of it.
-bool MarkerOf(const QRectF& piece, int characters, const QRectF& line)
+// Whether a piece's text reads as a list's marker: a sign that is no letter or digit («•», «–»), or a number or a
+// letter closed by a point or a bracket («1.», «а)»), of a few characters.
+bool MarkerText(const QString& text)
 {
-    return characters <= kMarkerCharacters && piece.height() < line.height() && OnRowOf(piece, line) &&
-           piece.right() <= line.left() + 0.01 && line.left() - piece.right() <= kMarkerGapLines * line.height();
-}
-
-// The run after the marker-like run at the index on its row (its text), if the run is a list's marker.
-std::optional<std::size_t> TextAfterMarker(const std::vector<QRectF>& runs, std::size_t marker)
-{
-    const QRectF& area = runs[marker];
-    std::optional<std::size_t> text;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        if (i != marker && area.width() <= 1.5 * runs[i].height() && MarkerOf(area, 1, runs[i]) &&
-            (!text || runs[i].left() < runs[*text].left())) {
-            text = i;
-        }
+    if (text.isEmpty() || text.size() > kMarkerCharacters) {
+        return false;
     }
-    return text;
+    if (text.size() == 1 && !text[0].isLetterOrNumber()) {
+        return true;
+    }
+    return text.size() > 1 && (text.back() == QLatin1Char('.') || text.back() == QLatin1Char(')')) &&
+           std::all_of(text.begin(), std::prev(text.end()), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
-// A point inside the area, at its middle height, as near the point across as can be.
-QPointF Inside(const QRectF& area, double x)
+// Whether a piece of text of the area is a list's marker before the line of the area `line`: a marker's text,
+// smaller, on its row, just left of it.
+bool MarkerOf(const QRectF& piece, const QString& text, const QRectF& line)
 {
-    const double margin = std::min(0.5, area.width() / 4.0);
-    return {std::clamp(x, area.left() + margin, std::max(area.right() - margin, area.left() + margin)),
-            area.center().y()};
+    return MarkerText(text) && piece.height() < line.height() && OnRowOf(piece, line) &&
+           piece.right() <= line.left() + 0.01 && line.left() - piece.right() <= kMarkerGapLines * line.height();
 }
 
 }  // namespace
@@ -285,14 +281,16 @@ void TPdfPageTexts::ReadingOrder(TPage& read)
         int length = 0;
         std::vector<TPiece> pieces;
         QRectF area;
+        double tallest = 0.0;  // the height of its tallest piece: its letters', where its pieces stand apart
         int boxed = 0;
-        bool attached = false;
+        bool attached = false;  // every piece joined other lines
+        bool parted = false;    // some pieces joined other lines, the others stand as a line of their own
         std::vector<const TPiece*> markers;  // joined before its text
         std::vector<const TPiece*> inside;   // joined between its letters
     };
     std::vector<TLine> lines;
     for (const TPdfTextSpan& span : TextLines(text)) {
-        TLine line{span.index, span.length, {}, {}, 0, false, {}, {}};
+        TLine line{span.index, span.length, {}, {}, 0.0, 0, false, false, {}, {}};
         for (int i = span.index; i < span.index + span.length; ++i) {
             if (HasNoBox(text[i])) {
                 if (!line.pieces.empty()) {
@@ -310,17 +308,23 @@ void TPdfPageTexts::ReadingOrder(TPage& read)
                 ++line.boxed;
             }
         }
+        for (const TPiece& piece : line.pieces) {
+            line.tallest = std::max(line.tallest, piece.area.height());
+        }
         lines.push_back(std::move(line));
     }
 
-    // The small pieces joined to the lines they stand in, the tallest lines decided first: a line joins others when
-    // every piece of it has a line to join, one that stays a line of its own.
+    // The small pieces joined to the lines they stand in, the lines of the tallest letters decided first (a line of
+    // raised and lowered pieces spans more height than the line they stand in, but its letters are smaller): each
+    // piece of a line that has a line of taller letters to join (one that stays a line of its own) joins it; the
+    // line's other pieces, if any, stay a line of their own.
+    std::vector<bool> joined(static_cast<std::size_t>(text.size()), false);
     std::vector<std::size_t> by_height(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         by_height[i] = i;
     }
     std::stable_sort(by_height.begin(), by_height.end(), [&lines](std::size_t a, std::size_t b) {
-        return lines[a].area.height() > lines[b].area.height();
+        return lines[a].tallest > lines[b].tallest;
     });
     std::vector<bool> decided(lines.size(), false);
     for (const std::size_t l : by_height) {
@@ -329,45 +333,63 @@ void TPdfPageTexts::ReadingOrder(TPage& read)
         if (line.boxed == 0) {
             continue;
         }
-        std::vector<std::pair<std::size_t, bool>> hosts;  // for each piece: the line, and whether as its marker
+        // For each piece: the line it joins, and whether as its marker.
+        std::vector<std::optional<std::pair<std::size_t, bool>>> hosts;
         for (const TPiece& piece : line.pieces) {
             std::optional<std::pair<std::size_t, bool>> host;
             double host_distance = 0.0;
             for (std::size_t h = 0; h < lines.size() && !piece.area.isNull(); ++h) {
                 const TLine& other = lines[h];
                 if (h == l || !decided[h] || other.attached || other.boxed == 0 ||
-                    piece.area.height() >= other.area.height() || !OnRowOf(piece.area, other.area)) {
+                    piece.area.height() >= other.tallest || !OnRowOf(piece.area, other.area)) {
                     continue;
                 }
                 // Between the line's ends, or just after its last letter (a subscript ending the line).
                 const bool inside = piece.area.left() >= other.area.left() - 0.01 &&
                                     (piece.area.right() <= other.area.right() + 0.01 ||
                                      piece.area.left() <= other.area.right() + kPieceJoin_pt);
-                const bool marker = MarkerOf(piece.area, line.boxed, other.area);
+                QString piece_text;
+                for (const int c : piece.characters) {
+                    piece_text += text[c];
+                }
+                const bool marker = MarkerOf(piece.area, piece_text, other.area);
                 const double distance = std::abs(piece.area.center().y() - other.area.center().y());
                 if ((inside || marker) && (!host || distance < host_distance)) {
                     host = std::pair(h, marker && !inside);
                     host_distance = distance;
                 }
             }
-            if (!host) {
-                hosts.clear();
-                break;
-            }
-            hosts.push_back(*host);
+            hosts.push_back(host);
         }
-        if (hosts.empty()) {
+        const auto hosted =
+            std::count_if(hosts.begin(), hosts.end(), [](const auto& host) { return host.has_value(); });
+        if (hosted == 0) {
             continue;
         }
-        line.attached = true;
+        line.attached = hosted == static_cast<std::ptrdiff_t>(line.pieces.size());
+        line.parted = !line.attached;
+        line.area = QRectF();
+        line.boxed = 0;
         for (std::size_t p = 0; p < line.pieces.size(); ++p) {
-            TLine& host = lines[hosts[p].first];
-            (hosts[p].second ? host.markers : host.inside).push_back(&line.pieces[p]);
+            const TPiece& piece = line.pieces[p];
+            if (!hosts[p]) {
+                line.area |= piece.area;
+                line.boxed += static_cast<int>(std::count_if(piece.characters.begin(), piece.characters.end(), boxed));
+                continue;
+            }
+            TLine& host = lines[hosts[p]->first];
+            (hosts[p]->second ? host.markers : host.inside).push_back(&piece);
+            for (const std::vector<int>* characters : {&piece.characters, &piece.blanks}) {
+                for (const int c : *characters) {
+                    joined[static_cast<std::size_t>(c)] = true;
+                }
+            }
         }
     }
 
     // The lines of their own: those at the page's top lying one above the other first, those at its foot last, each
-    // top to bottom; the others in the library's order.
+    // top to bottom; the others in the library's order, but that the pieces left of a line whose other pieces joined
+    // lines (which the library gives after the page's text) stand after the last line above them.
     std::vector<std::size_t> own;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!lines[i].attached) {
@@ -412,12 +434,23 @@ void TPdfPageTexts::ReadingOrder(TPage& read)
     for (std::size_t k = 0; k < by_top.size(); ++k) {
         at_edge[by_top[k]] = k < heads || k >= feet;
     }
-    std::vector<std::size_t> ordered(by_top.begin(), by_top.begin() + static_cast<std::ptrdiff_t>(heads));
+    std::vector<std::size_t> body;
     for (const std::size_t i : own) {
-        if (!at_edge[i]) {
-            ordered.push_back(i);
+        if (!at_edge[i] && !lines[i].parted) {
+            body.push_back(i);
         }
     }
+    for (const std::size_t i : own) {
+        if (!at_edge[i] && lines[i].parted) {
+            auto after = body.end();
+            while (after != body.begin() && lines[*std::prev(after)].area.top() > lines[i].area.top()) {
+                --after;
+            }
+            body.insert(after, i);
+        }
+    }
+    std::vector<std::size_t> ordered(by_top.begin(), by_top.begin() + static_cast<std::ptrdiff_t>(heads));
+    ordered.insert(ordered.end(), body.begin(), body.end());
     ordered.insert(ordered.end(), by_top.begin() + static_cast<std::ptrdiff_t>(feet), by_top.end());
 
     // Each line's characters: its markers, its own characters with the pieces inside it at their places across, its
@@ -460,6 +493,9 @@ void TPdfPageTexts::ReadingOrder(TPage& read)
             blanks.clear();
         };
         for (int c = line.index; c < line.index + line.length; ++c) {
+            if (joined[static_cast<std::size_t>(c)]) {
+                continue;
+            }
             if (HasNoBox(text[c])) {
                 blanks.push_back(c);
                 continue;
@@ -507,65 +543,22 @@ bool TPdfPageTexts::HasLetters(int page) const
     return std::any_of(text.begin(), text.end(), [](QChar c) { return !HasNoBox(c); });
 }
 
-const std::vector<QRectF>& TPdfPageTexts::Runs(int page) const
-{
-    static const std::vector<QRectF> kNone;
-    return IsRead(page) ? pages_[static_cast<std::size_t>(page)]->runs : kNone;
-}
-
-QPointF TPdfPageTexts::OnRun(int page, QPointF point) const
-{
-    const std::vector<QRectF>& runs = Runs(page);
-    std::optional<std::size_t> nearest;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        if (!nearest || Distance(runs[i], point) < Distance(runs[*nearest], point)) {
-            nearest = i;
-        }
-    }
-    if (!nearest) {
-        return point;
-    }
-    // A list's marker, or the gap after it, reads as the start of the marker's line.
-    if (const std::optional<std::size_t> text = TextAfterMarker(runs, *nearest); text) {
-        if (point.x() <= runs[*text].left()) {
-            return Inside(runs[*text], runs[*text].left());
-        }
-    }
-    return Inside(runs[*nearest], point.x());
-}
-
-QPointF TPdfPageTexts::TextStart(int page) const
-{
-    const std::vector<QRectF>& runs = Runs(page);
-    return runs.empty() ? QPointF() : Inside(runs.front(), runs.front().left());
-}
-
-QPointF TPdfPageTexts::TextEnd(int page) const
-{
-    const std::vector<QRectF>& runs = Runs(page);
-    return runs.empty() ? QPointF() : Inside(runs.back(), runs.back().right());
-}
-
 int TPdfPageTexts::Length(int page) const
 {
-    if (!IsRead(page)) {
+    if (!HasBoxes(page)) {
         return 0;
     }
-    const TPage& read = *pages_[static_cast<std::size_t>(page)];
-    return static_cast<int>(read.boxes_read ? read.order.size() : static_cast<std::size_t>(read.text.size()));
+    return static_cast<int>(pages_[static_cast<std::size_t>(page)]->order.size());
 }
 
 QString TPdfPageTexts::TextAt(int page, int from, int to) const
 {
-    if (!IsRead(page)) {
+    if (!HasBoxes(page)) {
         return {};
     }
     const TPage& read = *pages_[static_cast<std::size_t>(page)];
     from = std::max(from, 0);
     to = std::min(to, Length(page));
-    if (!read.boxes_read) {
-        return read.text.mid(from, std::max(to - from, 0));
-    }
     QString text;
     for (int k = from; k < to; ++k) {
         text += read.text[read.order[static_cast<std::size_t>(k)]];
@@ -634,7 +627,8 @@ std::pair<int, int> TPdfPageTexts::WordAround(int page, int position) const
         return {0, 0};
     }
     const TPage& read = *pages_[static_cast<std::size_t>(page)];
-    const TTextPlace word = WordAt(read.folded, static_cast<std::size_t>(read.order[static_cast<std::size_t>(position)]));
+    const TTextPlace word =
+        WordAt(read.folded, static_cast<std::size_t>(read.order[static_cast<std::size_t>(position)]));
     int from = -1;
     int to = -1;
     for (std::size_t i = word.index; i < word.index + word.length; ++i) {
@@ -673,6 +667,15 @@ QList<QRectF> TPdfPageTexts::Marks(int page, int from, int to) const
         }
     }
     return marks;
+}
+
+std::optional<QList<QRectF>> TPdfPageTexts::PlaceMarks(const TPdfTextSpan& place) const
+{
+    if (!HasBoxes(place.page)) {
+        return std::nullopt;
+    }
+    const TPage& read = *pages_[static_cast<std::size_t>(place.page)];
+    return LineMarks(read.text, read.boxes, place.index, place.length);
 }
 
 }  // namespace dorvant

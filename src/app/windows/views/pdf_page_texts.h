@@ -1,7 +1,8 @@
 #pragma once
-// The texts of a PDF document's pages as they are read (away from the window's thread, see TPdfPageWorker) and
-// kept: a typed text looked up on a page, the lines of a printed table of contents ("Расчёт и результаты ........
-// 24") with their places, and the boxes of a page's characters, for a selection of its text.
+// The texts of a PDF document's pages as they are read (from the document's text layer, or away from the window's
+// thread, see TPdfPageWorker) and kept: a typed text looked up on a page, the lines of a printed table of contents
+// ("Расчёт и результаты ........ 24") with their places, and the boxes of a page's characters, in reading order,
+// for a selection of its text and the marks of found places.
 #include <QList>
 #include <QPointF>
 #include <QPolygonF>
@@ -10,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/windows/views/pdf_text_layer.h"
 
 namespace dorvant {
 
@@ -49,8 +52,9 @@ public:
     int PageCount() const { return static_cast<int>(pages_.size()); }
 
     // Keeps a page's text as the document gives it (its selection of the whole page): the text, indexed as the
-    // document's selection calls index it (line breaks included), and the areas of its runs of text.
-    void Store(int page, const QString& text, const QList<QPolygonF>& runs);
+    // document's selection calls index it (line breaks included), and the areas of its runs of text; and its
+    // letters' boxes when they come with it (one for each character: see StoreBoxes).
+    void Store(int page, TPdfPageLayer read);
     // Whether the page's text has been kept.
     bool IsRead(int page) const;
     // The pages whose texts are not kept, from the page on and on from the first past the last.
@@ -75,25 +79,13 @@ public:
     bool HasBoxes(int page) const;
     // Whether the page's text holds a character that needs a box (a page of blanks only has nothing to select).
     bool HasLetters(int page) const;
-    // The areas of the page's runs of text (points), in the order of its text: where the library's own selection
-    // between two points can be asked for before the boxes are read.
-    const std::vector<QRectF>& Runs(int page) const;
-    // The point moved onto the nearest run of text (down first, then across), inside its ends and at its middle
-    // height, so that the library finds a character there: a point in a margin or between lines reads as the
-    // nearest end of the nearest run; a point on a list's marker or in the gap after it as the start of the text
-    // after it. The point itself on a page with no runs.
-    QPointF OnRun(int page, QPointF point) const;
-    // The first point of the page's text and its last (within its first run and its last).
-    QPointF TextStart(int page) const;
-    QPointF TextEnd(int page) const;
-
     // Once the boxes are kept, a page's text is read by positions in reading order: its lines of text (between line
     // breaks) in the library's order, except that the lines at the page's top that stand apart from those below
     // (at least their own height above them) come first, and those apart at its foot last, top to bottom (a running
-    // header and footer, which the library gives after the text); a line's
-    // small pieces that the library gives as lines of their own join the line they stand in (a list's marker, at the
-    // line's start; raised or lowered letters such as subscripts, between its letters). Before the boxes are kept
-    // the positions are the text's indexes. The number of positions.
+    // header and footer, which the library gives after the text); a line's small pieces that the library gives as
+    // lines of their own join the line they stand in (a list's marker, at the line's start; raised or lowered letters
+    // such as subscripts and exponents, between its letters or after its last). The number of positions; none before
+    // the boxes are kept.
     int Length(int page) const;
     // The text from a position to another, in reading order (line breaks included).
     QString TextAt(int page, int from, int to) const;
@@ -114,6 +106,9 @@ public:
     // The marks of the positions from one to another, a rectangle for each line, the boxes of its characters joined;
     // none without the boxes.
     QList<QRectF> Marks(int page, int from, int to) const;
+    // The marks of a piece of the page's text (by index of the text, as Find gives it), a rectangle for each line;
+    // nothing without the boxes.
+    std::optional<QList<QRectF>> PlaceMarks(const TPdfTextSpan& place) const;
 
 private:
     // A line of the text in reading order: its positions from the first to past the last, from its first letter
@@ -131,7 +126,6 @@ private:
         // The areas of the text's lines that hold more than blanks, in their order; empty when the page's runs of
         // text do not fall into as many rows.
         std::vector<QRectF> line_areas;
-        std::vector<QRectF> runs;
         bool boxes_read = false;
         std::vector<std::optional<QRectF>> boxes;  // by character; empty until read
         std::vector<int> order;                    // the text's indexes in reading order

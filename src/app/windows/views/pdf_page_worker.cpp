@@ -8,15 +8,10 @@
 #include <QMetaObject>
 #include <QPdfDocument>
 #include <QPdfDocumentRenderOptions>
-#include <QPdfLink>
-#include <QPdfSearchModel>
-#include <QPdfSelection>
 #include <QThread>
-#include <atomic>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <set>
 #include <utility>
 
 #if defined(__GLIBC__)
@@ -60,29 +55,6 @@ int PartSide(int pixels, double page_pt)
         }
     }
     return best;
-}
-
-// The library's search writes a warning to the standard error stream for each place found whose letters around it do
-// not hold the searched text in the same letter case ("search string "d" not found in context ..."); the searches
-// for each kind of letter here (case folded: "d" finds "D" too) meet them on most pages. Those warnings are dropped,
-// once for the program: every other message goes on to the handler installed before (the toolkit's own, which
-// writes it out).
-void DropLibrarySearchWarnings()
-{
-    static std::atomic<QtMessageHandler> previous{nullptr};
-    static const bool installed = [] {
-        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (type == QtWarningMsg && text.startsWith(QLatin1String("search string ")) &&
-                text.contains(QLatin1String(" not found in context "))) {
-                return;
-            }
-            if (const QtMessageHandler next = previous.load()) {
-                next(type, context, text);
-            }
-        });
-        return true;
-    }();
-    static_cast<void>(installed);
 }
 
 }  // namespace
@@ -171,56 +143,23 @@ QImage DrawPagePicture(QPdfDocument& document, const TPagePicture& picture)
     return on_paper;
 }
 
-// Boxes of a page's letters, read in steps of one reading of the page's letters each. A reading of the page's
-// letters costs some milliseconds, tens on a dense page. The library's search gives the box of every letter of one
-// kind on a page from one reading: each kind of letter is searched for once.
-//
-// For the rectangles of found places (a short word has hundreds of places on a page, and reading one place's
-// rectangles costs a reading of the page's letters), the kinds of letters that the places hold are searched for,
-// and a place is marked over its letters' boxes, line by line; the places are read one by one instead when they are
-// fewer than their kinds of letters, and so is a place whose letters the search does not count as the text does.
-// For a selection of the page's text, every kind of letter on it is searched for.
-struct TPdfPageWorker::TLettersJob {
-    enum class Kind { rectangles, boxes };
-    Kind kind = Kind::rectangles;
-    quint64 ticket = 0;  // of the rectangles
-    int page = 0;
-    QString text;
-    std::vector<TPdfTextSpan> places;                      // whose rectangles are read
-    std::vector<QChar> letters;                            // the kinds of letters still to search for (case folded)
-    std::vector<std::optional<QRectF>> boxes;              // by character of the text, where searched
-    std::vector<std::optional<QList<QRectF>>> rectangles;  // by place
-    std::size_t next_place = 0;                            // the next place to read on its own
-    bool planned = false;
-
-    // One step: a kind of letter searched for, or one place read on its own. Whether the job is done.
-    bool Step(QPdfDocument& document);
-    // The places' rectangles, once every place is read.
-    std::vector<QList<QRectF>> TakeRectangles();
-
-private:
-    // The kinds of letters to search for.
-    void Plan();
-    void SearchLetter(QPdfDocument& document);
-    // The marks of the places whose letters all have boxes.
-    void MarkSearchedPlaces();
-    void ReadNextPlace(QPdfDocument& document);
+// The reading of a page's letters' boxes, a kind of letter at a time.
+struct TPdfPageWorker::TBoxesJob {
+    TPdfLetterBoxesReading reading;
 };
 
 struct TPdfPageWorker::TJob {
-    enum class Kind { picture, text, letters, span };
+    enum class Kind { picture, text, boxes };
     Kind kind = Kind::picture;
     TPagePicture picture;
     int page = 0;
-    std::shared_ptr<TLettersJob> letters;
-    TPdfLibrarySpan span;
+    std::shared_ptr<TBoxesJob> boxes;
 };
 
 struct TPdfPageWorker::TState {
     TState(QObject& owner, THandlers with) : context(owner), handlers(std::move(with)) {}
 
-    // The next piece of work by need: pictures in sight, rectangles, boxes, texts, pictures near sight. Under the
-    // lock.
+    // The next piece of work by need: pictures in sight, texts, boxes, pictures near sight. Under the lock.
     std::optional<TJob> TakeJob();
     // Does the piece of work on the document: its result, none when it has steps left (or gave nothing).
     std::function<void()> Do(TJob& job, QPdfDocument& document);
@@ -229,29 +168,6 @@ struct TPdfPageWorker::TState {
     void Hand(const std::shared_ptr<TState>& self, quint64 of_generation, std::function<void()> result);
     // Drops whatever was asked, and the results not yet handed over. Under the lock.
     void DropAll();
-    // Puts the rectangles or boxes job among those of its kind asked for (at the front: first), unless the same is
-    // in hand or waits already (then moved to the front: first). Whether it was put. Under the lock.
-    template <class Same>
-    bool Ask(std::deque<std::shared_ptr<TLettersJob>>& asked, std::shared_ptr<TLettersJob> job, bool first,
-             Same same)
-    {
-        if (letters_in_hand != nullptr && same(*letters_in_hand)) {
-            return false;
-        }
-        if (const auto waiting = std::find_if(asked.begin(), asked.end(), [&](const auto& a) { return same(*a); });
-            waiting != asked.end()) {
-            if (first) {
-                std::rotate(asked.begin(), waiting, std::next(waiting));
-            }
-            return false;
-        }
-        if (first) {
-            asked.push_front(std::move(job));
-        } else {
-            asked.push_back(std::move(job));
-        }
-        return true;
-    }
 
     QObject& context;
     const THandlers handlers;
@@ -262,18 +178,17 @@ struct TPdfPageWorker::TState {
     std::mutex mutex;
     std::condition_variable wake;
     QByteArray file;         // the document to read
+    QByteArray text_layer;   // and its text layer, if it has one
     quint64 documents = 0;   // counts the documents set: the reading thread opens each
     quint64 generation = 1;  // counts the documents set and the drops: results of an earlier one are dropped
     bool stopping = false;
     bool give_back = false;  // the heap's free memory is to be given back to the system
     std::optional<TPagePicture> picture_in_hand;
-    std::shared_ptr<TLettersJob> letters_in_hand;  // rectangles or boxes: dropped ones are not taken up again
+    std::shared_ptr<TBoxesJob> boxes_in_hand;  // dropped ones are not taken up again
     std::deque<TPagePicture> pictures_in_sight;
     std::deque<TPagePicture> pictures_near;
     std::deque<int> texts;
-    std::deque<std::shared_ptr<TLettersJob>> rectangles;
-    std::deque<std::shared_ptr<TLettersJob>> boxes;
-    std::deque<TPdfLibrarySpan> spans;
+    std::deque<std::shared_ptr<TBoxesJob>> boxes;
 };
 
 namespace {
@@ -306,7 +221,6 @@ private:
 TPdfPageWorker::TPdfPageWorker(QObject& context, THandlers handlers)
     : state_(std::make_shared<TState>(context, std::move(handlers)))
 {
-    DropLibrarySearchWarnings();
     thread_ = QThread::create([state = state_] { Run(state); });
     thread_->start();
 }
@@ -332,20 +246,19 @@ void TPdfPageWorker::TState::DropAll()
     pictures_in_sight.clear();
     pictures_near.clear();
     texts.clear();
-    rectangles.clear();
     boxes.clear();
-    spans.clear();
-    letters_in_hand.reset();
+    boxes_in_hand.reset();
     ++generation;
     handed_generation = generation;
 }
 
-void TPdfPageWorker::SetDocument(const QByteArray& file)
+void TPdfPageWorker::SetDocument(const QByteArray& file, const QByteArray& text_layer)
 {
     {
         const std::lock_guard lock(state_->mutex);
         state_->DropAll();
         state_->file = file;
+        state_->text_layer = text_layer;
         ++state_->documents;
     }
     state_->wake.notify_all();
@@ -380,37 +293,6 @@ void TPdfPageWorker::WantTexts(std::vector<int> pages)
     state_->wake.notify_all();
 }
 
-void TPdfPageWorker::WantRectangles(quint64 ticket, int page, const QString& text, std::vector<TPdfTextSpan> places,
-                                    bool first)
-{
-    auto job = std::make_shared<TLettersJob>();
-    job->ticket = ticket;
-    job->page = page;
-    job->text = text;
-    job->places = std::move(places);
-    bool asked = false;
-    {
-        const std::lock_guard lock(state_->mutex);
-        // A page asked for again in the same search (first, for one of its places to be shown) is read once: the
-        // job in hand goes on before the other rectangles anyway, a waiting one is moved to the front.
-        asked = state_->Ask(state_->rectangles, std::move(job), first, [&](const TLettersJob& a) {
-            return a.kind == TLettersJob::Kind::rectangles && a.ticket == ticket && a.page == page;
-        });
-    }
-    if (asked) {
-        state_->wake.notify_all();
-    }
-}
-
-void TPdfPageWorker::ForgetRectangles()
-{
-    const std::lock_guard lock(state_->mutex);
-    state_->rectangles.clear();
-    if (state_->letters_in_hand != nullptr && state_->letters_in_hand->kind == TLettersJob::Kind::rectangles) {
-        state_->letters_in_hand.reset();
-    }
-}
-
 void TPdfPageWorker::GiveBackMemory()
 {
     {
@@ -420,29 +302,17 @@ void TPdfPageWorker::GiveBackMemory()
     state_->wake.notify_all();
 }
 
-void TPdfPageWorker::WantBoxes(int page, const QString& text, bool first)
-{
-    auto job = std::make_shared<TLettersJob>();
-    job->kind = TLettersJob::Kind::boxes;
-    job->page = page;
-    job->text = text;
-    bool asked = false;
-    {
-        const std::lock_guard lock(state_->mutex);
-        asked = state_->Ask(state_->boxes, std::move(job), first, [&](const TLettersJob& a) {
-            return a.kind == TLettersJob::Kind::boxes && a.page == page;
-        });
-    }
-    if (asked) {
-        state_->wake.notify_all();
-    }
-}
-
-void TPdfPageWorker::WantSpans(std::vector<TPdfLibrarySpan> spans)
+void TPdfPageWorker::WantBoxes(int page, const QString& text)
 {
     {
         const std::lock_guard lock(state_->mutex);
-        state_->spans.assign(spans.begin(), spans.end());
+        TState& state = *state_;
+        const auto same = [page](const std::shared_ptr<TBoxesJob>& job) { return job->reading.Page() == page; };
+        if ((state.boxes_in_hand != nullptr && same(state.boxes_in_hand)) ||
+            std::any_of(state.boxes.begin(), state.boxes.end(), same)) {
+            return;
+        }
+        state.boxes.push_back(std::make_shared<TBoxesJob>(TBoxesJob{TPdfLetterBoxesReading(page, text)}));
     }
     state_->wake.notify_all();
 }
@@ -450,22 +320,17 @@ void TPdfPageWorker::WantSpans(std::vector<TPdfLibrarySpan> spans)
 std::optional<TPdfPageWorker::TJob> TPdfPageWorker::TState::TakeJob()
 {
     TJob job;
-    if (!spans.empty()) {
-        job.kind = TJob::Kind::span;
-        job.span = spans.front();
-        spans.pop_front();
-    } else if (!pictures_in_sight.empty()) {
+    if (!pictures_in_sight.empty()) {
         job.picture = pictures_in_sight.front();
         pictures_in_sight.pop_front();
-    } else if (!rectangles.empty() || !boxes.empty()) {
-        std::deque<std::shared_ptr<TLettersJob>>& jobs = rectangles.empty() ? boxes : rectangles;
-        job.kind = TJob::Kind::letters;
-        job.letters = jobs.front();
-        jobs.pop_front();
     } else if (!texts.empty()) {
         job.kind = TJob::Kind::text;
         job.page = texts.front();
         texts.pop_front();
+    } else if (!boxes.empty()) {
+        job.kind = TJob::Kind::boxes;
+        job.boxes = boxes.front();
+        boxes.pop_front();
     } else if (!pictures_near.empty()) {
         job.picture = pictures_near.front();
         pictures_near.pop_front();
@@ -492,113 +357,6 @@ void TPdfPageWorker::TState::Hand(const std::shared_ptr<TState>& self, quint64 o
         Qt::QueuedConnection);
 }
 
-void TPdfPageWorker::TLettersJob::Plan()
-{
-    planned = true;
-    std::set<QChar> kinds;
-    const auto add = [&](int from, int to) {
-        for (int i = from; i < to && i < text.size(); ++i) {
-            if (!HasNoBox(text[i])) {
-                kinds.insert(text[i].toCaseFolded());
-            }
-        }
-    };
-    if (kind == Kind::boxes) {
-        add(0, static_cast<int>(text.size()));
-    } else {
-        rectangles.assign(places.size(), std::nullopt);
-        for (const TPdfTextSpan& place : places) {
-            add(place.index, place.index + place.length);
-        }
-        if (kinds.size() >= places.size()) {
-            return;
-        }
-    }
-    letters.assign(kinds.begin(), kinds.end());
-    boxes.assign(static_cast<std::size_t>(text.size()), std::nullopt);
-}
-
-void TPdfPageWorker::TLettersJob::SearchLetter(QPdfDocument& document)
-{
-    // Every letter of this kind on the page, in the order of the text; taken only when the search finds as many as
-    // the text holds. The search model starts a timer at each text searched for, which never fires in this thread
-    // (it has no event loop): the model goes, and its timer with it, once it has given its results.
-    const QChar letter = letters.back();
-    letters.pop_back();
-    QPdfSearchModel search;
-    search.setDocument(&document);
-    search.setSearchString(QString(letter));
-    const QList<QPdfLink> found = search.resultsOnPage(page);
-    std::vector<std::size_t> at;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].toCaseFolded() == letter) {
-            at.push_back(static_cast<std::size_t>(i));
-        }
-    }
-    if (static_cast<std::size_t>(found.size()) != at.size()) {
-        return;
-    }
-    for (std::size_t k = 0; k < at.size(); ++k) {
-        QRectF box;
-        for (const QRectF& piece : found[static_cast<qsizetype>(k)].rectangles()) {
-            box |= piece;
-        }
-        boxes[at[k]] = box;
-    }
-}
-
-void TPdfPageWorker::TLettersJob::MarkSearchedPlaces()
-{
-    for (std::size_t p = 0; p < places.size(); ++p) {
-        bool whole = false;
-        QList<QRectF> lines = LineMarks(text, boxes, places[p].index, places[p].length, &whole);
-        if (whole) {
-            rectangles[p] = std::move(lines);
-        }
-    }
-}
-
-void TPdfPageWorker::TLettersJob::ReadNextPlace(QPdfDocument& document)
-{
-    while (next_place < places.size() && rectangles[next_place]) {
-        ++next_place;
-    }
-    if (next_place < places.size()) {
-        const TPdfTextSpan& place = places[next_place];
-        QList<QRectF> lines;
-        for (const QPolygonF& polygon : document.getSelectionAtIndex(place.page, place.index, place.length).bounds()) {
-            lines.push_back(polygon.boundingRect());
-        }
-        rectangles[next_place++] = lines;
-    }
-}
-
-bool TPdfPageWorker::TLettersJob::Step(QPdfDocument& document)
-{
-    if (!planned) {
-        Plan();
-    }
-    if (!letters.empty()) {
-        SearchLetter(document);
-        if (letters.empty() && kind == Kind::rectangles) {
-            MarkSearchedPlaces();
-        }
-    } else if (kind == Kind::rectangles) {
-        ReadNextPlace(document);
-    }
-    return letters.empty() && std::all_of(rectangles.begin(), rectangles.end(),
-                                          [](const std::optional<QList<QRectF>>& r) { return r.has_value(); });
-}
-
-std::vector<QList<QRectF>> TPdfPageWorker::TLettersJob::TakeRectangles()
-{
-    std::vector<QList<QRectF>> read;
-    for (std::optional<QList<QRectF>>& r : rectangles) {
-        read.push_back(std::move(*r));
-    }
-    return read;
-}
-
 std::function<void()> TPdfPageWorker::TState::Do(TJob& job, QPdfDocument& document)
 {
     switch (job.kind) {
@@ -612,32 +370,15 @@ std::function<void()> TPdfPageWorker::TState::Do(TJob& job, QPdfDocument& docume
             handlers.page_drawn(page, std::move(picture));
         };
     }
-    case TJob::Kind::text: {
-        const QPdfSelection all = document.getAllText(job.page);
-        return [this, page = job.page, text = all.text(), runs = all.bounds()] {
-            handlers.text_read(page, text, runs);
+    case TJob::Kind::text:
+        return [this, page = job.page, read = ReadPageText(document, job.page)]() mutable {
+            handlers.text_read(page, std::move(read));
         };
-    }
-    case TJob::Kind::span: {
-        const QPdfSelection selection = document.getSelection(job.span.page, job.span.from, job.span.to);
-        TPdfLibrarySpan span = job.span;
-        span.first = selection.text().isEmpty() ? 0 : selection.startIndex();
-        span.end = selection.text().isEmpty() ? 0 : selection.endIndex();
-        for (const QPolygonF& area : selection.bounds()) {
-            span.areas.push_back(area.boundingRect());
-        }
-        return [this, span = std::move(span)] { handlers.span_read(span); };
-    }
-    case TJob::Kind::letters:
-        if (!job.letters->Step(document)) {
+    case TJob::Kind::boxes:
+        if (!job.boxes->reading.Step(document)) {
             return {};
         }
-        if (job.letters->kind == TLettersJob::Kind::boxes) {
-            return [this, work = job.letters] { handlers.boxes_read(work->page, work->boxes); };
-        }
-        return [this, work = job.letters, read = job.letters->TakeRectangles()] {
-            handlers.rectangles_read(work->ticket, work->page, work->places, read);
-        };
+        return [this, work = job.boxes] { handlers.boxes_read(work->reading.Page(), work->reading.Boxes()); };
     }
     return {};
 }
@@ -670,6 +411,7 @@ void TPdfPageWorker::Run(const std::shared_ptr<TState>& shared)
         }
         if (opened != state.documents) {
             const QByteArray bytes = state.file;
+            const QByteArray layer_bytes = state.text_layer;
             const quint64 generation = state.generation;
             opened = state.documents;
             lock.unlock();
@@ -689,9 +431,17 @@ void TPdfPageWorker::Run(const std::shared_ptr<TState>& shared)
             for (int page = 0; document != nullptr && page < document->pageCount(); ++page) {
                 sizes.push_back(document->pagePointSize(page));
             }
+            // The text layer, before any other work: every page's letters at hand from the first pictures on.
+            std::optional<std::vector<TPdfPageLayer>> layer;
+            if (document != nullptr) {
+                layer = LayerOfFile(layer_bytes, bytes, document->pageCount());
+            }
             lock.lock();
             if (document != nullptr) {
-                state.Hand(shared, generation, [&state, read = std::move(sizes)] { state.handlers.sizes_read(read); });
+                state.Hand(shared, generation, [&state, read = std::move(sizes), pages = std::move(layer)]() mutable {
+                    state.handlers.sizes_read(read);
+                    state.handlers.layer_read(std::move(pages));
+                });
             }
             continue;
         }
@@ -699,21 +449,20 @@ void TPdfPageWorker::Run(const std::shared_ptr<TState>& shared)
         if (job->kind == TJob::Kind::picture) {
             state.picture_in_hand = job->picture;
         }
-        state.letters_in_hand = job->letters;
+        state.boxes_in_hand = job->boxes;
         lock.unlock();
         std::function<void()> result = state.Do(*job, *document);
         lock.lock();
-        if (job->kind == TJob::Kind::letters && state.letters_in_hand == nullptr) {
+        if (job->kind == TJob::Kind::boxes && state.boxes_in_hand == nullptr) {
             // Dropped meanwhile: neither handed over nor taken up again.
         } else if (result) {
             state.Hand(shared, generation, std::move(result));
-        } else if (job->kind == TJob::Kind::letters) {
-            // Its next step before other jobs of its kind, after the pictures in sight.
-            (state.letters_in_hand->kind == TLettersJob::Kind::rectangles ? state.rectangles : state.boxes)
-                .push_front(std::move(state.letters_in_hand));
+        } else if (job->kind == TJob::Kind::boxes) {
+            // Its next step before the other pages' boxes.
+            state.boxes.push_front(std::move(state.boxes_in_hand));
         }
         state.picture_in_hand.reset();
-        state.letters_in_hand.reset();
+        state.boxes_in_hand.reset();
     }
     lock.unlock();
     document.reset();

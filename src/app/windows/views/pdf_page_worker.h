@@ -1,7 +1,7 @@
 #pragma once
-// The reading of a PDF document away from the window's thread: the pages' pictures, the pages' texts, the
-// rectangles of found places, the boxes of a page's letters and the library's selection between two points of a
-// page. The toolkit's PDF library does one thing at a time
+// The reading of a PDF document away from the window's thread: the pages' pictures, the document's text layer (every
+// page's text and letters' boxes, see pdf_text_layer.h) and, for a document without one, the pages' texts and their
+// letters' boxes. The toolkit's PDF library does one thing at a time
 // for the whole program (it holds a lock while it draws or reads a page); everything the reader view asks of the
 // document is done here, on a copy of the document opened in this thread from the file's bytes, so that the
 // window's thread never waits for a drawing: a page is drawn whole only while its picture is small, else in parts,
@@ -22,8 +22,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/windows/views/pdf_page_texts.h"
-#include "app/windows/views/pdf_text_selection.h"
+#include "app/windows/views/pdf_text_layer.h"
 
 class QObject;
 class QPdfDocument;
@@ -83,18 +82,16 @@ public:
     // What the results are handed to, in the thread of the context object.
     struct THandlers {
         std::function<void(const TPagePicture& page, QImage picture)> page_drawn;
-        // The page's text as the document's selection calls index it, and the areas of its runs of text.
-        std::function<void(int page, const QString& text, const QList<QPolygonF>& runs)> text_read;
-        // The rectangles of the places on the page (in points from its top-left corner), in the order asked for.
-        std::function<void(quint64 ticket, int page, const std::vector<TPdfTextSpan>& places,
-                           const std::vector<QList<QRectF>>& rectangles)>
-            rectangles_read;
-        // The box of every character of the page's text that has one (in points from its top-left corner).
-        std::function<void(int page, const std::vector<std::optional<QRectF>>& boxes)> boxes_read;
-        // The library's selection between two points of a page, as asked for, with what it found.
-        std::function<void(const TPdfLibrarySpan& span)> span_read;
         // The sizes of the document's pages (points), read as soon as it is opened.
         std::function<void(const std::vector<QSizeF>& sizes)> sizes_read;
+        // Right after the sizes: every page's text and letters' boxes, by page, from the document's text layer; or
+        // nothing, when the document has no layer or its layer is not this file's, or cannot be read whole (the
+        // pages' texts and boxes are then asked for).
+        std::function<void(std::optional<std::vector<TPdfPageLayer>> pages)> layer_read;
+        // A page's text as the document's selection calls index it, and the areas of its runs of text (no boxes).
+        std::function<void(int page, TPdfPageLayer read)> text_read;
+        // The box of every character of the page's text that has one (in points from its top-left corner).
+        std::function<void(int page, const std::vector<std::optional<QRectF>>& boxes)> boxes_read;
     };
 
     TPdfPageWorker(QObject& context, THandlers handlers);
@@ -105,11 +102,11 @@ public:
     TPdfPageWorker(const TPdfPageWorker&) = delete;
     TPdfPageWorker& operator=(const TPdfPageWorker&) = delete;
 
-    // The document to read, as the bytes of its file (none: empty). Whatever was asked is dropped; the old document
-    // is closed, and the new one opened (its pages' sizes read and handed over), in the reading thread once it is
-    // done with the piece of work in hand: the call does not wait. Results of the old document that were not yet
-    // handed over never are.
-    void SetDocument(const QByteArray& file);
+    // The document to read, as the bytes of its file (none: empty), and its text layer's bytes (none: empty).
+    // Whatever was asked is dropped; the old document is closed, and the new one opened (its pages' sizes and its
+    // layer read and handed over), in the reading thread once it is done with the piece of work in hand: the call
+    // does not wait. Results of the old document that were not yet handed over never are.
+    void SetDocument(const QByteArray& file, const QByteArray& text_layer = {});
     // Drops whatever was asked, and the results not yet handed over; the document stays open until another is set.
     // (The window's thread then has the library to itself once the piece of work in hand is done, the reading
     // thread closing no document meanwhile.)
@@ -119,26 +116,19 @@ public:
     void WantPictures(std::vector<TPagePicture> in_sight, std::vector<TPagePicture> near);
     // The pages whose texts to read, in this order; replaces the pages asked for before.
     void WantTexts(std::vector<int> pages);
-    // The rectangles of the places on the page, whose text is given, after those asked for before (or before them:
-    // first). The ticket comes back with them. A page asked for again with the same ticket is read once.
-    void WantRectangles(quint64 ticket, int page, const QString& text, std::vector<TPdfTextSpan> places,
-                        bool first = false);
-    // Drops the rectangles asked for (their places are gone), those in hand too: their steps left are not done.
-    void ForgetRectangles();
     // Once done with the piece of work in hand, the reading thread has the heap give the memory it holds free back
     // to the system (the pictures were drawn in that thread's part of the heap, which keeps what is freed), before
     // any other work: called when the view has dropped its pictures, so that the window's thread does not wait for
     // it (some milliseconds, tenths of a second on a loaded machine).
     void GiveBackMemory();
-    // The boxes of the letters of the page, whose text is given, after the pages asked for before (or before them:
-    // first). A page asked for again is read once.
-    void WantBoxes(int page, const QString& text, bool first = false);
-    // The library's selections between two points of a page, read before any other work (each in some
-    // milliseconds: one reading of the page's letters); replaces those asked for before and not read yet.
-    void WantSpans(std::vector<TPdfLibrarySpan> spans);
+    // The boxes of the letters of the page, whose text is given (some tenths of a second a page, read a kind of
+    // letter at a time between the pictures in sight), after the pages asked for before and before the pictures near
+    // sight. A page asked for again is read once.
+    void WantBoxes(int page, const QString& text);
 
 private:
-    struct TLettersJob;
+    struct TBoxesJob;
+
     struct TJob;
     // What the reading thread shares with this object, and keeps while it ends after it.
     struct TState;

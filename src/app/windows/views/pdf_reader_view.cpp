@@ -46,13 +46,15 @@ constexpr int kPageSpacing_px = 3;
 constexpr int kDocumentMargin_px = 6;
 // What the arrow keys and a notch of the wheel scroll (pixels).
 constexpr int kScrollStep_px = 20;
-// How long the pointer rests on a page before the boxes of its letters are read, for a selection (milliseconds).
-constexpr int kBoxesDelay_ms = 300;
 // A drag held past the view's edge scrolls the view every so many milliseconds, by a step of a few pixels and half
 // the pixels that the pointer is past the edge, up to a largest step.
 constexpr int kAutoscrollTick_ms = 25;
 constexpr int kAutoscrollLeastStep_px = 2;
 constexpr int kAutoscrollMostStep_px = 80;
+// Held there, the step grows by its first size every so many milliseconds.
+constexpr double kAutoscrollGrowth_ms = 250.0;
+// Where the view's edge is the screen's, the pixels inside it that count as past it.
+constexpr int kAutoscrollEdge_px = 3;
 
 const QColor kHitColour(255, 236, 96);
 const QColor kCurrentHitColour(255, 150, 40);
@@ -77,16 +79,10 @@ TPdfReaderView::TPdfReaderView(QWidget* parent)
       screen_resolution_(QGuiApplication::primaryScreen()->logicalDotsPerInch() / 72.0),
       document_(new QPdfDocument(this)),
       worker_(*this, {[this](const TPagePicture& page, QImage picture) { PageDrawn(page, std::move(picture)); },
-                      [this](int page, const QString& text, const QList<QPolygonF>& runs) {
-                          TextRead(page, text, runs);
-                      },
-                      [this](quint64 ticket, int page, const std::vector<TPdfTextSpan>& places,
-                             const std::vector<QList<QRectF>>& rectangles) {
-                          RectanglesRead(ticket, page, places, rectangles);
-                      },
-                      [this](int page, const std::vector<std::optional<QRectF>>& boxes) { BoxesRead(page, boxes); },
-                      [this](const TPdfLibrarySpan& span) { SpanRead(span); },
-                      [this](const std::vector<QSizeF>& sizes) { SizesRead(sizes); }})
+                      [this](const std::vector<QSizeF>& sizes) { SizesRead(sizes); },
+                      [this](std::optional<std::vector<TPdfPageLayer>> pages) { LayerRead(std::move(pages)); },
+                      [this](int page, TPdfPageLayer read) { TextRead(page, std::move(read)); },
+                      [this](int page, const std::vector<std::optional<QRectF>>& boxes) { BoxesRead(page, boxes); }})
 {
     document_->setObjectName(QStringLiteral("pdf_document"));
     setFocusPolicy(Qt::StrongFocus);
@@ -98,8 +94,10 @@ TPdfReaderView::TPdfReaderView(QWidget* parent)
         if (!scrolling_) {
             SetCurrentPage(PageAtReadingLine());
         }
+        FollowDrag();
         Q_EMIT ReadingPlaceChanged();
     });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { FollowDrag(); });
     copy_action = new QAction(QStringLiteral("Копировать"), this);
     copy_action->setObjectName(QStringLiteral("copy_action"));
     copy_action->setShortcut(QKeySequence::Copy);
@@ -115,9 +113,6 @@ TPdfReaderView::TPdfReaderView(QWidget* parent)
     addAction(select_all_action);
     autoscroll_timer_.setInterval(kAutoscrollTick_ms);
     connect(&autoscroll_timer_, &QTimer::timeout, this, [this] { Autoscroll(); });
-    boxes_timer_.setSingleShot(true);
-    boxes_timer_.setInterval(kBoxesDelay_ms);
-    connect(&boxes_timer_, &QTimer::timeout, this, [this] { WantBoxes(pointed_page_, false); });
 }
 
 TPdfReaderView::~TPdfReaderView()
@@ -128,7 +123,7 @@ TPdfReaderView::~TPdfReaderView()
     document_->close();
 }
 
-bool TPdfReaderView::Load(const QByteArray& file)
+bool TPdfReaderView::Load(const QByteArray& file, const QByteArray& text_layer)
 {
     // What was read from the pages before, found in them or marked on them is forgotten. The reading thread drops
     // what was asked of it (and, done with the piece of work in hand, leaves the library to this thread: it closes
@@ -152,8 +147,8 @@ bool TPdfReaderView::Load(const QByteArray& file)
     if (current_page_ >= document_->pageCount()) {
         SetCurrentPage(std::max(document_->pageCount() - 1, 0));
     }
-    worker_.SetDocument(file);
-    WantTexts(current_page_);
+    // The pages' texts and letters' boxes come from the text layer, or are read one by one when it is not the file's.
+    worker_.SetDocument(file, text_layer);
     return true;
 }
 
@@ -222,13 +217,12 @@ void TPdfReaderView::Forget()
     links_.clear();
     pictures_.Clear();
     boxes_asked_.clear();
+    layer_read_ = false;
     FollowSelection(selection_.Clear());
     const bool had_hits = !hits_.empty() || !searched_word_.isEmpty();
     hits_.clear();
     searched_word_.clear();
     searched_pages_.clear();
-    rectangles_asked_.clear();
-    ++search_;
     choosing_hit_ = false;
     place_pending_ = false;
     current_hit_ = -1;
@@ -240,7 +234,10 @@ void TPdfReaderView::Forget()
 
 void TPdfReaderView::WantTexts(int from)
 {
-    worker_.WantTexts(texts_.Unread(from));
+    // Only without a text layer: with one, every page's text is at hand once it is read.
+    if (layer_read_ && !texts_.Unread(from).empty()) {
+        worker_.WantTexts(texts_.Unread(from));
+    }
 }
 
 void TPdfReaderView::SetCurrentPage(int page)
@@ -527,9 +524,6 @@ int TPdfReaderView::Find(const QString& word)
     hits_.clear();
     current_hit_ = -1;
     place_pending_ = false;
-    ++search_;
-    rectangles_asked_.clear();
-    worker_.ForgetRectangles();
     searched_word_ = word;
     const auto pages = static_cast<int>(page_sizes_.size());
     // Text of blanks only is found nowhere: nothing to search.
@@ -569,7 +563,7 @@ void TPdfReaderView::SearchPage(int page)
     const auto index = static_cast<int>(at - hits_.begin());
     std::vector<THit> added;
     for (const TPdfTextSpan& span : found) {
-        added.push_back({span, std::nullopt});
+        added.push_back({span, texts_.PlaceMarks(span)});
     }
     hits_.insert(at, added.begin(), added.end());
     if (current_hit_ >= index) {
@@ -577,13 +571,41 @@ void TPdfReaderView::SearchPage(int page)
     }
 }
 
-void TPdfReaderView::TextRead(int page, const QString& text, const QList<QPolygonF>& runs)
+void TPdfReaderView::LayerRead(std::optional<std::vector<TPdfPageLayer>> pages)
 {
-    texts_.Store(page, text, runs);
+    layer_read_ = true;
+    if (!pages || static_cast<int>(pages->size()) != texts_.PageCount()) {
+        // No layer of this file: the pages' texts are read from the current page on, then their letters' boxes.
+        WantTexts(current_page_);
+        return;
+    }
+    for (std::size_t page = 0; page < pages->size(); ++page) {
+        texts_.Store(static_cast<int>(page), std::move((*pages)[page]));
+    }
+    links_.clear();
+    FollowSelection(selection_.Resolve());
+    if (!searched_word_.isEmpty()) {
+        for (int page = 0; page < texts_.PageCount(); ++page) {
+            if (!searched_pages_[static_cast<std::size_t>(page)]) {
+                SearchPage(page);
+            }
+        }
+        ChooseCurrentHit();
+        if (place_pending_) {
+            ShowHit();
+        }
+        Q_EMIT HitsChanged();
+    }
+    viewport()->update();
+}
+
+void TPdfReaderView::TextRead(int page, TPdfPageLayer read)
+{
+    texts_.Store(page, std::move(read));
     if (page < static_cast<int>(links_.size())) {
         links_[static_cast<std::size_t>(page)].reset();
     }
-    // A selection begun on the page waits for its text.
+    // A selection begun on the page waits for its text (and asks for its letters' boxes).
     FollowSelection(selection_.Resolve());
     if (page < static_cast<int>(searched_pages_.size()) && !searched_pages_[static_cast<std::size_t>(page)]) {
         SearchPage(page);
@@ -654,45 +676,6 @@ void TPdfReaderView::SelectHit(int hit)
     ShowHit();
 }
 
-void TPdfReaderView::WantRectangles(int page, bool urgent)
-{
-    if (!texts_.IsRead(page) || (!rectangles_asked_.insert(page).second && !urgent)) {
-        return;
-    }
-    const auto [first, last] = HitsOnPage(page);
-    std::vector<TPdfTextSpan> places;
-    for (std::size_t hit = first; hit < last; ++hit) {
-        if (!hits_[hit].rectangles) {
-            places.push_back(hits_[hit].span);
-        }
-    }
-    if (!places.empty()) {
-        worker_.WantRectangles(search_, page, texts_.Text(page), std::move(places), urgent);
-    }
-}
-
-void TPdfReaderView::RectanglesRead(quint64 ticket, int page, const std::vector<TPdfTextSpan>& places,
-                                    const std::vector<QList<QRectF>>& rectangles)
-{
-    if (ticket != search_) {
-        return;
-    }
-    const auto [first, last] = HitsOnPage(page);
-    std::size_t hit = first;
-    for (std::size_t place = 0; place < places.size() && place < rectangles.size(); ++place) {
-        while (hit < last && hits_[hit].span.index < places[place].index) {
-            ++hit;
-        }
-        if (hit < last && hits_[hit].span.index == places[place].index) {
-            hits_[hit].rectangles = rectangles[place];
-        }
-    }
-    if (place_pending_) {
-        ShowHit();
-    }
-    viewport()->update();
-}
-
 QRect TPdfReaderView::HitAreaInDocument(std::size_t hit) const
 {
     const THit& found = hits_.at(hit);
@@ -724,9 +707,9 @@ void TPdfReaderView::ShowHit()
     }
     const auto hit = static_cast<std::size_t>(current_hit_);
     if (!hits_[hit].rectangles) {
-        // Shown when its rectangles come; they are read before those of other pages.
+        // Shown when its page's letters' boxes come; they are read before those of other pages.
         place_pending_ = true;
-        WantRectangles(hits_[hit].span.page, true);
+        WantBoxes(hits_[hit].span.page);
         return;
     }
     place_pending_ = false;
@@ -1003,7 +986,7 @@ void TPdfReaderView::paintEvent(QPaintEvent* event)
         const auto [first, last] = HitsOnPage(page);
         for (std::size_t hit = first; hit < last; ++hit) {
             if (!hits_[hit].rectangles) {
-                WantRectangles(page);
+                WantBoxes(page);
                 continue;
             }
             painter.setBrush(static_cast<int>(hit) == current_hit_ ? kCurrentHitColour : kHitColour);
@@ -1082,10 +1065,18 @@ void TPdfReaderView::mousePressEvent(QMouseEvent* event)
         link_followed_ = link_followed_ && third;
         click_clock_.start();
         click_point_ = press_point_;
-        // A press drops the selection at once; a drag from it selects anew.
-        if (const std::optional<TPlace> place = PlaceNear(press_point_); place && !link_followed_) {
-            FollowSelection(selection_.Press(TPdfPlace{place->page, place->location}, clicks_));
+        // A press drops the selection at once, and a drag from it selects anew; with Shift it extends the selection
+        // to the press, and a drag from it goes on extending it.
+        const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
+        if (extend) {
+            clicks_ = 1;
+            link_followed_ = false;
         }
+        if (const std::optional<TPlace> place = PlaceNear(press_point_); place && !link_followed_) {
+            const TPdfPlace at{place->page, place->location};
+            FollowSelection(extend ? selection_.Extend(at) : selection_.Press(at, clicks_));
+        }
+        extending_ = extend;
     }
     QAbstractScrollArea::mousePressEvent(event);
 }
@@ -1093,7 +1084,7 @@ void TPdfReaderView::mousePressEvent(QMouseEvent* event)
 void TPdfReaderView::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
-    if (pressed_ && !dragging_ && clicks_ == 1 && event->button() == Qt::LeftButton) {
+    if (pressed_ && !dragging_ && !extending_ && clicks_ == 1 && event->button() == Qt::LeftButton) {
         // A click: a link followed (the presses of its series, a double-click too, select nothing).
         if (const std::optional<TLink> link = LinkUnder(point)) {
             link_followed_ = true;
@@ -1102,6 +1093,7 @@ void TPdfReaderView::mouseReleaseEvent(QMouseEvent* event)
     }
     pressed_ = false;
     dragging_ = false;
+    extending_ = false;
     autoscroll_timer_.stop();
     QAbstractScrollArea::mouseReleaseEvent(event);
 }
@@ -1111,24 +1103,19 @@ void TPdfReaderView::mouseMoveEvent(QMouseEvent* event)
     const QPoint point = event->position().toPoint();
     if (pressed_ && clicks_ == 1 && event->buttons().testFlag(Qt::LeftButton) &&
         (dragging_ || (point - press_point_).manhattanLength() > kClickSlop_px)) {
-        // A drag selects the text from where it started to the pointer; held past the view's edge, it scrolls.
+        // A drag selects the text from where it started to the pointer; held past the view's edge (or at an edge
+        // that the screen's edge ends), it scrolls.
         dragging_ = true;
         drag_point_ = point;
         DragTo(point);
-        if (!viewport()->rect().contains(point) && !autoscroll_timer_.isActive()) {
+        if (PastEdge(point) != QPoint(0, 0) && !autoscroll_timer_.isActive()) {
+            autoscroll_clock_.start();
             autoscroll_timer_.start();
         }
     } else if (LinkAt(point)) {
         viewport()->setCursor(Qt::PointingHandCursor);
     } else {
         viewport()->unsetCursor();
-    }
-    // The pointer resting on a page's text: its letters' boxes are read ahead, for a selection.
-    if (const std::optional<std::pair<int, QPointF>> on_page = PagePoint(point)) {
-        pointed_page_ = on_page->first;
-        if (!boxes_asked_.contains(pointed_page_)) {
-            boxes_timer_.start();
-        }
     }
     QAbstractScrollArea::mouseMoveEvent(event);
 }
@@ -1160,29 +1147,60 @@ void TPdfReaderView::DragTo(QPoint viewport_point)
     }
 }
 
-void TPdfReaderView::Autoscroll()
+QPoint TPdfReaderView::PastEdge(QPoint viewport_point) const
 {
     const QRect area = viewport()->rect();
-    const auto step = [](int past) {
-        if (past == 0) {
-            return 0;
+    // Where the view's edge lies at the screen's edge (a maximized window), the pointer cannot go past it: the last
+    // pixels inside count as one past.
+    const QScreen* const on = screen();
+    const QRect screen_area = on != nullptr ? on->geometry() : QRect();
+    const QRect global(viewport()->mapToGlobal(area.topLeft()), area.size());
+    const auto past = [](int at, int low, int high, bool low_at_screen, bool high_at_screen) {
+        if (at < low || (low_at_screen && at < low + kAutoscrollEdge_px)) {
+            return std::min(at - low, -1);
         }
-        const int size = std::min(kAutoscrollLeastStep_px + std::abs(past) / 2, kAutoscrollMostStep_px);
-        return past < 0 ? -size : size;
+        if (at > high || (high_at_screen && at > high - kAutoscrollEdge_px)) {
+            return std::max(at - high, 1);
+        }
+        return 0;
     };
-    const int past_x = drag_point_.x() < area.left()    ? drag_point_.x() - area.left()
-                       : drag_point_.x() > area.right() ? drag_point_.x() - area.right()
-                                                        : 0;
-    const int past_y = drag_point_.y() < area.top()      ? drag_point_.y() - area.top()
-                       : drag_point_.y() > area.bottom() ? drag_point_.y() - area.bottom()
-                                                         : 0;
-    if (!dragging_ || (past_x == 0 && past_y == 0)) {
+    const bool screen_known = !screen_area.isEmpty();
+    return {past(viewport_point.x(), area.left(), area.right(), screen_known && global.left() <= screen_area.left(),
+                 screen_known && global.right() >= screen_area.right()),
+            past(viewport_point.y(), area.top(), area.bottom(), screen_known && global.top() <= screen_area.top(),
+                 screen_known && global.bottom() >= screen_area.bottom())};
+}
+
+void TPdfReaderView::Autoscroll()
+{
+    const QPoint past = PastEdge(drag_point_);
+    if (!dragging_ || past == QPoint(0, 0)) {
         autoscroll_timer_.stop();
         return;
     }
-    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + step(past_x));
-    verticalScrollBar()->setValue(verticalScrollBar()->value() + step(past_y));
+    // The step grows with the pixels past the edge, and with the time the drag is held there (as browsers do), so
+    // that a pointer held at the screen's edge, which cannot go farther, still reaches a page in a second or two.
+    const double held = 1.0 + static_cast<double>(autoscroll_clock_.elapsed()) / kAutoscrollGrowth_ms;
+    const auto step = [held](int pixels) {
+        if (pixels == 0) {
+            return 0;
+        }
+        const auto grown = std::lround((kAutoscrollLeastStep_px + std::abs(pixels) / 2) * held);
+        const int size = static_cast<int>(std::min<long>(grown, kAutoscrollMostStep_px));
+        return pixels < 0 ? -size : size;
+    };
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + step(past.x()));
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + step(past.y()));
     DragTo(drag_point_);
+}
+
+void TPdfReaderView::FollowDrag()
+{
+    // The pages moved under a drag held still (the wheel turned, or the view scrolled while it is held): the
+    // selection reaches to the place now under the pointer.
+    if (dragging_) {
+        DragTo(drag_point_);
+    }
 }
 
 void TPdfReaderView::contextMenuEvent(QContextMenuEvent* event)
@@ -1192,38 +1210,32 @@ void TPdfReaderView::contextMenuEvent(QContextMenuEvent* event)
     menu.exec(event->globalPos());
 }
 
-void TPdfReaderView::WantBoxes(int page, bool first)
+void TPdfReaderView::WantBoxes(int page)
 {
-    if (!texts_.IsRead(page) || texts_.HasBoxes(page)) {
-        return;
-    }
-    if (!texts_.HasLetters(page)) {
-        // A page with no text has its (no) boxes at once: nothing to select there, nothing to read.
-        texts_.StoreBoxes(page, {});
-        return;
-    }
-    if (boxes_asked_.insert(page).second || first) {
-        worker_.WantBoxes(page, texts_.Text(page), first);
+    if (texts_.IsRead(page) && !texts_.HasBoxes(page) && boxes_asked_.insert(page).second) {
+        worker_.WantBoxes(page, texts_.Text(page));
     }
 }
 
 void TPdfReaderView::BoxesRead(int page, const std::vector<std::optional<QRectF>>& boxes)
 {
     texts_.StoreBoxes(page, boxes);
+    const auto [first, last] = HitsOnPage(page);
+    for (std::size_t hit = first; hit < last; ++hit) {
+        hits_[hit].rectangles = texts_.PlaceMarks(hits_[hit].span);
+    }
+    if (place_pending_) {
+        ShowHit();
+    }
     FollowSelection(selection_.Resolve());
-}
-
-void TPdfReaderView::SpanRead(const TPdfLibrarySpan& span)
-{
-    FollowSelection(selection_.LibrarySpanRead(span));
+    viewport()->update();
 }
 
 void TPdfReaderView::FollowSelection(bool changed)
 {
     for (const int page : selection_.WantedBoxes()) {
-        WantBoxes(page, true);
+        WantBoxes(page);
     }
-    worker_.WantSpans(selection_.WantedSpans());
     if (changed) {
         copy_action->setEnabled(!selection_.IsEmpty());
         viewport()->update();
@@ -1256,14 +1268,8 @@ void TPdfReaderView::CopySelection() const
 void TPdfReaderView::wheelEvent(QWheelEvent* event)
 {
     if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        // Scrolled during a drag, the selection follows (see FollowDrag).
         QAbstractScrollArea::wheelEvent(event);
-        // The wheel brings a page under the pointer without moving it: its letters' boxes are read ahead once the
-        // wheel rests, as when the pointer rests on a page.
-        if (const std::optional<std::pair<int, QPointF>> on_page = PagePoint(event->position().toPoint());
-            on_page && !boxes_asked_.contains(on_page->first)) {
-            pointed_page_ = on_page->first;
-            boxes_timer_.start();
-        }
         return;
     }
     // The wheel with Ctrl zooms, a step for each notch (120 eighths of a degree), about the pointer.

@@ -4,13 +4,13 @@
 // the view's width changes; the place under the pointer staying under it when the wheel zooms), the places of a
 // searched text marked (the current one stronger) and stepped through, a part of the text selected and copied, and
 // the lines of the document's printed table of contents followed on a click. Whatever is read from the document
-// (the pages' pictures, their texts, the places' rectangles, the boxes of the letters) is read away from the
-// window's thread (TPdfPageWorker), and the layout of the pages comes from their sizes read once at loading, so that
-// the window never waits for a drawing: a page's picture comes when it is drawn (until then the page's picture at
-// another size, or a small first one, stands scaled in its place), the texts from the moment the document is
-// loaded. A large page is drawn in parts, only those in sight and near it, and the pictures kept take a bounded
-// room. (The toolkit's PDF view of this version asks the library for every page's size at each new zoom or width,
-// and so waits for any drawing in hand: it is not used.)
+// (the pages' pictures, its text layer: every page's text and letters' boxes) is read away from the window's thread
+// (TPdfPageWorker), and the layout of the pages comes from their sizes read once at loading, so that the window
+// never waits for a drawing: a page's picture comes when it is drawn (until then the page's picture at another size,
+// or a small first one, stands scaled in its place), the texts and boxes with the document's opening in that thread,
+// before any picture. A large page is drawn in parts, only those in sight and near it, and the pictures kept take a
+// bounded room. (The toolkit's PDF view of this version asks the library for every page's size at each new zoom or
+// width, and so waits for any drawing in hand: it is not used.)
 #include <QAbstractScrollArea>
 #include <QBuffer>
 #include <QByteArray>
@@ -61,11 +61,13 @@ public:
     explicit TPdfReaderView(QWidget* parent = nullptr);
     ~TPdfReaderView() override;
 
-    // Loads the document from the bytes of its file (kept while it is shown), forgetting what was read of the one
+    // Loads the document from the bytes of its file (kept while it is shown), with its text layer's bytes (see
+    // pdf_text_layer.h: a layer not of this file is not taken, and the pages' texts and letters' boxes are read one
+    // by one in the reading thread instead, some tenths of a second a page), forgetting what was read of the one
     // before; whether it could be read. The document is read in the window's thread only for its page count and
     // its first page's size: every page is laid out at that size until the reading thread has read each page's
     // (reading them here would take tens of milliseconds).
-    bool Load(const QByteArray& file);
+    bool Load(const QByteArray& file, const QByteArray& text_layer = {});
     // Closes the document: no pages.
     void Close();
     // The document shown (closed when there is none).
@@ -147,15 +149,16 @@ public:
     // The pages' pictures kept (drawn lately).
     const TPdfPictureCache& Pictures() const { return pictures_; }
 
-    // The text selected (a drag over the text, a double-click on a word, a triple-click on a line, Ctrl+A) as plain
-    // text, as the search reads it: words hyphenated at a line's end whole, the lines' breaks blanks (see PlainText),
-    // in reading order where the page's letters' boxes are read (see TPdfPageTexts); empty without a selection.
-    // A press of the left button drops the selection; a drag selects from there to the pointer, followed at once on
-    // any page (see TPdfTextSelection), the view scrolling while the pointer is held past its edge.
+    // The text selected (a drag over the text, a double-click on a word, a triple-click on a line, a Shift+click
+    // extending it, Ctrl+A) as plain text, as the search reads it: words hyphenated at a line's end whole, the lines'
+    // breaks blanks (see PlainText), in reading order (see TPdfPageTexts); empty without a selection. A press of the
+    // left button drops the selection; a drag selects from there to the pointer (see TPdfTextSelection), the view
+    // scrolling while the pointer is held past its edge, faster the longer it is held, and the selection following
+    // the wheel.
     QString SelectedText() const;
     // Whether text is selected (what is marked is what is copied).
     bool HasSelection() const { return !selection_.IsEmpty(); }
-    // Whether the boxes of the page's letters have been read (a selection on the page is then resolved on them).
+    // Whether the boxes of the page's letters are at hand (a selection on the page is resolved on them).
     bool HasLetterBoxes(int page) const { return texts_.HasBoxes(page); }
     // The selection's marks on the page (points on the page).
     QList<QRectF> SelectionMarks(int page) const { return selection_.Marks(page); }
@@ -202,7 +205,7 @@ protected:
 private:
     struct THit {
         TPdfTextSpan span;
-        std::optional<QList<QRectF>> rectangles;  // in points on the page, read when first drawn or shown
+        std::optional<QList<QRectF>> rectangles;  // in points on the page, once the page's letters' boxes are known
     };
     struct TLink {
         QRectF area;  // in points on the page
@@ -257,26 +260,25 @@ private:
     void SetZoom(ZoomMode mode, double factor, std::optional<QPoint> about = std::nullopt);
     // The range of places on the page (places are kept in reading order).
     std::pair<std::size_t, std::size_t> HitsOnPage(int page) const;
-    // Asks for the rectangles of the places on the page that are not known (once for each search, unless they are
-    // urgent: wanted before all others, for a place to be shown).
-    void WantRectangles(int page, bool urgent = false);
     // The place's area in the coordinates of the whole scrolled area; empty while its rectangles are unknown.
     QRect HitAreaInDocument(std::size_t hit) const;
-    // Brings the current place into sight once its rectangles are known; until then it waits (PlacePending).
+    // Brings the current place into sight once its rectangles are known (its page's letters' boxes read); until then
+    // it waits (PlacePending).
     void ShowHit();
     void SelectHit(int hit);
-    // A page's text read: kept, searched, its places placed among the others.
-    void TextRead(int page, const QString& text, const QList<QPolygonF>& runs);
-    void RectanglesRead(quint64 ticket, int page, const std::vector<TPdfTextSpan>& places,
-                        const std::vector<QList<QRectF>>& rectangles);
+    // The text layer read: every page's text and boxes kept and searched; or none, and the pages are read one by one.
+    void LayerRead(std::optional<std::vector<TPdfPageLayer>> pages);
+    // A page's text read (without a layer): kept, searched, its places placed among the others.
+    void TextRead(int page, TPdfPageLayer read);
     void PageDrawn(const TPagePicture& page, QImage picture);
+    // A page's letters' boxes read (without a layer): its places' rectangles known, the selection resolved.
     void BoxesRead(int page, const std::vector<std::optional<QRectF>>& boxes);
     // The pages' sizes as the reading thread read them: the pages laid out anew where they differ from the first
     // page's, which they were taken to have, the place at the top of the view kept there.
     void SizesRead(const std::vector<QSizeF>& sizes);
     // The size of a page's picture as laid out (device pixels).
     QSize PictureSize(const QRect& page) const;
-    // Asks for the texts not read yet, from the page on.
+    // Asks for the texts not read yet, from the page on (without a text layer; with one, nothing).
     void WantTexts(int from);
     // Searches the page for the searched text and puts its places among the others.
     void SearchPage(int page);
@@ -290,16 +292,21 @@ private:
     // The page at the point of the viewport, or the nearest page above or below it, and the point on it in points
     // (off the page when the point is); nothing without pages.
     std::optional<TPlace> PlaceNear(QPoint viewport_point) const;
-    // Asks the reading thread for what the selection waits for (the boxes of its pages' letters, the library's
-    // selections); shows the selection when it changed.
+    // Asks the reading thread for what the selection waits for (the boxes of its pages' letters, without a text
+    // layer); shows the selection when it changed.
     void FollowSelection(bool changed);
     // The selection dragged to the point of the viewport.
     void DragTo(QPoint viewport_point);
-    // While a drag is held past the view's edge: scrolls by a step the longer the farther past, and drags on.
+    // A drag held while the view scrolls under it (the wheel): dragged on to the pointer.
+    void FollowDrag();
+    // How far the point of the viewport lies past the view's edges, across and down (pixels, negative above or to
+    // the left); an edge at the screen's edge counts its last pixels inside as one past.
+    QPoint PastEdge(QPoint viewport_point) const;
+    // While a drag is held past the view's edge: scrolls by a step the longer the farther past and the longer held,
+    // and drags on.
     void Autoscroll();
-    void SpanRead(const TPdfLibrarySpan& span);
-    // Asks for the boxes of the page's letters, unless they are known (first: before other pages').
-    void WantBoxes(int page, bool first);
+    // Asks for the boxes of the page's letters (without a text layer), unless they are known or asked for.
+    void WantBoxes(int page);
 
     double screen_resolution_;  // device-independent pixels per point at zoom 1, as the toolkit's view takes it
     const QAbstractItemModel* outline_ = nullptr;
@@ -316,10 +323,8 @@ private:
     std::vector<std::optional<std::vector<TLink>>> links_;  // by page, found when first needed
     TPdfPictureCache pictures_;  // the pages' pictures drawn lately
     QString searched_word_;
-    quint64 search_ = 0;              // counts the searches: rectangles read for an earlier one are dropped
     std::vector<THit> hits_;          // in reading order
     std::vector<bool> searched_pages_;  // by page: its places of the searched text are among the hits
-    std::set<int> rectangles_asked_;    // pages whose places' rectangles were asked for in this search
     int search_start_page_ = 0;         // the current page when the search started
     bool choosing_hit_ = false;         // the current place waits for the pages up to it to be searched
     int current_hit_ = -1;
@@ -330,17 +335,18 @@ private:
     QPoint press_point_;           // where the left button went down
     bool pressed_ = false;
     bool dragging_ = false;        // the left button went down and the pointer moved on: a drag selects
+    bool extending_ = false;       // the left button went down with Shift: it extends the selection, follows no link
     int clicks_ = 0;               // the presses of the left button in a quick series at one spot (1 to 3)
     QElapsedTimer click_clock_;    // since the last press of the left button
     QPoint click_point_;           // where it was
     bool link_followed_ = false;   // the last click followed a link: the presses of its series select nothing
     QPoint drag_point_;            // where the pointer is while a drag is held
     QTimer autoscroll_timer_;      // a drag held past the view's edge scrolls
+    QElapsedTimer autoscroll_clock_;  // since the drag came past the edge
     int wheel_delta_ = 0;          // eighths of a degree of the zoom wheel not yet used up by a whole step
     TPdfTextSelection selection_{texts_};
-    std::set<int> boxes_asked_;    // pages whose letters' boxes were asked for
-    QTimer boxes_timer_;           // the pointer resting on a page: its letters' boxes are read ahead
-    int pointed_page_ = -1;        // the page under the pointer when it last moved
+    std::set<int> boxes_asked_;    // pages whose letters' boxes were asked for (without a text layer)
+    bool layer_read_ = false;      // the reading thread has said whether the document has a text layer
 };
 
 }  // namespace dorvant

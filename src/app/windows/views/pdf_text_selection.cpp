@@ -10,13 +10,33 @@ namespace dorvant {
 
 bool TPdfTextSelection::Press(const TPdfPlace& place, int clicks)
 {
-    ++gesture_number_;
-    spans_.clear();
     anchor_ = place;
+    anchor_position_.reset();
     focus_ = place;
     gesture_ = clicks >= 3 ? TGesture::line : clicks == 2 ? TGesture::word : TGesture::drag;
     const bool dropped = Set({});
     return Resolve() || dropped;
+}
+
+bool TPdfTextSelection::Extend(const TPdfPlace& place)
+{
+    if (gesture_ == TGesture::drag) {
+        focus_ = place;
+        return Resolve();
+    }
+    if (pieces_.empty() || !texts_.HasBoxes(place.page)) {
+        return Press(place, 1);
+    }
+    // From the selection's end farther from the click: its start when the click lies after it, else its end.
+    const TPiece& first = pieces_.front();
+    const TPiece& last = pieces_.back();
+    const int at = texts_.CaretAt(place.page, place.location);
+    const bool after_start = place.page > first.page || (place.page == first.page && at >= first.from);
+    anchor_ = TPdfPlace{after_start ? first.page : last.page, QPointF()};
+    anchor_position_ = after_start ? first.from : last.end;
+    focus_ = place;
+    gesture_ = TGesture::drag;
+    return Resolve();
 }
 
 bool TPdfTextSelection::DragTo(const TPdfPlace& place)
@@ -30,55 +50,38 @@ bool TPdfTextSelection::DragTo(const TPdfPlace& place)
 
 bool TPdfTextSelection::SelectAll()
 {
-    ++gesture_number_;
-    spans_.clear();
     gesture_ = TGesture::all;
     return Resolve();
 }
 
 bool TPdfTextSelection::Clear()
 {
-    ++gesture_number_;
-    spans_.clear();
     gesture_ = TGesture::none;
     wanted_boxes_.clear();
-    wanted_spans_.clear();
     return Set({});
-}
-
-bool TPdfTextSelection::LibrarySpanRead(const TPdfLibrarySpan& span)
-{
-    if (span.gesture != gesture_number_ || gesture_ != TGesture::drag) {
-        return false;
-    }
-    spans_[span.page] = span;
-    return Resolve();
 }
 
 bool TPdfTextSelection::Resolve()
 {
     wanted_boxes_.clear();
-    wanted_spans_.clear();
     switch (gesture_) {
     case TGesture::none:
         return false;
     case TGesture::all: {
+        // Nothing is selected until every page's boxes are at hand: what is marked is what is copied.
         std::vector<TPiece> pieces;
         for (int page = 0; page < texts_.PageCount(); ++page) {
-            if (texts_.HasLetters(page)) {
-                pieces.push_back(Whole(page));
+            if (const std::optional<TPiece> whole = Whole(page); whole && whole->from < whole->end) {
+                pieces.push_back(*whole);
             }
         }
-        return Set(std::move(pieces));
+        return Set(wanted_boxes_.empty() ? std::move(pieces) : std::vector<TPiece>{});
     }
     case TGesture::word:
     case TGesture::line: {
         const int page = anchor_.page;
-        if (!texts_.IsRead(page) || !texts_.HasLetters(page)) {
-            return false;
-        }
         if (!texts_.HasBoxes(page)) {
-            wanted_boxes_.push_back(page);
+            Want(page);
             return false;
         }
         const std::pair<int, int> range =
@@ -87,7 +90,7 @@ bool TPdfTextSelection::Resolve()
         if (range.first >= range.second) {
             return Set({});
         }
-        return Set({TPiece{page, range.first, range.second, std::nullopt}});
+        return Set({TPiece{page, range.first, range.second}});
     }
     case TGesture::drag:
         if (std::optional<std::vector<TPiece>> pieces = DragPieces()) {
@@ -100,74 +103,63 @@ bool TPdfTextSelection::Resolve()
 
 std::optional<std::vector<TPdfTextSelection::TPiece>> TPdfTextSelection::DragPieces()
 {
-    if (anchor_ == focus_) {
+    if (anchor_ == focus_ && !anchor_position_) {
         return std::vector<TPiece>{};
     }
-    const bool forward = anchor_.page <= focus_.page;
-    const TPdfPlace& first = forward ? anchor_ : focus_;
-    const TPdfPlace& last = forward ? focus_ : anchor_;
-    std::vector<std::optional<TPiece>> found;
-    if (first.page == last.page) {
-        found.push_back(Between(first.page, first.location, last.location));
-    } else {
-        found.push_back(Between(first.page, first.location, std::nullopt));
-        for (int page = first.page + 1; page < last.page; ++page) {
-            found.push_back(texts_.IsRead(page) ? std::optional(Whole(page)) : std::nullopt);
+    // The carets at the drag's two ends, each on its page.
+    const auto caret = [this](const TPdfPlace& place, std::optional<int> position) -> std::optional<int> {
+        if (!texts_.HasBoxes(place.page)) {
+            Want(place.page);
+            return std::nullopt;
         }
-        found.push_back(Between(last.page, std::nullopt, last.location));
+        return position ? *position : texts_.CaretAt(place.page, place.location);
+    };
+    const std::optional<int> anchor = caret(anchor_, anchor_position_);
+    const std::optional<int> focus = caret(focus_, std::nullopt);
+    if (!anchor || !focus) {
+        return std::nullopt;
+    }
+    const bool forward = std::pair(anchor_.page, *anchor) <= std::pair(focus_.page, *focus);
+    const int first_page = forward ? anchor_.page : focus_.page;
+    const int last_page = forward ? focus_.page : anchor_.page;
+    const int from = forward ? *anchor : *focus;
+    const int to = forward ? *focus : *anchor;
+    std::vector<std::optional<TPiece>> found;
+    if (first_page == last_page) {
+        found.push_back(TPiece{first_page, from, to});
+    } else {
+        found.push_back(TPiece{first_page, from, texts_.Length(first_page)});
+        for (int page = first_page + 1; page < last_page; ++page) {
+            found.push_back(Whole(page));
+        }
+        found.push_back(TPiece{last_page, 0, to});
     }
     std::vector<TPiece> pieces;
     for (const std::optional<TPiece>& piece : found) {
         if (!piece) {
             return std::nullopt;
         }
-        if (piece->from < piece->end && texts_.HasLetters(piece->page)) {
+        if (piece->from < piece->end) {
             pieces.push_back(*piece);
         }
     }
     return pieces;
 }
 
-std::optional<TPdfTextSelection::TPiece> TPdfTextSelection::Between(int page, std::optional<QPointF> from,
-                                                                     std::optional<QPointF> to)
+std::optional<TPdfTextSelection::TPiece> TPdfTextSelection::Whole(int page)
 {
-    if (!texts_.IsRead(page)) {
+    if (!texts_.HasBoxes(page)) {
+        Want(page);
         return std::nullopt;
     }
-    if (!texts_.HasLetters(page)) {
-        return TPiece{page, 0, 0, std::nullopt};
-    }
-    if (texts_.HasBoxes(page)) {
-        const int a = from ? texts_.CaretAt(page, *from) : 0;
-        const int b = to ? texts_.CaretAt(page, *to) : texts_.Length(page);
-        return TPiece{page, std::min(a, b), std::max(a, b), std::nullopt};
-    }
-    // Until the boxes come (asked for first), the library's selection between the points moved onto the runs of
-    // text; while the one asked for is not read, the last one read in this gesture stays.
-    wanted_boxes_.push_back(page);
-    const QPointF a = from ? texts_.OnRun(page, *from) : texts_.TextStart(page);
-    const QPointF b = to ? texts_.OnRun(page, *to) : texts_.TextEnd(page);
-    const auto read = spans_.find(page);
-    if (read == spans_.end() || read->second.from != a || read->second.to != b) {
-        wanted_spans_.push_back({gesture_number_, page, a, b, 0, 0, {}});
-    }
-    if (read == spans_.end() || read->second.first < 0 || read->second.end <= read->second.first) {
-        return TPiece{page, 0, 0, std::nullopt};
-    }
-    const TPdfLibrarySpan& span = read->second;
-    return TPiece{page, span.first, std::min(span.end, texts_.Length(page)), span.areas};
+    return TPiece{page, 0, texts_.Length(page)};
 }
 
-TPdfTextSelection::TPiece TPdfTextSelection::Whole(int page) const
+void TPdfTextSelection::Want(int page)
 {
-    if (texts_.HasBoxes(page)) {
-        return {page, 0, texts_.Length(page), std::nullopt};
+    if (std::find(wanted_boxes_.begin(), wanted_boxes_.end(), page) == wanted_boxes_.end()) {
+        wanted_boxes_.push_back(page);
     }
-    QList<QRectF> runs;
-    for (const QRectF& run : texts_.Runs(page)) {
-        runs.push_back(run);
-    }
-    return {page, 0, texts_.Length(page), runs};
 }
 
 bool TPdfTextSelection::Set(std::vector<TPiece> pieces)
@@ -193,7 +185,7 @@ QList<QRectF> TPdfTextSelection::Marks(int page) const
     if (piece == pieces_.end()) {
         return {};
     }
-    return piece->areas ? *piece->areas : texts_.Marks(page, piece->from, piece->end);
+    return texts_.Marks(page, piece->from, piece->end);
 }
 
 QString TPdfTextSelection::Text() const
@@ -204,8 +196,7 @@ QString TPdfTextSelection::Text() const
         if (!text.isEmpty()) {
             text += QLatin1Char('\n');
         }
-        text += piece.areas ? texts_.Text(piece.page).mid(piece.from, piece.end - piece.from)
-                            : texts_.TextAt(piece.page, piece.from, piece.end);
+        text += texts_.TextAt(piece.page, piece.from, piece.end);
     }
     return QString::fromStdU16String(PlainText(text.toStdU16String()));
 }

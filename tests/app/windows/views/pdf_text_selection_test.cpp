@@ -1,8 +1,7 @@
 // The selection of a document's text on pages laid out here, letter by letter, as the library gives them: its lines
 // in the library's order (a list's markers, raised and lowered letters and the running header given after the body
-// text), and the boxes of the letters, read later than the text. No window: the selection as the view hands it the
-// mouse's places.
-#include <QPolygonF>
+// text), and the boxes of the letters, given with the text (as the text layer does) or read later. No window: the
+// selection as the view hands it the mouse's places.
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -17,7 +16,7 @@ namespace {
 // A page as the library gives it: its text, the areas of its runs, the boxes of its letters.
 struct TLaidOutPage {
     QString text;
-    QList<QPolygonF> runs;
+    std::vector<QRectF> runs;
     std::vector<std::optional<QRectF>> boxes;
 
     // Adds a line of text (and its line break) with its letters `advance` points apart from `x`, each `width` wide,
@@ -56,7 +55,7 @@ struct TLaidOutPage {
                 run |= box;
             }
         }
-        runs.push_back(QPolygonF(run));
+        runs.push_back(run);
     }
     // Ends the line: its break, with no boxes.
     void EndLine()
@@ -85,6 +84,8 @@ protected:
         item_ = first_.Line(QStringLiteral("отчёт о расчёте"), 80.0, 160.0, 10.0);
         // A line ending in a letter with a subscript (R at 144 to 149).
         first_.Line(QStringLiteral("сопротивление R"), 60.0, 180.0, 10.0);
+        // A list's item ending in a power of ten (its «10» at 128 to 139).
+        first_.Line(QStringLiteral("степень 10"), 80.0, 200.0, 10.0);
         // The subscripts stand lowered, each just right of its letter (E at 90 to 95, I at 108 to 113, E at 156 to 161,
         // I at 174 to 179); two of them just before the next letter, in the room of the blank before them.
         subscripts_ = static_cast<int>(first_.text.size());
@@ -96,16 +97,20 @@ protected:
         bullet_ = static_cast<int>(first_.text.size());
         first_.Pieces({{QStringLiteral("•"), {72.0, 163.5}}}, 3.0);
         first_.Pieces({{QStringLiteral("bt"), {150.0, 184.0}}}, 7.0);
+        // The power's item's bullet and its exponent, given as one line of pieces: the exponent raised so far that
+        // its middle lies a tenth of a point above its line.
+        first_.Pieces({{QStringLiteral("•"), {72.0, 203.5}}, {QStringLiteral("16"), {140.0, 196.4}}}, 7.0);
         first_.Line(QStringLiteral("Руководство"), 300.0, 20.0, 8.0);
         first_.Line(QStringLiteral("Стр. 1 из 3"), 250.0, 800.0, 8.0);
         // Page 2: a line of text and its running header, given last.
         second_text_ = second_.Line(QStringLiteral("вторая страница"), 60.0, 100.0, 10.0);
         second_.Line(QStringLiteral("Руководство"), 300.0, 20.0, 8.0);
+        // The texts kept without their boxes, as a document without a text layer has them at first.
         texts_.Clear(3);
-        texts_.Store(0, first_.text, first_.runs);
-        texts_.Store(1, second_.text, second_.runs);
+        texts_.Store(0, {first_.text, first_.runs, {}});
+        texts_.Store(1, {second_.text, second_.runs, {}});
         // Page 3: no text at all.
-        texts_.Store(2, QString(), {});
+        texts_.Store(2, {});
     }
 
     void ReadBoxes()
@@ -119,7 +124,6 @@ protected:
     {
         selection_.Press(from, 1);
         selection_.DragTo(to);
-        EXPECT_TRUE(selection_.WantedSpans().empty());
         EXPECT_TRUE(selection_.WantedBoxes().empty());
         return selection_.Text();
     }
@@ -138,9 +142,9 @@ protected:
 };
 
 // With the boxes read, the text is copied in reading order: the subscripts in their letters' places (without the
-// blank that kept their room; one ending its line too), the bullet before its item, the running header first and the
-// footer last; the copy
-// across a page break goes from one page's foot to the next page's head.
+// blank that kept their room; one ending its line too), the bullets before their items (one given in a line of pieces
+// with an exponent raised a little past its line's height, which follows its base), the running header first and the
+// footer last; the copy across a page break goes from one page's foot to the next page's head.
 TEST_F(TPdfTextSelectionTest, TextIsCopiedInReadingOrder)
 {
     ReadBoxes();
@@ -156,11 +160,11 @@ TEST_F(TPdfTextSelectionTest, TextIsCopiedInReadingOrder)
         {"from the paragraph to the item", {0, first_.At(paragraph_, -0.5)}, {0, first_.At(item_ + 14, 0.5)},
          "первая строка текста сила Eb·Ib ≤ 0,2·Est·Is конец • отчёт о расчёте"},
         {"the item to the next page's text", {0, first_.At(item_, -0.5)}, {1, second_.At(second_text_ + 5, 0.5)},
-         "отчёт о расчёте сопротивление Rbt Стр. 1 из 3 Руководство вторая"},
+         "отчёт о расчёте сопротивление Rbt • степень 1016 Стр. 1 из 3 Руководство вторая"},
         {"backwards, from the next page up to the heading", {1, second_.At(second_text_ + 5, 0.5)},
          {0, first_.At(heading_ + 10, -0.5)},
-         "раздела первая строка текста сила Eb·Ib ≤ 0,2·Est·Is конец • отчёт о расчёте сопротивление Rbt Стр. 1 из "
-         "3 Руководство вторая"},
+         "раздела первая строка текста сила Eb·Ib ≤ 0,2·Est·Is конец • отчёт о расчёте сопротивление Rbt • "
+         "степень 1016 Стр. 1 из 3 Руководство вторая"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,28 +173,18 @@ TEST_F(TPdfTextSelectionTest, TextIsCopiedInReadingOrder)
     EXPECT_TRUE(selection_.SelectAll());
     EXPECT_EQ(selection_.Text().toStdString(),
               "Руководство Заголовок раздела первая строка текста сила Eb·Ib ≤ 0,2·Est·Is конец • отчёт о расчёте "
-              "сопротивление Rbt Стр. 1 из 3 Руководство вторая страница");
+              "сопротивление Rbt • степень 1016 Стр. 1 из 3 Руководство вторая страница");
     EXPECT_EQ(selection_.Pages(), std::optional(std::pair(0, 1)));
 }
 
 // A press on a list's bullet, or in the gap between it and the text, starts the selection on the item's text, as a
-// press on its first letter does; so does the library's selection asked for before the boxes are read.
+// press on its first letter does.
 TEST_F(TPdfTextSelectionTest, APressOnABulletStartsAtTheItemsText)
 {
     const QPointF end = first_.At(item_ + 14, 0.5);
     const QPointF on_bullet = first_.At(bullet_);
     const QPointF in_gap(77.0, on_bullet.y());
     const QPointF before_bullet(65.0, on_bullet.y());
-    for (const QPointF press : {on_bullet, in_gap, before_bullet}) {
-        SCOPED_TRACE(std::to_string(press.x()));
-        selection_.Press({0, press}, 1);
-        selection_.DragTo({0, end});
-        ASSERT_EQ(selection_.WantedSpans().size(), 1u);
-        // The library is asked from the item's first letter.
-        const QPointF asked = selection_.WantedSpans().front().from;
-        EXPECT_GE(asked.x(), first_.boxes[static_cast<std::size_t>(item_)]->left());
-        EXPECT_LT(asked.x(), first_.At(item_ + 1).x());
-    }
     ReadBoxes();
     for (const QPointF press : {on_bullet, in_gap, before_bullet}) {
         SCOPED_TRACE(std::to_string(press.x()));
@@ -228,7 +222,6 @@ TEST_F(TPdfTextSelectionTest, AWordALineAndAPageWithNoText)
         selection_.DragTo({2, QPointF(400.0, 600.0)});
         EXPECT_TRUE(selection_.IsEmpty());
         EXPECT_TRUE(selection_.WantedBoxes().empty());
-        EXPECT_TRUE(selection_.WantedSpans().empty());
         EXPECT_FALSE(selection_.Resolve());
         EXPECT_FALSE(selection_.Resolve());
     }
@@ -237,51 +230,85 @@ TEST_F(TPdfTextSelectionTest, AWordALineAndAPageWithNoText)
               "страница");
 }
 
-// Before a page's boxes are read, a drag asks for the library's selection between its points (the last asked for
-// replacing the one before) and shows what the library gives, marked by the library's areas and copied by the text's
-// indexes; a late answer to an earlier gesture is dropped; once the boxes are read, the drag is resolved on them.
-TEST_F(TPdfTextSelectionTest, BeforeTheBoxesADragIsTheLibrarysSelection)
+// Until a page's boxes are read (a document without a text layer), a drag, a word and Ctrl+A select nothing there
+// and ask for them: nothing is shown that would be copied otherwise than it reads. Once read, each is resolved.
+TEST_F(TPdfTextSelectionTest, BeforeItsBoxesAreReadAPageHoldsTheSelectionBack)
 {
-    const QPointF from = second_.At(second_text_, -0.5);
-    selection_.Press({1, from}, 1);
-    EXPECT_TRUE(selection_.WantedSpans().empty());
-    EXPECT_FALSE(selection_.DragTo({1, second_.At(second_text_ + 3, 0.5)}));
+    const TPdfPlace from{1, second_.At(second_text_, -0.5)};
+    const TPdfPlace to{1, second_.At(second_text_ + 5, 0.5)};
+    selection_.Press(from, 1);
+    EXPECT_FALSE(selection_.DragTo(to));
     EXPECT_TRUE(selection_.IsEmpty());
     EXPECT_EQ(selection_.WantedBoxes(), std::vector<int>{1});
-    ASSERT_EQ(selection_.WantedSpans().size(), 1u);
-    TPdfLibrarySpan early = selection_.WantedSpans().front();
-    EXPECT_EQ(early.page, 1);
-    selection_.DragTo({1, second_.At(second_text_ + 5, 0.5)});
-    ASSERT_EQ(selection_.WantedSpans().size(), 1u);
-    TPdfLibrarySpan late = selection_.WantedSpans().front();
-    EXPECT_NE(late.to, early.to);
-
-    // The answer to the earlier step is shown while the later one is read.
-    early.first = second_text_;
-    early.end = second_text_ + 4;
-    early.areas = {QRectF(60.0, 100.0, 23.0, 10.0)};
-    EXPECT_TRUE(selection_.LibrarySpanRead(early));
-    EXPECT_EQ(selection_.Text().toStdString(), "втор");
-    EXPECT_EQ(selection_.Marks(1), early.areas);
-    EXPECT_EQ(selection_.WantedSpans().size(), 1u);
-    late.first = second_text_;
-    late.end = second_text_ + 6;
-    late.areas = {QRectF(60.0, 100.0, 35.0, 10.0)};
-    EXPECT_TRUE(selection_.LibrarySpanRead(late));
-    EXPECT_EQ(selection_.Text().toStdString(), "вторая");
-    EXPECT_TRUE(selection_.WantedSpans().empty());
-
-    // A new press: the old gesture's answers are dropped.
-    selection_.Press({1, second_.At(second_text_ + 7, -0.5)}, 1);
-    EXPECT_FALSE(selection_.LibrarySpanRead(late));
+    EXPECT_FALSE(selection_.SelectAll());
     EXPECT_TRUE(selection_.IsEmpty());
-    selection_.DragTo({1, second_.At(second_text_ + 14, 0.5)});
-    ReadBoxes();
+    EXPECT_EQ(selection_.WantedBoxes(), (std::vector<int>{0, 1}));
+    // A drag across a page whose boxes are read to one whose boxes are not waits for the second.
+    texts_.StoreBoxes(0, first_.boxes);
+    selection_.Press({0, first_.At(item_, -0.5)}, 1);
+    EXPECT_FALSE(selection_.DragTo(to));
+    EXPECT_TRUE(selection_.IsEmpty());
+    EXPECT_EQ(selection_.WantedBoxes(), std::vector<int>{1});
+    texts_.StoreBoxes(1, second_.boxes);
     EXPECT_TRUE(selection_.Resolve());
-    EXPECT_EQ(selection_.Text().toStdString(), "страница");
-    EXPECT_TRUE(selection_.WantedSpans().empty());
-    ASSERT_EQ(selection_.Marks(1).size(), 1);
-    EXPECT_EQ(selection_.Marks(1).front(), QRectF(102.0, 100.0, 47.0, 10.0));
+    EXPECT_TRUE(selection_.WantedBoxes().empty());
+    EXPECT_EQ(selection_.Text().toStdString(),
+              "отчёт о расчёте сопротивление Rbt • степень 1016 Стр. 1 из 3 Руководство вторая");
+    ASSERT_EQ(selection_.Marks(1).size(), 2);
+    EXPECT_EQ(selection_.Marks(1).back(), QRectF(60.0, 100.0, 35.0, 10.0));
+}
+
+// A Shift+click extends the selection to the click, whatever made it: from where a drag started, from the far end
+// of a word, a line or every page's text (the click before it: from its end); a drag from the Shift+click goes on
+// extending it. Without a selection it is a press.
+TEST_F(TPdfTextSelectionTest, AShiftClickExtendsTheSelection)
+{
+    ReadBoxes();
+    const TPdfPlace word{0, first_.At(paragraph_ + 8)};        // «строка»
+    const TPdfPlace before_word{0, first_.At(paragraph_, -0.5)};  // before «первая»
+    const TPdfPlace in_item{0, first_.At(item_ + 4, 0.5)};     // after «отчёт»
+    const TPdfPlace next_page{1, second_.At(second_text_ + 5, 0.5)};
+    struct TCase {
+        const char* what;
+        int clicks;  // the first gesture: a drag from the paragraph's start (1), a word (2), a line (3), Ctrl+A (0)
+        TPdfPlace extended_to;
+        std::string expected;
+    };
+    const std::vector<TCase> cases = {
+        {"a drag, extended", 1, in_item, "первая строка текста сила Eb·Ib ≤ 0,2·Est·Is конец • отчёт"},
+        {"a word, extended forward", 2, in_item, "строка текста сила Eb·Ib ≤ 0,2·Est·Is конец • отчёт"},
+        {"a word, extended backward", 2, before_word, "первая строка"},
+        {"a line, extended to the next page", 3, next_page,
+         "первая строка текста сила Eb·Ib ≤ 0,2·Est·Is конец • отчёт о расчёте сопротивление Rbt • степень 1016 "
+         "Стр. 1 из 3 Руководство вторая"},
+        {"every page, extended", 0, in_item,
+         "Руководство Заголовок раздела первая строка текста сила Eb·Ib ≤ 0,2·Est·Is конец • отчёт"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.clicks == 0) {
+            selection_.SelectAll();
+        } else if (c.clicks == 1) {
+            selection_.Press(before_word, 1);
+            selection_.DragTo({0, first_.At(paragraph_ + 12, 0.5)});
+        } else {
+            selection_.Press(word, c.clicks);
+        }
+        ASSERT_FALSE(selection_.IsEmpty());
+        EXPECT_TRUE(selection_.Extend(c.extended_to));
+        EXPECT_EQ(selection_.Text().toStdString(), c.expected);
+    }
+    // A drag on from the Shift+click extends the selection on.
+    selection_.Press(word, 2);
+    selection_.Extend(in_item);
+    EXPECT_TRUE(selection_.DragTo({0, first_.At(item_ + 14, 0.5)}));
+    EXPECT_EQ(selection_.Text().toStdString(), "строка текста сила Eb·Ib ≤ 0,2·Est·Is конец • отчёт о расчёте");
+    // Without a selection, a Shift+click is a press: nothing selected, and a drag from it selects.
+    selection_.Clear();
+    selection_.Extend(before_word);
+    EXPECT_TRUE(selection_.IsEmpty());
+    selection_.DragTo({0, first_.At(paragraph_ + 5, 0.5)});
+    EXPECT_EQ(selection_.Text().toStdString(), "первая");
 }
 
 }  // namespace
