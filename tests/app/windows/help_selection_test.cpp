@@ -46,8 +46,12 @@ namespace {
 // idle machine; the sanitizers' build runs some times slower.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr double kShownWithin_s = 1.0;
+// Right after opening, the text layer is read first (unpacked, and every page's reading order laid out: some tens of
+// milliseconds, several times that in the sanitizers' build, more again while the other tests run).
+constexpr double kShownAfterOpeningWithin_s = 3.0;
 #else
 constexpr double kShownWithin_s = 0.1;
+constexpr double kShownAfterOpeningWithin_s = 0.1;
 #endif
 
 // The text as the selection copies it: a word hyphenated at a line's end whole, runs of blanks and line breaks one
@@ -411,7 +415,9 @@ TEST_F(THelpSelectionTest, CtrlARightAfterOpeningCopiesEveryPageInReadingOrder)
     clock.start();
     view.select_all_action->trigger();
     EXPECT_TRUE(WaitUntil([&] { return view.HasSelection(); }, 30));
-    EXPECT_LT(static_cast<double>(clock.nsecsElapsed()) / 1e9, kShownWithin_s);
+    const double shown_s = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    EXPECT_LT(shown_s, kShownAfterOpeningWithin_s);
+    RecordProperty("shown_s", std::to_string(shown_s));
     const QString copied = CopiedWithKeys(help);
     EXPECT_EQ(copied, view.SelectedText());
     EXPECT_FALSE(copied.contains(QStringLiteral("• •")));

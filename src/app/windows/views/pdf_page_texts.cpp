@@ -122,19 +122,24 @@ void TPdfPageTexts::Clear(int pages)
     pages_.assign(static_cast<std::size_t>(std::max(pages, 0)), std::nullopt);
 }
 
-void TPdfPageTexts::Store(int page, TPdfPageLayer read)
+TPdfPageTexts::TPage TPdfPageTexts::Prepare(TPdfPageLayer read)
 {
-    if (page < 0 || page >= PageCount()) {
-        return;
-    }
     // The lines' areas come from the page's runs of text, read with its text.
     TPage kept{read.text, Folded(read.text), Rows(read.runs), false, {}, {}, {}, {}};
     if (kept.line_areas.size() != TextLines(kept.text).size()) {
         kept.line_areas.clear();
     }
-    pages_[static_cast<std::size_t>(page)] = std::move(kept);
-    if (!read.boxes.empty() || !HasLetters(page)) {
-        StoreBoxes(page, std::move(read.boxes));
+    // A page with no letters has its (no) boxes at once: nothing to select there, nothing to read.
+    if (!read.boxes.empty() || std::all_of(kept.text.begin(), kept.text.end(), HasNoBox)) {
+        KeepBoxes(kept, std::move(read.boxes));
+    }
+    return kept;
+}
+
+void TPdfPageTexts::Store(int page, TPage prepared)
+{
+    if (page >= 0 && page < PageCount()) {
+        pages_[static_cast<std::size_t>(page)] = std::move(prepared);
     }
 }
 
@@ -257,7 +262,11 @@ void TPdfPageTexts::StoreBoxes(int page, std::vector<std::optional<QRectF>> boxe
     if (!IsRead(page)) {
         return;
     }
-    TPage& read = *pages_[static_cast<std::size_t>(page)];
+    KeepBoxes(*pages_[static_cast<std::size_t>(page)], std::move(boxes));
+}
+
+void TPdfPageTexts::KeepBoxes(TPage& read, std::vector<std::optional<QRectF>> boxes)
+{
     boxes.resize(static_cast<std::size_t>(read.text.size()));
     read.boxes = std::move(boxes);
     read.boxes_read = true;
@@ -338,6 +347,10 @@ void TPdfPageTexts::ReadingOrder(TPage& read)
         for (const TPiece& piece : line.pieces) {
             std::optional<std::pair<std::size_t, bool>> host;
             double host_distance = 0.0;
+            QString piece_text;
+            for (const int c : piece.characters) {
+                piece_text += text[c];
+            }
             for (std::size_t h = 0; h < lines.size() && !piece.area.isNull(); ++h) {
                 const TLine& other = lines[h];
                 if (h == l || !decided[h] || other.attached || other.boxed == 0 ||
@@ -348,10 +361,6 @@ void TPdfPageTexts::ReadingOrder(TPage& read)
                 const bool inside = piece.area.left() >= other.area.left() - 0.01 &&
                                     (piece.area.right() <= other.area.right() + 0.01 ||
                                      piece.area.left() <= other.area.right() + kPieceJoin_pt);
-                QString piece_text;
-                for (const int c : piece.characters) {
-                    piece_text += text[c];
-                }
                 const bool marker = MarkerOf(piece.area, piece_text, other.area);
                 const double distance = std::abs(piece.area.center().y() - other.area.center().y());
                 if ((inside || marker) && (!host || distance < host_distance)) {

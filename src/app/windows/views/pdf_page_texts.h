@@ -46,15 +46,45 @@ QList<QRectF> LineMarks(const QString& text, const std::vector<std::optional<QRe
                         bool* every_box = nullptr);
 
 class TPdfPageTexts {
+private:
+    // A line of the text in reading order: its positions from the first to past the last, from its first letter
+    // (after its marker), past its last boxed character, and the area of its boxed characters.
+    struct TRow {
+        int first = 0;
+        int letters = 0;
+        int boxed_end = 0;
+        int end = 0;
+        QRectF area;
+    };
+
 public:
+    // A page's text made ready to be kept: its text folded for the search, its lines' areas, and, with its boxes, its
+    // reading order laid out (some tenths of a millisecond a page, a whole document's some tens: made in the reading
+    // thread, so that the window's thread only keeps it).
+    struct TPage {
+        QString text;
+        std::u16string folded;  // the text with each unit's letter case folded, index for index
+        // The areas of the text's lines that hold more than blanks, in their order; empty when the page's runs of
+        // text do not fall into as many rows.
+        std::vector<QRectF> line_areas;
+        bool boxes_read = false;
+        std::vector<std::optional<QRectF>> boxes;  // by character; empty until read
+        std::vector<int> order;                    // the text's indexes in reading order
+        std::vector<int> position;                 // by index: its position in reading order, -1 when left out
+        std::vector<TRow> rows;                    // in reading order
+    };
+    // The page made ready from its text as the document gives it (its selection of the whole page): the text,
+    // indexed as the document's selection calls index it (line breaks included), and the areas of its runs of text;
+    // and its letters' boxes when they come with it (one for each character: see StoreBoxes).
+    static TPage Prepare(TPdfPageLayer read);
+
     // Forgets what was read: the document, of so many pages, was loaded anew (or closed: none).
     void Clear(int pages);
     int PageCount() const { return static_cast<int>(pages_.size()); }
 
-    // Keeps a page's text as the document gives it (its selection of the whole page): the text, indexed as the
-    // document's selection calls index it (line breaks included), and the areas of its runs of text; and its
-    // letters' boxes when they come with it (one for each character: see StoreBoxes).
-    void Store(int page, TPdfPageLayer read);
+    // Keeps a page's text, made ready, or as the document gives it (see Prepare).
+    void Store(int page, TPage prepared);
+    void Store(int page, TPdfPageLayer read) { Store(page, Prepare(std::move(read))); }
     // Whether the page's text has been kept.
     bool IsRead(int page) const;
     // The pages whose texts are not kept, from the page on and on from the first past the last.
@@ -111,30 +141,10 @@ public:
     std::optional<QList<QRectF>> PlaceMarks(const TPdfTextSpan& place) const;
 
 private:
-    // A line of the text in reading order: its positions from the first to past the last, from its first letter
-    // (after its marker), past its last boxed character, and the area of its boxed characters.
-    struct TRow {
-        int first = 0;
-        int letters = 0;
-        int boxed_end = 0;
-        int end = 0;
-        QRectF area;
-    };
-    struct TPage {
-        QString text;
-        std::u16string folded;  // the text with each unit's letter case folded, index for index
-        // The areas of the text's lines that hold more than blanks, in their order; empty when the page's runs of
-        // text do not fall into as many rows.
-        std::vector<QRectF> line_areas;
-        bool boxes_read = false;
-        std::vector<std::optional<QRectF>> boxes;  // by character; empty until read
-        std::vector<int> order;                    // the text's indexes in reading order
-        std::vector<int> position;                 // by index: its position in reading order, -1 when left out
-        std::vector<TRow> rows;                    // in reading order
-    };
-
     // The row at the point or nearest it; none on a page with none.
     const TRow* RowAt(int page, QPointF point) const;
+    // Keeps the page's boxes and lays its text out in reading order from them.
+    static void KeepBoxes(TPage& read, std::vector<std::optional<QRectF>> boxes);
     // Lays the page's text out in reading order from its boxes.
     static void ReadingOrder(TPage& read);
 

@@ -371,7 +371,8 @@ std::function<void()> TPdfPageWorker::TState::Do(TJob& job, QPdfDocument& docume
         };
     }
     case TJob::Kind::text:
-        return [this, page = job.page, read = ReadPageText(document, job.page)]() mutable {
+        return [this, page = job.page,
+                read = TPdfPageTexts::Prepare(ReadPageText(document, job.page))]() mutable {
             handlers.text_read(page, std::move(read));
         };
     case TJob::Kind::boxes:
@@ -415,6 +416,15 @@ void TPdfPageWorker::Run(const std::shared_ptr<TState>& shared)
             const quint64 generation = state.generation;
             opened = state.documents;
             lock.unlock();
+            // The text layer first, every page made ready: it needs the file's bytes only, not the library, which
+            // the window's thread is loading the same file with meanwhile.
+            std::optional<std::vector<TPdfPageTexts::TPage>> layer;
+            if (std::optional<std::vector<TPdfPageLayer>> pages = LayerOfFile(layer_bytes, bytes)) {
+                layer.emplace();
+                for (TPdfPageLayer& page : *pages) {
+                    layer->push_back(TPdfPageTexts::Prepare(std::move(page)));
+                }
+            }
             document.reset();
             file.reset();
             if (!bytes.isEmpty()) {
@@ -431,10 +441,10 @@ void TPdfPageWorker::Run(const std::shared_ptr<TState>& shared)
             for (int page = 0; document != nullptr && page < document->pageCount(); ++page) {
                 sizes.push_back(document->pagePointSize(page));
             }
-            // The text layer, before any other work: every page's letters at hand from the first pictures on.
-            std::optional<std::vector<TPdfPageLayer>> layer;
-            if (document != nullptr) {
-                layer = LayerOfFile(layer_bytes, bytes, document->pageCount());
+            // Handed over with the sizes, before any other work: every page's letters at hand from the first pictures
+            // on. A layer of another page count is not this file's.
+            if (layer && (document == nullptr || static_cast<int>(layer->size()) != document->pageCount())) {
+                layer.reset();
             }
             lock.lock();
             if (document != nullptr) {

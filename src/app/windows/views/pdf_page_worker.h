@@ -22,6 +22,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/windows/views/pdf_page_texts.h"
 #include "app/windows/views/pdf_text_layer.h"
 
 class QObject;
@@ -84,12 +85,13 @@ public:
         std::function<void(const TPagePicture& page, QImage picture)> page_drawn;
         // The sizes of the document's pages (points), read as soon as it is opened.
         std::function<void(const std::vector<QSizeF>& sizes)> sizes_read;
-        // Right after the sizes: every page's text and letters' boxes, by page, from the document's text layer; or
-        // nothing, when the document has no layer or its layer is not this file's, or cannot be read whole (the
-        // pages' texts and boxes are then asked for).
-        std::function<void(std::optional<std::vector<TPdfPageLayer>> pages)> layer_read;
-        // A page's text as the document's selection calls index it, and the areas of its runs of text (no boxes).
-        std::function<void(int page, TPdfPageLayer read)> text_read;
+        // Right after the sizes: every page's text and letters' boxes, by page, from the document's text layer, made
+        // ready to be kept (in reading order); or nothing, when the document has no layer or its layer is not this
+        // file's, or cannot be read whole (the pages' texts and boxes are then asked for).
+        std::function<void(std::optional<std::vector<TPdfPageTexts::TPage>> pages)> layer_read;
+        // A page's text as the document's selection calls index it, and the areas of its runs of text (no boxes),
+        // made ready to be kept.
+        std::function<void(int page, TPdfPageTexts::TPage read)> text_read;
         // The box of every character of the page's text that has one (in points from its top-left corner).
         std::function<void(int page, const std::vector<std::optional<QRectF>>& boxes)> boxes_read;
     };

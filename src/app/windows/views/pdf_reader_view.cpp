@@ -80,8 +80,10 @@ TPdfReaderView::TPdfReaderView(QWidget* parent)
       document_(new QPdfDocument(this)),
       worker_(*this, {[this](const TPagePicture& page, QImage picture) { PageDrawn(page, std::move(picture)); },
                       [this](const std::vector<QSizeF>& sizes) { SizesRead(sizes); },
-                      [this](std::optional<std::vector<TPdfPageLayer>> pages) { LayerRead(std::move(pages)); },
-                      [this](int page, TPdfPageLayer read) { TextRead(page, std::move(read)); },
+                      [this](std::optional<std::vector<TPdfPageTexts::TPage>> pages) {
+                          LayerRead(std::move(pages));
+                      },
+                      [this](int page, TPdfPageTexts::TPage read) { TextRead(page, std::move(read)); },
                       [this](int page, const std::vector<std::optional<QRectF>>& boxes) { BoxesRead(page, boxes); }})
 {
     document_->setObjectName(QStringLiteral("pdf_document"));
@@ -571,7 +573,7 @@ void TPdfReaderView::SearchPage(int page)
     }
 }
 
-void TPdfReaderView::LayerRead(std::optional<std::vector<TPdfPageLayer>> pages)
+void TPdfReaderView::LayerRead(std::optional<std::vector<TPdfPageTexts::TPage>> pages)
 {
     layer_read_ = true;
     if (!pages || static_cast<int>(pages->size()) != texts_.PageCount()) {
@@ -599,7 +601,7 @@ void TPdfReaderView::LayerRead(std::optional<std::vector<TPdfPageLayer>> pages)
     viewport()->update();
 }
 
-void TPdfReaderView::TextRead(int page, TPdfPageLayer read)
+void TPdfReaderView::TextRead(int page, TPdfPageTexts::TPage read)
 {
     texts_.Store(page, std::move(read));
     if (page < static_cast<int>(links_.size())) {

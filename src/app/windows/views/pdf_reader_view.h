@@ -267,9 +267,9 @@ private:
     void ShowHit();
     void SelectHit(int hit);
     // The text layer read: every page's text and boxes kept and searched; or none, and the pages are read one by one.
-    void LayerRead(std::optional<std::vector<TPdfPageLayer>> pages);
+    void LayerRead(std::optional<std::vector<TPdfPageTexts::TPage>> pages);
     // A page's text read (without a layer): kept, searched, its places placed among the others.
-    void TextRead(int page, TPdfPageLayer read);
+    void TextRead(int page, TPdfPageTexts::TPage read);
     void PageDrawn(const TPagePicture& page, QImage picture);
     // A page's letters' boxes read (without a layer): its places' rectangles known, the selection resolved.
     void BoxesRead(int page, const std::vector<std::optional<QRectF>>& boxes);

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QtEndian>
 #include <QIODevice>
 #include <QList>
 #include <QPdfDocument>
@@ -10,6 +11,9 @@
 #include <QPdfSelection>
 #include <QPolygonF>
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <limits>
 #include <atomic>
 #include <cmath>
 #include <set>
@@ -69,9 +73,57 @@ constexpr quint32 kLayerMark = 0x44544c59;  // "DTLY"
 constexpr quint32 kLayerVersion = 1;
 // The most bytes a layer may unpack to: the user manual's takes some megabytes.
 constexpr quint32 kMostLayerBytes = 256U * 1024U * 1024U;
-// The least bytes a run and a box take in the layer: four numbers, and a box's flag.
-constexpr qint64 kRunBytes = 4 * 8;
-constexpr qint64 kBoxBytes = 1;
+// A rectangle in the layer: its left, top, width and height, each 8 bytes (least significant first); a character
+// without a box has four numbers that are no numbers (NaN) in its place.
+constexpr qsizetype kRectBytes = 4 * 8;
+
+// The rectangles as one block of numbers, and back: some hundred thousand boxes are read in some milliseconds, where
+// reading them number by number took a tenth of a second.
+void PutRect(char* at, const std::optional<QRectF>& area)
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const std::array<double, 4> numbers = area ? std::array{area->x(), area->y(), area->width(), area->height()}
+                                               : std::array{none, none, none, none};
+    for (const double number : numbers) {
+        qToLittleEndian(std::bit_cast<quint64>(number), at);
+        at += 8;
+    }
+}
+
+QByteArray RectsBlock(const std::vector<std::optional<QRectF>>& areas)
+{
+    QByteArray block(static_cast<qsizetype>(areas.size()) * kRectBytes, Qt::Uninitialized);
+    for (std::size_t k = 0; k < areas.size(); ++k) {
+        PutRect(block.data() + static_cast<qsizetype>(k) * kRectBytes, areas[k]);
+    }
+    return block;
+}
+
+// The rectangles of a block, each a box or none (none: four NaN); nothing when the block is not whole rectangles, or
+// a rectangle's numbers are partly numbers, or infinite.
+std::optional<std::vector<std::optional<QRectF>>> RectsOf(const QByteArray& block)
+{
+    if (block.size() % kRectBytes != 0) {
+        return std::nullopt;
+    }
+    std::vector<std::optional<QRectF>> areas(static_cast<std::size_t>(block.size() / kRectBytes));
+    const char* at = block.constData();
+    for (std::optional<QRectF>& area : areas) {
+        std::array<double, 4> numbers{};
+        for (double& number : numbers) {
+            number = std::bit_cast<double>(qFromLittleEndian<quint64>(at));
+            at += 8;
+        }
+        const auto finite = std::count_if(numbers.begin(), numbers.end(), [](double n) { return std::isfinite(n); });
+        const auto nan = std::count_if(numbers.begin(), numbers.end(), [](double n) { return std::isnan(n); });
+        if (finite == 4) {
+            area = QRectF(numbers[0], numbers[1], numbers[2], numbers[3]);
+        } else if (nan != 4) {
+            return std::nullopt;
+        }
+    }
+    return areas;
+}
 
 // The library's search writes a warning to the standard error stream for each place found whose letters around it do
 // not hold the searched text in the same letter case ("search string "d" not found in context ..."); the searches
@@ -96,75 +148,25 @@ void DropLibrarySearchWarnings()
     static_cast<void>(installed);
 }
 
-void WriteRect(QDataStream& out, const QRectF& area)
-{
-    out << area.x() << area.y() << area.width() << area.height();
-}
-
-bool ReadRect(QDataStream& in, QRectF& area)
-{
-    double x = 0.0;
-    double y = 0.0;
-    double width = 0.0;
-    double height = 0.0;
-    in >> x >> y >> width >> height;
-    if (in.status() != QDataStream::Ok || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(width) ||
-        !std::isfinite(height)) {
-        return false;
-    }
-    area = QRectF(x, y, width, height);
-    return true;
-}
-
-// A count read from the stream, which at least so many bytes an item must follow: none when it is negative or more
-// than the bytes left could hold.
-std::optional<qint32> ReadCount(QDataStream& in, qint64 item_bytes)
-{
-    qint32 count = -1;
-    in >> count;
-    const qint64 left = in.device()->bytesAvailable();
-    if (in.status() != QDataStream::Ok || count < 0 || static_cast<qint64>(count) * item_bytes > left) {
-        return std::nullopt;
-    }
-    return count;
-}
-
 std::optional<TPdfPageLayer> ReadPage(QDataStream& in)
 {
     TPdfPageLayer page;
-    in >> page.text;
+    QByteArray runs;
+    QByteArray boxes;
+    in >> page.text >> runs >> boxes;
     if (in.status() != QDataStream::Ok) {
         return std::nullopt;
     }
-    const std::optional<qint32> runs = ReadCount(in, kRunBytes);
-    if (!runs) {
+    std::optional<std::vector<std::optional<QRectF>>> run_areas = RectsOf(runs);
+    std::optional<std::vector<std::optional<QRectF>>> box_areas = RectsOf(boxes);
+    if (!run_areas || !box_areas || box_areas->size() != static_cast<std::size_t>(page.text.size()) ||
+        std::any_of(run_areas->begin(), run_areas->end(), [](const auto& run) { return !run.has_value(); })) {
         return std::nullopt;
     }
-    page.runs.resize(static_cast<std::size_t>(*runs));
-    for (QRectF& run : page.runs) {
-        if (!ReadRect(in, run)) {
-            return std::nullopt;
-        }
+    for (const std::optional<QRectF>& run : *run_areas) {
+        page.runs.push_back(*run);
     }
-    const std::optional<qint32> boxes = ReadCount(in, kBoxBytes);
-    if (!boxes || *boxes != page.text.size()) {
-        return std::nullopt;
-    }
-    page.boxes.resize(static_cast<std::size_t>(*boxes));
-    for (std::optional<QRectF>& box : page.boxes) {
-        quint8 has = 2;
-        in >> has;
-        if (in.status() != QDataStream::Ok || has > 1) {
-            return std::nullopt;
-        }
-        if (has == 1) {
-            QRectF area;
-            if (!ReadRect(in, area)) {
-                return std::nullopt;
-            }
-            box = area;
-        }
-    }
+    page.boxes = std::move(*box_areas);
     return page;
 }
 
@@ -247,21 +249,11 @@ QByteArray WriteTextLayer(const TPdfTextLayer& layer)
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_6_4);
-        out.setFloatingPointPrecision(QDataStream::DoublePrecision);
         out << kLayerMark << kLayerVersion << layer.digest << static_cast<qint32>(layer.page_count)
             << static_cast<qint32>(layer.pages.size());
         for (const auto& [number, page] : layer.pages) {
-            out << static_cast<qint32>(number) << page.text << static_cast<qint32>(page.runs.size());
-            for (const QRectF& run : page.runs) {
-                WriteRect(out, run);
-            }
-            out << static_cast<qint32>(page.boxes.size());
-            for (const std::optional<QRectF>& box : page.boxes) {
-                out << static_cast<quint8>(box.has_value() ? 1 : 0);
-                if (box) {
-                    WriteRect(out, *box);
-                }
-            }
+            const std::vector<std::optional<QRectF>> runs(page.runs.begin(), page.runs.end());
+            out << static_cast<qint32>(number) << page.text << RectsBlock(runs) << RectsBlock(page.boxes);
         }
     }
     return Pack(bytes);
@@ -276,7 +268,6 @@ std::optional<TPdfTextLayer> ReadTextLayer(const QByteArray& packed)
     }
     QDataStream in(*bytes);
     in.setVersion(QDataStream::Qt_6_4);
-    in.setFloatingPointPrecision(QDataStream::DoublePrecision);
     quint32 mark = 0;
     quint32 version = 0;
     TPdfTextLayer layer;
@@ -285,13 +276,13 @@ std::optional<TPdfTextLayer> ReadTextLayer(const QByteArray& packed)
     if (in.status() != QDataStream::Ok || mark != kLayerMark || version != kLayerVersion) {
         return std::nullopt;
     }
-    in >> layer.digest >> page_count;
-    const std::optional<qint32> records = ReadCount(in, 4);
-    if (in.status() != QDataStream::Ok || page_count < 0 || !records || *records > page_count) {
+    qint32 records = -1;
+    in >> layer.digest >> page_count >> records;
+    if (in.status() != QDataStream::Ok || page_count < 0 || records < 0 || records > page_count) {
         return std::nullopt;
     }
     layer.page_count = page_count;
-    for (qint32 record = 0; record < *records; ++record) {
+    for (qint32 record = 0; record < records; ++record) {
         qint32 number = -1;
         in >> number;
         if (in.status() != QDataStream::Ok || number < 0 || number >= page_count ||
@@ -310,16 +301,15 @@ std::optional<TPdfTextLayer> ReadTextLayer(const QByteArray& packed)
     return layer;
 }
 
-std::optional<std::vector<TPdfPageLayer>> LayerOfFile(const QByteArray& layer_bytes, const QByteArray& file,
-                                                      int page_count)
+std::optional<std::vector<TPdfPageLayer>> LayerOfFile(const QByteArray& layer_bytes, const QByteArray& file)
 {
     if (layer_bytes.isEmpty()) {
         return std::nullopt;
     }
     std::optional<TPdfTextLayer> layer = ReadTextLayer(layer_bytes);
     // Every page, in order (the pages' numbers rise, so as many as the file's pages are all of them).
-    if (!layer || layer->digest != PdfFileDigest(file) || layer->page_count != page_count ||
-        static_cast<int>(layer->pages.size()) != page_count) {
+    if (!layer || layer->digest != PdfFileDigest(file) ||
+        static_cast<int>(layer->pages.size()) != layer->page_count) {
         return std::nullopt;
     }
     std::vector<TPdfPageLayer> pages;

@@ -77,9 +77,8 @@ struct TPdfTextLayer {
 QByteArray WriteTextLayer(const TPdfTextLayer& layer);
 std::optional<TPdfTextLayer> ReadTextLayer(const QByteArray& bytes);
 
-// A whole layer of the file (its bytes), of its page count: every page once, in page order, with its boxes; the
-// pages' layers by page, or nothing when the layer is of another file or not whole.
-std::optional<std::vector<TPdfPageLayer>> LayerOfFile(const QByteArray& layer_bytes, const QByteArray& file,
-                                                      int page_count);
+// A whole layer of the file (its bytes): every page of the file once, in page order, with its boxes; the pages'
+// layers by page, or nothing when the layer is of another file or not whole.
+std::optional<std::vector<TPdfPageLayer>> LayerOfFile(const QByteArray& layer_bytes, const QByteArray& file);
 
 }  // namespace dorvant

@@ -91,7 +91,7 @@ TEST_F(TPdfTextLayerTest, APagesLettersAreReadAndKeptForTheirOwnFile)
 
     const QByteArray written = WriteTextLayer(layer);
     EXPECT_EQ(ReadTextLayer(written), layer);
-    const std::optional<std::vector<TPdfPageLayer>> pages = LayerOfFile(written, bytes_, 2);
+    const std::optional<std::vector<TPdfPageLayer>> pages = LayerOfFile(written, bytes_);
     ASSERT_TRUE(pages);
     EXPECT_EQ(pages->at(0), layer.pages[0].second);
     EXPECT_EQ(pages->at(1), layer.pages[1].second);
@@ -100,22 +100,20 @@ TEST_F(TPdfTextLayerTest, APagesLettersAreReadAndKeptForTheirOwnFile)
         const char* what;
         QByteArray layer;
         QByteArray file;
-        int page_count;
     };
     TPdfTextLayer part = layer;
     part.pages.pop_back();
     TPdfTextLayer without_boxes = layer;
     without_boxes.pages[0].second.boxes.clear();
     const std::vector<TCase> cases = {
-        {"another file", written, bytes_ + QByteArrayLiteral("\n%changed\n"), 2},
-        {"another page count", written, bytes_, 3},
-        {"a part of the pages", WriteTextLayer(part), bytes_, 2},
-        {"a page without its boxes", WriteTextLayer(without_boxes), bytes_, 2},
-        {"no layer", QByteArray(), bytes_, 2},
+        {"another file", written, bytes_ + QByteArrayLiteral("\n%changed\n")},
+        {"a part of the pages", WriteTextLayer(part), bytes_},
+        {"a page without its boxes", WriteTextLayer(without_boxes), bytes_},
+        {"no layer", QByteArray(), bytes_},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(LayerOfFile(c.layer, c.file, c.page_count));
+        EXPECT_FALSE(LayerOfFile(c.layer, c.file));
     }
 }
 

@@ -110,7 +110,7 @@ protected:
         texts_.Store(0, {first_.text, first_.runs, {}});
         texts_.Store(1, {second_.text, second_.runs, {}});
         // Page 3: no text at all.
-        texts_.Store(2, {});
+        texts_.Store(2, TPdfPageLayer{});
     }
 
     void ReadBoxes()
