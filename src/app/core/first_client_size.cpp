@@ -94,7 +94,7 @@ TFrameMargins FrameRoundedUp(TFrameMargins reported, double ratio)
     return {reported.left + 1, reported.top + 1, reported.right + 1, reported.bottom + 1};
 }
 
-TPixelRect PlaceOnAreas(TPixelRect framed, const std::vector<TPixelRect>& areas)
+TPixelRect PlaceOnAreas(TPixelRect framed, TPixelSize least, const std::vector<TPixelRect>& areas)
 {
     if (areas.empty() || CoveredBy(framed, areas)) {
         return framed;
@@ -107,6 +107,8 @@ TPixelRect PlaceOnAreas(TPixelRect framed, const std::vector<TPixelRect>& areas)
             nearest = &area;
         }
     }
+    framed.width = std::max(std::min(framed.width, nearest->width), std::min(least.width, framed.width));
+    framed.height = std::max(std::min(framed.height, nearest->height), std::min(least.height, framed.height));
     framed.x = IntoSpan(framed.x, framed.width, nearest->x, nearest->width);
     framed.y = IntoSpan(framed.y, framed.height, nearest->y, nearest->height);
     return framed;

@@ -40,9 +40,11 @@ TFrameMargins FrameRoundedUp(TFrameMargins reported, double ratio);
 
 // Where a window with its frame (`framed`) is to stand on the screens, given their available areas (each screen
 // less its task bars): where it lies wholly on them, where it is; else moved into the area of the screen it
-// overlaps most (the nearest, where it overlaps none), wholly where it fits and else with its top left corner, the
-// title bar, at the area's top left. No area: where it is. Returns the framed window at its place.
-TPixelRect PlaceOnAreas(TPixelRect framed, const std::vector<TPixelRect>& areas);
+// overlaps most (the nearest, where it overlaps none), wholly where it fits. A window larger than that area is cut
+// to it, but not below `least` (its least size with the frame; its own size where it cannot be resized), and what
+// still does not fit stands with its top left corner, the title bar, at the area's top left. No area: where it is.
+// Returns the framed window at its place and size.
+TPixelRect PlaceOnAreas(TPixelRect framed, TPixelSize least, const std::vector<TPixelRect>& areas);
 
 // The size of a window's client area when it is first shown: the size it is made for, cut down in each direction
 // where the window with its frame would not fit the screen's available area (the screen less its task bars), but

@@ -182,9 +182,13 @@ void KeepOnScreens(QWidget& window)
     const QRect client = window.geometry();
     const TPixelRect framed{client.x() - frame.left, client.y() - frame.top, client.width() + frame.left + frame.right,
                             client.height() + frame.top + frame.bottom};
-    const TPixelRect placed = PlaceOnAreas(framed, areas);
+    // A window of a fixed size keeps it; another may be cut to the area down to its least size.
+    const QSize least = window.minimumSize().expandedTo(window.minimumSizeHint()).boundedTo(client.size());
+    const TPixelSize framed_least{least.width() + frame.left + frame.right, least.height() + frame.top + frame.bottom};
+    const TPixelRect placed = PlaceOnAreas(framed, framed_least, areas);
     if (placed != framed) {
-        window.setGeometry(QRect(QPoint(placed.x + frame.left, placed.y + frame.top), client.size()));
+        window.setGeometry(QRect(placed.x + frame.left, placed.y + frame.top, placed.width - frame.left - frame.right,
+                                 placed.height - frame.top - frame.bottom));
     }
 }
 

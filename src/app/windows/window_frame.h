@@ -32,7 +32,9 @@ QSize FittedLeastSize(const QWidget& window, QSize controls, int least_height, c
 
 // Where the window with its frame no longer lies wholly on the screens' available areas (a screen gone or made
 // smaller, or the window grown), it is moved into the area of the screen it overlaps most (or the nearest), wholly
-// where it fits and else with its title bar at the area's top left. A maximized or full-screen window is left alone.
+// where it fits; larger than the area, it is cut to it down to its least size (a window of a fixed size keeps its
+// size), and what still does not fit has its title bar at the area's top left. A maximized or full-screen window is
+// left alone.
 void KeepOnScreens(QWidget& window);
 
 // The window, shown again after it was closed or hidden, comes back exactly where it was then, moved by the user or

@@ -71,7 +71,8 @@ TEST(FirstClientSizeTest, FrameInWindowPixelsRoundsEachSideUp)
 }
 
 // A window with its frame stays where it lies on the screens' areas; else it goes to the area it overlaps most (or
-// the nearest), wholly where it fits, else with its top left corner at the area's top left.
+// the nearest), wholly where it fits; larger than the area, it is cut to it down to its least size, and what still
+// does not fit has its top left corner at the area's top left.
 TEST(FirstClientSizeTest, PlaceOnAreasKeepsAWindowOnTheScreens)
 {
     const TPixelRect small{0, 0, 1024, 560};
@@ -83,25 +84,30 @@ TEST(FirstClientSizeTest, PlaceOnAreasKeepsAWindowOnTheScreens)
         TPixelRect framed;
         std::vector<TPixelRect> areas;
         TPixelRect placed;
+        TPixelSize least;  // none: the window's size cannot change
     } cases[] = {
-        {"wholly on the screen", {100, 80, 500, 400}, {small}, {100, 80, 500, 400}},
-        {"at the area's very corner", {524, 160, 500, 400}, {small}, {524, 160, 500, 400}},
-        {"off the smaller screen at its bottom right", {1300, 700, 500, 400}, {small}, {524, 160, 500, 400}},
-        {"past the right edge only", {800, 100, 500, 400}, {small}, {524, 100, 500, 400}},
-        {"above and left of the area", {-40, -10, 500, 400}, {small}, {0, 0, 500, 400}},
-        {"higher than the area", {300, 200, 500, 700}, {small}, {300, 0, 500, 700}},
-        {"larger than the area both ways", {300, 200, 1100, 700}, {small}, {0, 0, 1100, 700}},
-        {"across two screens side by side", {1700, 100, 500, 400}, {desktop, right}, {1700, 100, 500, 400}},
+        {"wholly on the screen", {100, 80, 500, 400}, {small}, {100, 80, 500, 400}, {}},
+        {"at the area's very corner", {524, 160, 500, 400}, {small}, {524, 160, 500, 400}, {}},
+        {"off the smaller screen at its bottom right", {1300, 700, 500, 400}, {small}, {524, 160, 500, 400}, {}},
+        {"past the right edge only", {800, 100, 500, 400}, {small}, {524, 100, 500, 400}, {}},
+        {"above and left of the area", {-40, -10, 500, 400}, {small}, {0, 0, 500, 400}, {}},
+        {"higher than the area", {300, 200, 500, 700}, {small}, {300, 0, 500, 700}, {}},
+        {"larger than the area both ways", {300, 200, 1100, 700}, {small}, {0, 0, 1100, 700}, {}},
+        {"larger than the area, cut to it", {300, 200, 1100, 700}, {small}, {0, 0, 1024, 560}, {400, 300}},
+        {"cut down to its least size", {300, 200, 1100, 700}, {small}, {0, 0, 1050, 600}, {1050, 600}},
+        {"across two screens side by side", {1700, 100, 500, 400}, {desktop, right}, {1700, 100, 500, 400}, {}},
         {"below the right screen's lower end, mostly on that screen", {1800, 800, 500, 400}, {desktop, right},
-         {1920, 584, 500, 400}},
-        {"on a right screen unplugged", {2300, 300, 500, 400}, {desktop}, {1420, 300, 500, 400}},
-        {"on a left screen unplugged", {-900, 500, 500, 400}, {desktop}, {0, 500, 500, 400}},
-        {"nearer the left of two screens", {-1500, 1200, 400, 300}, {desktop, left}, {-1280, 784, 400, 300}},
-        {"no screen", {-900, 500, 500, 400}, {}, {-900, 500, 500, 400}},
+         {1920, 584, 500, 400}, {}},
+        {"on a right screen unplugged", {2300, 300, 500, 400}, {desktop}, {1420, 300, 500, 400}, {}},
+        {"on a left screen unplugged", {-900, 500, 500, 400}, {desktop}, {0, 500, 500, 400}, {}},
+        {"nearer the left of two screens", {-1500, 1200, 400, 300}, {desktop, left}, {-1280, 784, 400, 300}, {}},
+        {"no screen", {-900, 500, 500, 400}, {}, {-900, 500, 500, 400}, {}},
     };
     for (const auto& c : cases) {
-        const TPixelRect placed = PlaceOnAreas(c.framed, c.areas);
-        EXPECT_EQ(placed, c.placed) << c.what << ": " << placed.x << ", " << placed.y;
+        const TPixelSize least = c.least == TPixelSize{} ? TPixelSize{c.framed.width, c.framed.height} : c.least;
+        const TPixelRect placed = PlaceOnAreas(c.framed, least, c.areas);
+        EXPECT_EQ(placed, c.placed) << c.what << ": " << placed.x << ", " << placed.y << ", " << placed.width << " x "
+                                     << placed.height;
     }
 }
 

@@ -70,14 +70,13 @@ protected:
         return areas;
     }
 
-    // The window with its frame lies wholly on one screen's area, or, larger than that area, starts at its top left.
+    // The window with its frame lies wholly on one screen's area.
     static void ExpectOnAScreen(const QWidget& window)
     {
         const QRect framed = window.frameGeometry();
         bool on_one = false;
         for (const QRect& area : Areas()) {
-            const bool fits = framed.width() <= area.width() && framed.height() <= area.height();
-            on_one = on_one || (fits ? area.contains(framed) : area.contains(framed.topLeft()));
+            on_one = on_one || area.contains(framed);
         }
         EXPECT_TRUE(on_one) << "framed at " << framed.x() << ", " << framed.y() << ", " << framed.width() << " x "
                             << framed.height();
@@ -87,7 +86,7 @@ protected:
 };
 
 // A window or dialog closed where the screens then were, and opened again after a screen was made smaller or one of
-// two was unplugged, comes back wholly on a screen (at least its title bar, where it is larger than the screen); as
+// two was unplugged, comes back wholly on a screen (the help window, larger than the smaller screen, cut to it); as
 // long as its place still lies on the screens, it comes back exactly there.
 TEST_F(TWindowFrameTest, AWindowClosedOnAScreenThatChangedComesBackOnAScreen)
 {
