@@ -986,7 +986,7 @@ void TDorvantMainForm::FitToArea(const QRect& available)
     constexpr int kLeastClientHeight = 400;  // px
     const QSize least = FittedLeastSize(*this, minimumSizeHint(), kLeastClientHeight, available);
     setMinimumSize(least);
-    resize(FittedClientSize(*this, sizeHint(), least, available));
+    FitClientSize(*this, sizeHint(), least, available);
 }
 
 void TDorvantMainForm::showEvent(QShowEvent* event)

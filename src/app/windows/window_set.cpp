@@ -1,5 +1,7 @@
 #include "app/windows/window_set.h"
 
+#include <initializer_list>
+
 #include "app/windows/dialogs/about_prog_form.h"
 #include "app/windows/dialogs/concrete_definition_form.h"
 #include "app/windows/dialogs/define_steel_form.h"
@@ -10,6 +12,7 @@
 #include "app/windows/dialogs/steel_section_form.h"
 #include "app/windows/dialogs/stud_definition_form.h"
 #include "app/windows/main_window.h"
+#include "app/windows/radio_group_keys.h"
 
 namespace dorvant {
 
@@ -26,6 +29,14 @@ TWindowSet::TWindowSet(TServices& services, std::string command_line)
       about_form_(std::make_unique<TAboutProgForm>(services))
 {
     main_form_->ConnectDialogs();
+    // Every radio group of the program: Tab reaches its checked button, an arrow at its edge stays in it.
+    const std::initializer_list<QWidget*> windows = {
+        main_form_.get(),       concrete_form_.get(),    rebar_form_.get(), stud_form_.get(),
+        logger_form_.get(),     steel_form_.get(),       add_impacts_form_.get(), help_form_.get(),
+        steel_section_form_.get(), about_form_.get()};
+    for (QWidget* window : windows) {
+        KeepTabStopsOnCheckedButtons(*window);
+    }
 }
 
 TWindowSet::~TWindowSet() = default;

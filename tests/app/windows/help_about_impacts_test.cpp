@@ -176,6 +176,36 @@ TEST_F(THelpAboutImpactsTest, HelpClosedAndOpenedAgainKeepsItsPlaceAndSize)
     EXPECT_EQ(help.normalGeometry(), normal);
 }
 
+// On a narrower help window the outline gives way first: the page keeps the room it has beside the outline at the
+// window's usual size while the outline narrows, down to its least width; at the window's least width the page is
+// read at a usable zoom. Made wide again, the window has the outline at its width again.
+TEST_F(THelpAboutImpactsTest, TheOutlineGivesWayFirstOnANarrowHelpWindow)
+{
+    MakeWindows();
+    THelpForm& help = Windows().HelpForm();
+    ASSERT_TRUE(help.Navigate(services_.folders.program / kManualName));
+    ProcessEvents();
+    auto* outline = Child<QWidget>(help, "outline_view");
+    auto* view = Child<TPdfReaderView>(help, "pdf_view");
+    const QSize usual = help.size();
+    const int outline_width = outline->width();
+    const int page_width = view->width();
+    EXPECT_GE(outline_width, 250);
+    help.resize(usual.width() - 100, usual.height());
+    ProcessEvents();
+    EXPECT_EQ(outline->width(), outline_width - 100);
+    EXPECT_EQ(view->width(), page_width);
+    help.resize(help.minimumWidth(), usual.height());
+    ProcessEvents();
+    EXPECT_EQ(outline->width(), outline->minimumWidth());
+    EXPECT_GT(view->width(), 2 * outline->width());
+    EXPECT_GE(view->Zoom(), 0.25);
+    help.resize(usual);
+    ProcessEvents();
+    EXPECT_EQ(outline->width(), outline_width);
+    EXPECT_EQ(view->width(), page_width);
+}
+
 TEST_F(THelpAboutImpactsTest, HelpWithoutAReadableManualShowsOneBoxAndNoWindow)
 {
     MakeWindows();

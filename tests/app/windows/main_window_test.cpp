@@ -633,8 +633,6 @@ TEST_F(TMainWindowTest, NoTextClippedOnAnyPageOrWindow)
 // stay in the window. From 1366 x 768 up it is as large as its contents and no page scrolls.
 TEST_F(TMainWindowTest, FitsSmallScreensWithItsPagesScrolling)
 {
-    // Room for a window manager's frame: borders and title bar.
-    const QSize frame(8, 40);
     const struct {
         const char* what;
         QRect area;
@@ -652,6 +650,8 @@ TEST_F(TMainWindowTest, FitsSmallScreensWithItsPagesScrolling)
         SCOPED_TRACE(c.what);
         main.FitToArea(c.area);
         ProcessEvents();
+        // With the frame the window manager put round it: borders and title bar.
+        const QSize frame = main.frameGeometry().size() - main.size();
         EXPECT_LE(main.width() + frame.width(), c.area.width());
         EXPECT_LE(main.height() + frame.height(), c.area.height());
         EXPECT_EQ(main.size() == main.sizeHint(), !c.scrolls);

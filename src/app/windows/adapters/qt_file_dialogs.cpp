@@ -50,8 +50,7 @@ bool TQtFileDialogs::Run(QFileDialog& dialog)
     if (size_.isValid()) {
         dialog.resize(size_);
     } else if (const QScreen* screen = dialog.screen()) {
-        dialog.resize(FittedClientSize(dialog, QSize(kFirstWidth, kFirstHeight), dialog.minimumSizeHint(),
-                                       screen->availableGeometry()));
+        FitClientSize(dialog, QSize(kFirstWidth, kFirstHeight), dialog.minimumSizeHint(), screen->availableGeometry());
     }
     if (list != nullptr) {
         if (!columns_.isEmpty()) {

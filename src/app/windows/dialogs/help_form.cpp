@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QHideEvent>
+#include <QResizeEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,6 +124,8 @@ THelpForm::THelpForm(TServices& services) : QWidget(nullptr), services_(services
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({kOutlineWidth_px, sizeHint().width() - kOutlineWidth_px});
+    outline_width_ = kOutlineWidth_px;
+    connect(splitter, &QSplitter::splitterMoved, this, [this] { outline_width_ = splitter->sizes().front(); });
     layout->addWidget(splitter, 1);
 
     connect(pdf_view, &TPdfReaderView::CurrentPageChanged, this, [this] { ShowPage(); });
@@ -380,7 +383,20 @@ QSize THelpForm::sizeHint() const
 void THelpForm::FitToArea(const QRect& available)
 {
     const QSize least = minimumSizeHint().expandedTo(minimumSize());
-    resize(FittedClientSize(*this, sizeHint(), least, available));
+    FitClientSize(*this, sizeHint(), least, available);
+}
+
+void THelpForm::resizeEvent(QResizeEvent* event)
+{
+    // The layout has given the splitter its new width by now; the splitter gave the change to the page.
+    QWidget::resizeEvent(event);
+    const int room = splitter->width() - splitter->handleWidth();
+    const int page_room = sizeHint().width() - kOutlineWidth_px - splitter->handleWidth();
+    const int least = outline_view->minimumWidth();
+    const int outline_now = std::max(least, std::min(outline_width_, room - page_room));
+    if (room > 0 && splitter->sizes().front() != outline_now) {
+        splitter->setSizes({outline_now, room - outline_now});
+    }
 }
 
 void THelpForm::hideEvent(QHideEvent* event)

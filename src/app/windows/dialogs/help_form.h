@@ -73,6 +73,10 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    // The outline keeps its width (the first one, or the one the user dragged it to) while the page has beside it the
+    // room it has at the window's usual size; on a narrower window the outline gives way first, down to its least
+    // width, and only then the page.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void MakeToolBar();
@@ -101,6 +105,7 @@ private:
     TFileStamp pages_stamp_;  // the file the pages were loaded from
     bool shown_before_ = false;
     bool following_reading_ = true;  // the outline's highlight follows the reading (not while an entry is turned to)
+    int outline_width_ = 0;          // px, the outline's width as set at first or by the user
     QByteArray geometry_;     // the window's place, size and state when it was last hidden
 };
 

@@ -200,6 +200,8 @@ void TInputDialog::showEvent(QShowEvent* event)
     }
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
+        // Placed now (where it was, or centred at its first showing) at its new size: wholly on the screens.
+        KeepOnScreens(*this);
         Q_EMIT Shown();
     }
 }
@@ -210,6 +212,8 @@ bool TInputDialog::event(QEvent* event)
     const bool done = QDialog::event(event);
     if (event->type() == QEvent::LayoutRequest && isVisible() && sizeHint() != fitted_natural_) {
         FitToArea(fitted_area_);
+        // Grown where it stands, it is moved as far as it must to stay on the screens.
+        KeepOnScreens(*this);
     }
     return done;
 }
