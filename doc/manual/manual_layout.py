@@ -11,6 +11,12 @@ style sheet alone cannot rule, as a typesetter would:
   (past the headings of a section's parts with their text, never past a chapter's or a section's heading or another
   figure, so the figures keep their order and their section);
 - a paragraph that leads into what follows it (it ends in a colon) is kept on the page of what it leads into;
+- a short quoted name of the running text («Ошибки ввода чисел», «Выбрать/изменить …») is kept on one line, never
+  broken at a line's or a page's end nor hyphenated (the reader takes it in as one word); a longer quoted text, as a
+  message, and a name in a table's narrow column break as any text;
+- a paragraph (or list item) with a justified line whose gaps between words widen past the bound below, as a name
+  kept whole often leaves the line before it, has its words and letters set a little closer or further apart, the
+  least change that leaves no such line in it (a typesetter's tracking, which moves the line breaks);
 - a table whose rows continue a group (their first cell empty, the group named in the row that starts it, as the
   grades of the steel tables) and that breaks inside a group repeats the group's name in the first row after the
   break, so that a reader who lands on the next page knows what the rows are of;
@@ -20,7 +26,7 @@ style sheet alone cannot rule, as a typesetter would:
 
 Each chapter starts a page, so each is laid out alone while it is mended, and made again after each mend, as a
 mend moves everything after it; then the whole manual is laid out once more and written. What could not be mended, and
-every justified line whose gaps widen past 0.6 of its letters' height, is printed as a warning (the layout test on the
+every justified line whose gaps widen past the bound below, is printed as a warning (the layout test on the
 built PDF fails on them). Usage: manual_layout.py <pandoc's HTML> <folder of the chapters> <PDF to write>
 """
 import collections
@@ -34,10 +40,18 @@ import weasyprint
 # Parts of a page's text height.
 LEAST_TABLE_MOVE = 1 / 3   # a table moved whole to the next page may leave this much of a page empty, no more
 LEAST_PAGE_FILL = 1 / 5    # a page after the contents may end this much of its height early, no more
-GAP_OF_LINE_HEIGHT = 0.6   # a justified line's gap between words may be this much of its letters' height, no more
+# A justified line's gap between words may be this much of its letters' height, no more: a little under the layout
+# test's 0.6, which reads the gaps from the PDF, where the letters' places are rounded.
+GAP_OF_LINE_HEIGHT = 0.59
 LETTERS_HEIGHT = 1.164     # em, the height of the text font's letters (DejaVu Sans: ascent and descent)
 SPACE_WIDTH = 0.318        # em, the text font's space
+BOLD_SPACE_WIDTH = 0.348   # em, its bold face's space
 LEAST_ROWS_AT_BREAK = 3    # rows of a table's body on each side of a page break, no fewer
+LONGEST_WHOLE_NAME = 25    # characters between the quotes of a name kept on one line, at most
+# The spacings of a paragraph tried to mend a loose line, word spacing and letter spacing (em), from the least change:
+# words from 0.08 em (a quarter of a blank) closer to 0.12 em further apart, letters 0.02 em either way.
+SPACINGS = sorted(((word / 100, letter / 1000) for word in range(-8, 13, 2) for letter in range(-20, 21, 5)),
+                  key=lambda spacing: abs(spacing[0]) / 0.08 + abs(spacing[1]) / 0.02)
 MOST_PASSES = 60
 
 # The blocks that a figure may be moved past: text and tables, which break across pages and fill the room before
@@ -86,6 +100,77 @@ def mark_lead_ins(body):
         if block.tag == 'p' and text_of(block).endswith(':') and following.tag in ('figure', 'table', 'ul', 'ol',
                                                                                    'div'):
             add_class(block, 'lead-in')
+
+
+def quoted_names(element):
+    """The quoted texts «…» that begin and end in the element's own text (its text and its children's tails, not inside
+    a child): the places of the opening and the closing quote, (slot, offset) with the slot 0 for the element's text
+    and k for the tail of its child k - 1, and the count of the characters between them. A quote inside a quote
+    («Проверка «…»: …») belongs to the outer one."""
+    # The element's content in order: its own characters with their places, each child as one piece of text.
+    content = [((0, offset), character) for offset, character in enumerate(element.text or '')]
+    for slot, child in enumerate(element, start=1):
+        content.append((None, ''.join(child.itertext())))
+        content.extend(((slot, offset), character) for offset, character in enumerate(child.tail or ''))
+    found, depth, opening, length = [], 0, None, 0
+    for place, piece in content:
+        if place is None and ('«' in piece or '»' in piece):
+            # A quote inside a child: the element's own quotes are not paired across it.
+            depth = 0
+        elif piece == '«':
+            depth += 1
+            if depth == 1:
+                opening, length = place, 0
+                continue
+        elif piece == '»' and depth > 0:
+            depth -= 1
+            if depth == 0:
+                found.append((opening, place, length))
+                continue
+        length += len(piece)
+    return found
+
+
+def wrap_slots(element, opening, closing, span):
+    """Puts into the span the element's content from the opening place to the closing one, both quotes included."""
+    children = list(element)
+
+    def slot_text(slot):
+        return (element.text if slot == 0 else children[slot - 1].tail) or ''
+
+    def set_slot_text(slot, text):
+        if slot == 0:
+            element.text = text
+        else:
+            children[slot - 1].tail = text
+
+    (first, start), (last, end) = opening, closing
+    head, tail = slot_text(first), slot_text(last)
+    if first == last:
+        span.text, span.tail = head[start:end + 1], head[end + 1:]
+    else:
+        span.text = head[start:]
+        moved = children[first:last]
+        for child in moved:
+            element.remove(child)
+            span.append(child)
+        moved[-1].tail, span.tail = tail[:end + 1], tail[end + 1:]
+    set_slot_text(first, head[:start])
+    element.insert(first, span)
+
+
+def keep_names_whole(blocks):
+    """Puts each short quoted name of the running text into a span of class name, which the style sheet keeps on one
+    line unhyphenated. A table's narrow cells break their names as they must."""
+    for block in blocks:
+        in_tables = {inside for table in block.iter('table') for inside in table.iter()}
+        for element in list(block.iter()):
+            if element.tag in ('pre', 'code') or element in in_tables:
+                continue
+            # The last first, so that the places of those before stay where they were.
+            for opening, closing, length in reversed(quoted_names(element)):
+                if length <= LONGEST_WHOLE_NAME:
+                    wrap_slots(element, opening, closing, ET.Element('span', {'class': 'name'}))
 
 
 class PageBlocks:
@@ -259,17 +344,74 @@ def texts_of(box):
 
 
 def too_wide(line):
-    """Whether a justified line's gaps between words are wider than 0.6 of its letters' height."""
-    for text in texts_of(line):
+    """Whether a justified line's gaps between words are wider than the bound of its letters' height. A gap is the
+    blank of its text's face with the word and letter spacing and the justification's share; but a run of text that
+    begins with a blank (after a bold word, a quoted name or an index) is drawn half a share to the left of its place,
+    so that its first gap is narrower and the gap after its last blank, before the next run, wider by that half."""
+    texts = texts_of(line)
+    for index, text in enumerate(texts):
         spacing = getattr(text, 'justification_spacing', 0)
         size = text.style['font_size']
-        if spacing and SPACE_WIDTH * size + spacing > GAP_OF_LINE_HEIGHT * LETTERS_HEIGHT * size:
+        letters = text.style['letter_spacing']
+        space = (BOLD_SPACE_WIDTH if text.style['font_weight'] >= 600 else SPACE_WIDTH) * size
+        gap = space + text.style['word_spacing'] + 2 * (0 if letters == 'normal' else letters) + spacing
+        if text.text.startswith(' ') and text.text.endswith(' ') and index + 1 < len(texts):
+            gap += spacing / 2
+        if spacing and gap > GAP_OF_LINE_HEIGHT * LETTERS_HEIGHT * size:
             return True
     return False
 
 
+def add_style(element, declaration):
+    """Adds a declaration to the element's own style."""
+    style = element.get('style', '').strip().rstrip(';')
+    element.set('style', (style + '; ' if style else '') + declaration)
+
+
+def spacing_tried(element):
+    """What marks a paragraph's spacing as tried: its content as it is (a word kept whole since, which moves its line
+    breaks, has it tried again)."""
+    return 'spacing', ET.tostring(element, encoding='unicode')
+
+
+def loose_paragraphs(pages, chapter, decided):
+    """The paragraphs and list items of a chapter's pages with a justified line too loose whose spacing was not tried
+    yet as they are, first first: (page number, block, element)."""
+    found = []
+    for number, page in enumerate(pages):
+        for box in page.boxes:
+            for line in line_boxes(box):
+                path = element_path(box.element, line.element) if too_wide(line) else None
+                if path is None:
+                    continue
+                block = next(block for block in chapter if block.get('data-block') == block_id(box))
+                element = follow(block, path)
+                if spacing_tried(element) not in decided and all(element is not other for _, _, other in found):
+                    found.append((number, block, element))
+    return found
+
+
+def mend_spacing(root, block, element, base_url, report):
+    """Gives a paragraph or list item with a line too loose the least change of its spacing (SPACINGS) that leaves
+    none of the block's lines too loose, the block laid out alone (its lines break as in the chapter); whether one
+    does."""
+    style = element.get('style')
+    for word, letter in SPACINGS[1:]:
+        add_style(element, 'word-spacing: %gem; letter-spacing: %gem' % (word, letter))
+        if not any(too_wide(line) for page in render_blocks(root, [block], base_url).pages
+                   for line in line_boxes(page._page_box)):
+            report.append('spacing %+g em between words, %+g em between letters: %s' % (word, letter,
+                                                                                      first_line(element)))
+            return True
+        if style is None:
+            element.attrib.pop('style')
+        else:
+            element.set('style', style)
+    return False
+
+
 def stretched_lines(document):
-    """The justified lines whose gaps between words are wider than 0.6 of their letters' height: (page, text)."""
+    """The justified lines whose gaps between words are wider than the bound of their letters' height: (page, text)."""
     found = []
     for number, page in enumerate(document.pages):
         for line in line_boxes(page._page_box):
@@ -376,7 +518,7 @@ def keep_word_whole(root, chapter, pages, number, base_url, report):
         return False
     layout_container = follow(block_box.element, path)
     lines_after = sum(lines_of(box, layout_container) for box in pages[number + 1].boxes)
-    container.set('style', 'widows: %d' % (lines_after + 1))
+    add_style(container, 'widows: %d' % (lines_after + 1))
     report.append('page ended a line earlier before a hyphenated word: ' + word)
     return True
 
@@ -496,6 +638,9 @@ def mend_chapter(root, chapter, base_url, report):
                            if (number, 'word') not in decided and hyphenated_foot(pages, number) is not None), None)
         if hyphenated is not None:
             faults.append((hyphenated, 2, None))
+        loose = loose_paragraphs(pages, chapter, decided)
+        if loose:
+            faults.append((loose[0][0], 3, loose))
         for number, kind, fault in sorted(faults, key=lambda fault: fault[:2]):
             if kind == 0 and mend_table(root, chapter, base_url, fault, decided, report):
                 break
@@ -509,6 +654,14 @@ def mend_chapter(root, chapter, base_url, report):
                 if not keep_word_whole(root, chapter, pages, number, base_url, report):
                     decided.add((number, 'word'))
                 break
+            if kind == 3:
+                # Each paragraph's lines break whatever the others do: all are mended before the chapter is laid
+                # out again.
+                for _, block, element in fault:
+                    decided.add(spacing_tried(element))
+                    mend_spacing(root, block, element, base_url, report)
+                    decided.add(spacing_tried(element))
+                break
         else:
             return
 
@@ -521,6 +674,7 @@ def main(html_path, chapters_folder, pdf_path):
     base_url = chapters_folder.rstrip('/') + '/'
 
     front, chapters = chapters_of(list(body))
+    keep_names_whole([block for chapter in chapters for block in chapter])
     report = []
     for chapter in chapters:
         mend_chapter(root, chapter, base_url, report)

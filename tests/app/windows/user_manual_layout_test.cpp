@@ -3,7 +3,8 @@
 // contents is left with a few lines only or ends much too early, no figure caption or table title is hyphenated, no
 // table breaks leaving one or two rows alone, no heading stands at a page's foot without what follows it, and no
 // justified line stretches its gaps between words; a table that goes on onto the next page names there the group of
-// its first row (a steel grade).
+// its first row (a steel grade); a short quoted name of the running text («Ошибках ввода чисел») is never broken by a
+// line's or a page's end.
 #include <QColor>
 #include <QImage>
 #include <QPdfDocument>
@@ -49,6 +50,10 @@ constexpr double kMostRoom = 1.0 / 5.0;
 constexpr int kLeastRowsAtABreak = 3;
 // The widest gap between two words of a line, in parts of the line's height.
 constexpr double kWidestGap = 0.6;
+// The longest quoted name of the running text, in characters between its quotes, that stands on one line (the layout
+// step keeps it so, LONGEST_WHOLE_NAME; a longer quoted text, as a message, and a name in a table's narrow cell break
+// as any text).
+constexpr int kLongestWholeName = 25;
 
 // A row of text on a page: its band from top to bottom, in points from the page's top.
 struct TTextRow {
@@ -421,6 +426,70 @@ TEST_F(TUserManualLayoutTest, NoLineStretchesTheGapsBetweenItsWords)
                 << "page " << page + 1 << ": \"" << line.text.toStdString() << "\"";
         }
     }
+}
+
+TEST_F(TUserManualLayoutTest, ShortQuotedNamesOfTheTextStandOnOneLine)
+{
+    const std::vector<std::vector<TTextLine>> pages = TextLines();
+    // The lines of the running text, page after page: between the margins (no running title or page number, so that
+    // a name broken by a page break reads on), outside tables.
+    struct TPageLine {
+        int page = 0;
+        QString text;
+    };
+    std::vector<TPageLine> lines;
+    for (int page = FirstChapterPage(); page < document_.pageCount(); ++page) {
+        ASSERT_LT(static_cast<std::size_t>(page), pages.size());
+        const double height = document_.pagePointSize(page).height();
+        const std::vector<TTablePart> tables = TableParts(page);
+        for (const TTextLine& line : pages[static_cast<std::size_t>(page)]) {
+            const double middle = (line.top + line.bottom) / 2.0;
+            const bool in_table = std::any_of(tables.begin(), tables.end(), [middle](const TTablePart& table) {
+                return middle > table.top && middle < table.bottom;
+            });
+            if (middle > kTopMargin && middle < height - kBottomMargin && !in_table) {
+                lines.push_back({page, line.text});
+            }
+        }
+    }
+    int whole = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        // The name whose quote the line leaves open (a quote inside it is its own), read on into the lines after it
+        // until it closes or is longer than a name kept whole.
+        int depth = 0;
+        qsizetype opening = 0;
+        const QString& text = lines[i].text;
+        for (qsizetype k = 0; k < text.size(); ++k) {
+            if (text[k] == u'«' && depth++ == 0) {
+                opening = k;
+            } else if (text[k] == u'»' && depth > 0 && --depth == 0) {
+                ++whole;
+            }
+        }
+        if (depth == 0) {
+            continue;
+        }
+        QString name = text.mid(opening + 1);
+        for (std::size_t j = i + 1; j < lines.size() && depth > 0 && name.size() <= kLongestWholeName; ++j) {
+            // A word hyphenated at the line's end joins its end; else the line's end is a blank.
+            if (name.endsWith(kHyphenationHyphen)) {
+                name.chop(1);
+            } else {
+                name += QLatin1Char(' ');
+            }
+            for (const QChar c : lines[j].text) {
+                depth += c == u'«' ? 1 : c == u'»' ? -1 : 0;
+                if (depth == 0) {
+                    break;
+                }
+                name += c;
+            }
+        }
+        EXPECT_GT(name.size(), kLongestWholeName)
+            << "page " << lines[i].page + 1 << ": «" << name.toStdString() << "» is broken across two lines";
+    }
+    // The pages' quoted names are read: most stand on one line.
+    EXPECT_GT(whole, 300);
 }
 
 TEST_F(TUserManualLayoutTest, CaptionsAndTableTitlesAreNotHyphenated)
