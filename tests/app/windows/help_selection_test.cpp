@@ -603,27 +603,35 @@ TEST_F(THelpSelectionTest, ADragHeldPastTheViewsEdgeScrollsAndTheSelectionFollow
     QScrollBar& bar = *view.verticalScrollBar();
     QTest::mousePress(&viewport, Qt::LeftButton, Qt::NoModifier, start);
     QTest::mouseMove(&viewport, start + QPoint(0, 20));
-    // Scrolled for a while with the pointer held at a point; the pixels scrolled in half a second (a loaded machine
-    // may wait longer than asked).
+    // Scrolled for a while with the pointer held at a point: the mean step the view scrolled by (pixels; a loaded
+    // machine takes fewer steps in the time, but not other ones).
     const auto held = [&](QPoint point, int ms) {
+        std::vector<int> steps;
+        int before = bar.value();
+        const QMetaObject::Connection counting = QObject::connect(&bar, &QScrollBar::valueChanged, [&](int value) {
+            steps.push_back(value - before);
+            before = value;
+        });
         QTest::mouseMove(&viewport, point);
-        const int before = bar.value();
-        QElapsedTimer clock;
-        clock.start();
         QTest::qWait(ms);
-        return static_cast<int>(std::lround((bar.value() - before) * 500.0 / static_cast<double>(clock.elapsed())));
+        QObject::disconnect(counting);
+        double sum = 0.0;
+        for (const int step : steps) {
+            sum += step;
+        }
+        return steps.empty() ? 0.0 : sum / static_cast<double>(steps.size());
     };
     const auto past = [&](int pixels) {
         return QPoint(start.x(), pixels > 0 ? viewport.height() - 1 + pixels : pixels);
     };
-    const int slow = held(past(10), 500);
+    const double slow = held(past(10), 500);
     const qsizetype selected = view.SelectedText().size();
-    EXPECT_GT(slow, 20);
-    const int fast = held(past(120), 500);
-    EXPECT_GT(fast, 2 * slow);
+    EXPECT_GT(slow, 2.0);
+    const double fast = held(past(120), 500);
+    EXPECT_GT(fast, 2.0 * slow);
     EXPECT_GT(view.SelectedText().size(), selected);
     EXPECT_TRUE(view.SelectedText().startsWith(Plain(phrase)));
-    EXPECT_LT(held(past(-60), 500), -20);
+    EXPECT_LT(held(past(-60), 500), -2.0);
     QTest::mouseRelease(&viewport, Qt::LeftButton, Qt::NoModifier, past(-60));
     const int stopped = bar.value();
     QTest::qWait(200);
@@ -640,13 +648,13 @@ TEST_F(THelpSelectionTest, ADragHeldPastTheViewsEdgeScrollsAndTheSelectionFollow
     QTest::mousePress(&viewport, Qt::LeftButton, Qt::NoModifier, again);
     QTest::mouseMove(&viewport, again + QPoint(0, 20));
     const QPoint edge(again.x(), viewport.height() - 1);
-    const int at_first = held(edge, 400);
+    const double at_first = held(edge, 400);
     QTest::qWait(800);
-    const int later = held(edge, 400);
+    const double later = held(edge, 400);
     QTest::mouseRelease(&viewport, Qt::LeftButton, Qt::NoModifier, edge);
-    EXPECT_GT(at_first, 0);
-    EXPECT_GT(later, 2 * at_first);
-    RecordProperty("pixels in 0.4 s held at the screen's edge, at first and after 1.2 s",
+    EXPECT_GT(at_first, 0.0);
+    EXPECT_GT(later, 2.0 * at_first);
+    RecordProperty("mean step held at the screen's edge, at first and after 1.2 s (pixels)",
                    std::to_string(at_first) + " " + std::to_string(later));
 }
 
