@@ -232,13 +232,21 @@ protected:
         ProcessEvents();
     }
 
-    // Seconds from now until the condition holds (or the seconds given have passed).
-    static double SecondsUntil(const std::function<bool()>& condition, double seconds)
+    // The first page from the one given on with a line of plain words (see Phrase), turned to by its number and its
+    // phrase brought to the middle of the view: the page, the phrase's first and last letters, the phrase.
+    struct TPhrase {
+        int page = 0;
+        int first = 0;
+        int last = 0;
+        QString text;
+    };
+    static TPhrase PhraseInSight(THelpForm& help, int from, bool one_word)
     {
-        QElapsedTimer clock;
-        clock.start();
-        WaitUntil(condition, seconds);
-        return static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        const int page = PageWithPhrase(help, from, one_word);
+        const auto [first, last, text] = Phrase(help, page, one_word);
+        TurnTo(help, page);
+        Centre(help, page, LetterBox(help, page, first).center());
+        return {page, first, last, text};
     }
 };
 
@@ -374,13 +382,10 @@ TEST_F(THelpSelectionTest, ADoubleAndATripleClickRightAfterAJumpAreShownAtOnce)
     QWidget& viewport = *view.viewport();
     for (const int clicks : {2, 3}) {
         SCOPED_TRACE(clicks);
-        const int page = PageWithPhrase(help, clicks == 2 ? 17 : 33, true);
-        const auto [first, last, phrase] = Phrase(help, page, true);
+        const auto [page, first, last, phrase] = PhraseInSight(help, clicks == 2 ? 17 : 33, true);
         const QString text = help.pdf_document->getAllText(page).text();
         const auto line_start = static_cast<int>(text.lastIndexOf(QLatin1Char('\n'), first) + 1);
         const auto line_end = static_cast<int>(text.indexOf(QLatin1Char('\r'), first));
-        TurnTo(help, page);
-        Centre(help, page, LetterBox(help, page, first).center());
         const QPoint on_word = OnLetter(help, page, first + 1, false);
         QElapsedTimer clock;
         clock.start();
@@ -548,10 +553,7 @@ TEST_F(THelpSelectionTest, AShiftClickExtendsTheSelection)
     THelpForm& help = OpenManual();
     TPdfReaderView& view = *help.pdf_view;
     QWidget& viewport = *view.viewport();
-    const int page = PageWithPhrase(help, 9, false);
-    const auto [first, last, phrase] = Phrase(help, page, false);
-    TurnTo(help, page);
-    Centre(help, page, LetterBox(help, page, first).center());
+    const auto [page, first, last, phrase] = PhraseInSight(help, 9, false);
     const QString words = Plain(phrase);
     DoubleClick(viewport, OnLetter(help, page, first + 1, false));
     EXPECT_EQ(view.SelectedText(), words.section(QLatin1Char(' '), 0, 0));
@@ -665,10 +667,7 @@ TEST_F(THelpSelectionTest, TheWheelDuringADragMovesTheSelectionWithIt)
     THelpForm& help = OpenManual();
     TPdfReaderView& view = *help.pdf_view;
     QWidget& viewport = *view.viewport();
-    const int page = PageWithPhrase(help, 9, false);
-    const auto [first, last, phrase] = Phrase(help, page, false);
-    TurnTo(help, page);
-    Centre(help, page, LetterBox(help, page, first).center());
+    const auto [page, first, last, phrase] = PhraseInSight(help, 9, false);
     const QPoint start = OnLetter(help, page, first, false);
     const QPoint end = OnLetter(help, page, last, true);
     QTest::mousePress(&viewport, Qt::LeftButton, Qt::NoModifier, start);
@@ -753,19 +752,11 @@ TEST_F(THelpSelectionTest, APageWithNoTextHasNothingToSelect)
 {
     MakeWindows();
     const auto path = scratch_.Path() / "blank.pdf";
-    {
-        QPdfWriter writer(QString::fromStdString(path.string()));
-        writer.setPageSize(QPageSize(QPageSize::A6));
-        QPainter painter(&writer);
-        QFont font = painter.font();
-        font.setPointSize(24);
-        painter.setFont(font);
-        painter.drawText(QPointF(600.0, 1200.0), QStringLiteral("Первая страница"));
-        writer.newPage();
-        painter.drawRect(QRectF(600.0, 1200.0, 3000.0, 2000.0));
-        writer.newPage();
-        painter.drawText(QPointF(600.0, 1200.0), QStringLiteral("Третья страница"));
-    }
+    WriteSmallPdf(path,
+                  {{{QPointF(600.0, 1200.0), QStringLiteral("Первая страница")}},
+                   {},
+                   {{QPointF(600.0, 1200.0), QStringLiteral("Третья страница")}}},
+                  24);
     THelpForm& help = Windows().HelpForm();
     ASSERT_TRUE(help.Navigate(path));
     TPdfReaderView& view = *help.pdf_view;

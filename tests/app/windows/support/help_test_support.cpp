@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <chrono>
 
 #include <gtest/gtest.h>
@@ -31,6 +34,28 @@ THelpForm& ShowLoaded(THelpForm& help, const std::filesystem::path& file)
         QCoreApplication::processEvents();
     }
     return help;
+}
+
+void WriteSmallPdf(const std::filesystem::path& path, const std::vector<std::vector<TDrawnText>>& pages,
+                   int point_size)
+{
+    QPdfWriter writer(QString::fromStdString(path.string()));
+    writer.setPageSize(QPageSize(QPageSize::A6));
+    QPainter painter(&writer);
+    QFont font = painter.font();
+    font.setPointSize(point_size);
+    painter.setFont(font);
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        if (page > 0) {
+            writer.newPage();
+        }
+        if (pages[page].empty()) {
+            painter.drawRect(QRectF(600.0, 1200.0, 3000.0, 2000.0));
+        }
+        for (const TDrawnText& text : pages[page]) {
+            painter.drawText(text.at, text.text);
+        }
+    }
 }
 
 std::size_t HeapInUse()

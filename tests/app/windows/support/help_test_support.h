@@ -3,9 +3,12 @@
 // widget's drawings, and the heap in use.
 #include <QEvent>
 #include <QObject>
+#include <QPointF>
+#include <QString>
 #include <QWidget>
 #include <cstddef>
 #include <filesystem>
+#include <vector>
 
 namespace dorvant {
 
@@ -32,6 +35,18 @@ private:
 // cuts its first width), then lets it read the pages' texts (read from the moment the file is loaded, their links
 // with them).
 THelpForm& ShowLoaded(THelpForm& help, const std::filesystem::path& file);
+
+// A text drawn on a page of a small test document: where its baseline starts (the writer's units, 1/1200 inch), and
+// the text.
+struct TDrawnText {
+    QPointF at;
+    QString text;
+};
+
+// Writes a document of A6 pages, each with the texts given in a font of the size (points); a page given no text holds
+// a drawing only (a rectangle).
+void WriteSmallPdf(const std::filesystem::path& path, const std::vector<std::vector<TDrawnText>>& pages,
+                   int point_size);
 
 // The bytes the program holds on its heap now (those the sanitizer counts in its build).
 std::size_t HeapInUse();

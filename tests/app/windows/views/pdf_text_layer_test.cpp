@@ -3,10 +3,7 @@
 // reading program writes the layer of a file, or nothing when the file cannot be read.
 #include <QCoreApplication>
 #include <QFile>
-#include <QPageSize>
-#include <QPainter>
 #include <QPdfDocument>
-#include <QPdfWriter>
 #include <QProcess>
 #include <cmath>
 #include <filesystem>
@@ -17,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/windows/support/help_test_support.h"
 #include "app/windows/views/pdf_page_texts.h"
 #include "app/windows/views/pdf_text_layer.h"
 #include "support/scratch_folder.h"
@@ -30,18 +28,11 @@ protected:
     {
         // Two pages of text, the second with a line below another.
         file_ = scratch_.Path() / "small.pdf";
-        {
-            QPdfWriter writer(QString::fromStdString(file_.string()));
-            writer.setPageSize(QPageSize(QPageSize::A6));
-            QPainter painter(&writer);
-            QFont font = painter.font();
-            font.setPointSize(14);
-            painter.setFont(font);
-            painter.drawText(QPointF(400.0, 800.0), QStringLiteral("Балка пролётом 12 м"));
-            writer.newPage();
-            painter.drawText(QPointF(400.0, 800.0), QStringLiteral("Упоры SDx22x75"));
-            painter.drawText(QPointF(400.0, 1200.0), QStringLiteral("шаг 200 мм"));
-        }
+        WriteSmallPdf(file_,
+                      {{{QPointF(400.0, 800.0), QStringLiteral("Балка пролётом 12 м")}},
+                       {{QPointF(400.0, 800.0), QStringLiteral("Упоры SDx22x75")},
+                        {QPointF(400.0, 1200.0), QStringLiteral("шаг 200 мм")}}},
+                      14);
         QFile file(QString::fromStdString(file_.string()));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         bytes_ = file.readAll();
