@@ -20,6 +20,7 @@
 #include "app/windows/adapters/qt_canvas.h"
 #include "app/windows/adapters/qt_text.h"
 #include "app/windows/services.h"
+#include "app/windows/views/page_scroll_area.h"
 #include "app/windows/views/picture_view.h"
 
 namespace dorvant {
@@ -166,6 +167,8 @@ void TDorvantMainForm::ConnectResultsEvents()
             Guarded([this] { DrawStaticScheme(); });
         }
     });
+    // A picture of another width (the window narrower or wider than its pages) is drawn anew.
+    connect(img_static_scheme, &TPictureView::Resized, this, [this] { Guarded([this] { DrawStaticScheme(); }); });
     // The heading rows of the results grid are those of the code the group shows.
     connect(code_buttons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) {
@@ -239,6 +242,14 @@ void TDorvantMainForm::ShowResults()
     NOutReport->setEnabled(true);
     pg_cntrl_main->setTabVisible(pg_cntrl_main->indexOf(tb_results), true);
     pg_cntrl_main->setCurrentWidget(TbShtStaticScheme);
+    BringDiagramIntoSight();
+}
+
+void TDorvantMainForm::BringDiagramIntoSight()
+{
+    if (auto* area = TbShtStaticScheme->findChild<TPageScrollArea*>()) {
+        area->BringIntoSight(*img_static_scheme);
+    }
 }
 
 bool TDorvantMainForm::ResultsShown() const

@@ -1,6 +1,7 @@
 // The main window's file commands: new, open, save, save as, the recent-files menu, the project's name and the
 // window caption. Files live in the test's scratch folder; the file dialogs and the boxes answer from a script.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -507,6 +508,66 @@ TEST_F(TFileCommandsTest, OpenedFileShowsItsResultsOrStopsAtTheFlatSlabCondition
     EXPECT_EQ(Main().RecentFiles().back(), PathText(file));
     EXPECT_TRUE(Main().Modified());
     EXPECT_FALSE(Main().ResultsShown());
+}
+
+// A recent file opened with the keyboard focus on «Отчёт» or in the results grid (the loading disables the one and
+// hides the other, and the toolkit hands the focus on to the next control, «Выход», where a Space would close the
+// window): the focus ends where the command means it, never on «Выход». Back on «Отчёт» once the file's results
+// enable it again; on the refused field of a file the window refuses; else on the first field of the page in front.
+TEST_F(TFileCommandsTest, OpeningAFileLeavesTheFocusWhereItMeansIt)
+{
+    if (!ShowWithResults()) {
+        GTEST_SKIP() << "no results at the first showing: the calculation is not built in";
+    }
+    TModelRecords zero_span = RecordsSP35();
+    zero_span.main.span = 0;
+    const struct {
+        const char* what;
+        const char* focused;  // before the command
+        const char* file;
+        TModelRecords records;
+        const char* focus;  // after it
+        bool results;
+    } cases[] = {
+        {"a file calculated, focus on Отчёт", "btn_report", "балка.zlvQ", RecordsSP35(), "btn_report", true},
+        {"the flat-slab condition failing", "btn_report", "толстая плита.zlvQ", ThickSlabSP35(), "edt_span", false},
+        {"a refused span", "btn_report", "нулевой пролёт.zlvQ", zero_span, "edt_span", false},
+        {"a file calculated, focus in the results grid", "strng_grd_results", "балка 2.zlvQ", RecordsSP35(),
+         "edt_span", true},
+    };
+    auto& pages = *Child<QTabWidget>(Main(), "pg_cntrl_main");
+    const std::string shown = PathText(ModelFile("показанная.zlvQ", RecordsSP266()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The file in the recent list, then another one's results on screen, so that «Отчёт» is enabled and the
+        // results page shown.
+        const std::string path = PathText(ModelFile(c.file, c.records));
+        Open(path);
+        Open(shown);
+        ASSERT_TRUE(Main().ResultsShown());
+        messages_.Clear();
+        if (std::string(c.focused) == "strng_grd_results") {
+            pages.setCurrentWidget(Child<QWidget>(Main(), "tb_results"));
+        }
+        QApplication::setActiveWindow(&Main());
+        auto* focused = Child<QWidget>(Main(), c.focused);
+        focused->setFocus(Qt::TabFocusReason);
+        ProcessEvents();
+        ASSERT_EQ(QApplication::focusWidget(), focused);
+
+        const auto entry = std::find(Main().RecentFiles().begin(), Main().RecentFiles().end(), path);
+        ASSERT_NE(entry, Main().RecentFiles().end());
+        const std::string item = "mru" + std::to_string(entry - Main().RecentFiles().begin());
+        messages_.ScriptAnswer(MessageAnswer::no);
+        Trigger(item.c_str());
+        messages_.DropScriptedAnswers();
+        ProcessEvents();
+        EXPECT_EQ(Main().ModelPath(), path);
+        EXPECT_EQ(Main().ResultsShown(), c.results);
+        QWidget* now = QApplication::focusWidget();
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(ToUtf8(now->objectName()), c.focus);
+    }
 }
 
 // The flat-slab condition failing in a save's calculation ends the save before the file is touched; New after such
