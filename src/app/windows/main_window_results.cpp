@@ -247,9 +247,18 @@ void TDorvantMainForm::ShowResults()
 
 void TDorvantMainForm::BringDiagramIntoSight()
 {
-    if (auto* area = TbShtStaticScheme->findChild<TPageScrollArea*>()) {
-        area->BringIntoSight(*img_static_scheme);
+    constexpr int kMargin = 8;  // px, round what the view shows
+    auto* area = TbShtStaticScheme->findChild<TPageScrollArea*>();
+    if (area == nullptr) {
+        return;
     }
+    // On a view lower than the picture, its middle: the beam's axis with the values about it.
+    QRect part = img_static_scheme->rect();
+    const int shown = area->viewport()->height() - kMargin;
+    if (shown > 0 && part.height() > shown) {
+        part = QRect(0, (part.height() - shown) / 2, part.width(), shown);
+    }
+    area->BringIntoSight(*img_static_scheme, part);
 }
 
 bool TDorvantMainForm::ResultsShown() const

@@ -1817,11 +1817,13 @@ TEST_F(TMainWindowTest, TabBringsAControlIntoSightWithItsCaption)
     }
 }
 
-// The cells of a grid's row, in the view of its page's scroll area.
-QRect RowInView(QTableWidget& grid, int row, const TPageScrollArea& area)
+// A cell of a grid from its left edge as far as its text reaches, in the view of its page's scroll area.
+QRect CellTextInView(QTableWidget& grid, int row, int column, const TPageScrollArea& area)
 {
-    const QRect cells = grid.visualRect(grid.model()->index(row, 0)).united(grid.visualRect(grid.model()->index(row, 1)));
-    return cells.translated(grid.viewport()->mapTo(area.viewport(), QPoint(0, 0)));
+    const QModelIndex index = grid.model()->index(row, column);
+    QRect cell = grid.visualRect(index);
+    cell.setWidth(std::min(cell.width(), grid.sizeHintForIndex(index).width()));
+    return cell.translated(grid.viewport()->mapTo(area.viewport(), QPoint(0, 0)));
 }
 
 // The count of the grid's pixels in the highlight colour: the frame of its current row.
@@ -1857,6 +1859,8 @@ TEST_F(TMainWindowTest, AResultsGridIsReadFromTheKeyboardRowByRow)
     } cases[] = {
         {"results at 1024 x 600", QRect(0, 0, 1024, 560), "tb_results", -1, "strng_grd_results",
          [this] { return Ctl<QTabWidget>("pg_cntrl_main")->tabBar(); }},
+        {"results at 1280 x 720 at 200 %", QRect(0, 0, 640, 340), "tb_results", -1, "strng_grd_results",
+         [this] { return Ctl<QTabWidget>("pg_cntrl_main")->tabBar(); }},
         {"steel section at 1280 x 720 at 200 %", QRect(0, 0, 640, 340), "TbShtSectionMaterials", 1,
          "strng_grd_steel_sect_geom_character", [this] { return Ctl<QTabWidget>("pg_ctrl_geom_char")->tabBar(); }},
     };
@@ -1888,15 +1892,16 @@ TEST_F(TMainWindowTest, AResultsGridIsReadFromTheKeyboardRowByRow)
         QTest::keyClick(start, Qt::Key_Tab);
         ProcessEvents();
         ASSERT_EQ(QApplication::focusWidget(), &grid);
-        // The row in sight: whole, or from its start where it is wider than the view.
+        // The row in sight: its caption's and its value's texts, or its value's where the view is too narrow for both.
         const auto expect_row = [&](int row) {
             EXPECT_EQ(grid.currentIndex().row(), row);
             const QRect view = area.viewport()->rect();
-            QRect cells = RowInView(grid, row, area);
-            if (cells.width() > view.width()) {
-                cells.setWidth(view.width() / 2);
+            const QRect caption = CellTextInView(grid, row, 0, area);
+            const QRect value = CellTextInView(grid, row, 1, area);
+            EXPECT_TRUE(view.contains(value) || grid.item(row, 1)->text().isEmpty()) << "row " << row;
+            if (caption.united(value).width() < view.width() - 8 || grid.item(row, 1)->text().isEmpty()) {
+                EXPECT_TRUE(view.contains(caption)) << "row " << row;
             }
-            EXPECT_TRUE(view.contains(cells)) << "row " << row;
         };
         expect_row(0);
         EXPECT_GT(FramePixels(grid), 0);
@@ -1976,42 +1981,59 @@ TEST_F(TMainWindowTest, TheDiagramIsSeenWholeOnAWindowNarrowerThanItsPage)
              ProcessEvents();
          }},
     };
-    Main().FitToArea(QRect(0, 0, 1024, 560));
-    ProcessEvents();
-    ASSERT_EQ(Main().size(), QSize(1016, 520));
+    const struct {
+        const char* what;
+        QRect area;
+        bool whole;  // the view is high enough for the whole picture; else its middle is in sight
+    } windows[] = {
+        {"1024 x 600", QRect(0, 0, 1024, 560), true},
+        {"1280 x 720 at 200 %", QRect(0, 0, 640, 340), false},
+    };
     auto& area = *Ctl<QWidget>("TbShtStaticScheme")->findChild<TPageScrollArea*>();
-    for (const auto& c : commands) {
-        SCOPED_TRACE(c.what);
-        // The page scrolled to its far right and to its top, as the user may have left it, and then to the
-        // section's page.
-        ShowPage("TbShtStaticScheme");
-        area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
-        area.verticalScrollBar()->setValue(0);
-        ShowPage("TbShtSectionMaterials");
-        c.command();
-        ASSERT_TRUE(Main().ResultsShown());
-        ASSERT_EQ(Ctl<QTabWidget>("pg_cntrl_main")->currentWidget(), Ctl<QWidget>("TbShtStaticScheme"));
-        // The whole picture in the view.
-        const QRect shown(picture.mapTo(area.viewport(), QPoint(0, 0)), picture.size());
-        EXPECT_TRUE(area.viewport()->rect().contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width();
-        EXPECT_LT(picture.width(), 1048);
-        EXPECT_EQ(picture.Image().size(), picture.size());
-        // The drawing fills the picture's width, its supports and labels within it: nothing drawn touches an edge.
-        const QImage& image = picture.Image();
-        int left = image.width();
-        int right = -1;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (image.pixel(x, y) != QColor(Qt::white).rgb()) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    EXPECT_TRUE(y > 0 && y < image.height() - 1) << x << "," << y;
+    for (const auto& window : windows) {
+        for (const auto& command : commands) {
+            SCOPED_TRACE(std::string(window.what) + ", " + command.what);
+            Main().FitToArea(window.area);
+            ProcessEvents();
+            // The page scrolled to its far right and to its top, as the user may have left it, and then to the
+            // section's page.
+            ShowPage("TbShtStaticScheme");
+            area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
+            area.verticalScrollBar()->setValue(0);
+            ShowPage("TbShtSectionMaterials");
+            command.command();
+            ASSERT_TRUE(Main().ResultsShown());
+            ASSERT_EQ(Ctl<QTabWidget>("pg_cntrl_main")->currentWidget(), Ctl<QWidget>("TbShtStaticScheme"));
+            // The whole picture in the view, or its whole width with its middle row (the beam's axis).
+            const QRect view = area.viewport()->rect();
+            const QRect shown(picture.mapTo(area.viewport(), QPoint(0, 0)), picture.size());
+            if (window.whole) {
+                EXPECT_TRUE(view.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width();
+            } else {
+                ASSERT_LT(view.height(), shown.height());
+                EXPECT_TRUE(view.contains(QRect(shown.left(), shown.center().y(), shown.width(), 1)))
+                    << shown.x() << "," << shown.y() << " " << shown.width();
+            }
+            EXPECT_LT(picture.width(), 1048);
+            EXPECT_EQ(picture.Image().size(), picture.size());
+            // The drawing fills the picture's width, its supports and labels within it: nothing drawn touches an
+            // edge.
+            const QImage& image = picture.Image();
+            int left = image.width();
+            int right = -1;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixel(x, y) != QColor(Qt::white).rgb()) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                        EXPECT_TRUE(y > 0 && y < image.height() - 1) << x << "," << y;
+                    }
                 }
             }
+            EXPECT_GT(left, 0);
+            EXPECT_LT(right, image.width() - 1);
+            EXPECT_GT(right - left, image.width() * 3 / 4);
         }
-        EXPECT_GT(left, 0);
-        EXPECT_LT(right, image.width() - 1);
-        EXPECT_GT(right - left, image.width() * 3 / 4);
     }
     messages_.Clear();
 }

@@ -518,7 +518,10 @@ TEST_F(TResultsTest, DiagramFollowsTheImpactAndQuantityPicked)
 // Records the widgets painted and the part of the window each painted.
 class TPaintRecorder final : public QObject {
 public:
-    explicit TPaintRecorder(QWidget& window) : window_(window) { QCoreApplication::instance()->installEventFilter(this); }
+    explicit TPaintRecorder(QWidget& window) : window_(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
     ~TPaintRecorder() override { QCoreApplication::instance()->removeEventFilter(this); }
     TPaintRecorder(const TPaintRecorder&) = delete;
     TPaintRecorder& operator=(const TPaintRecorder&) = delete;

@@ -9,7 +9,10 @@
 namespace dorvant {
 
 TFittedPicturePlace::TFittedPicturePlace(TPictureView* picture, int least_width, QWidget* parent)
-    : QWidget(parent), picture_(picture), natural_(picture->size()), least_width_(std::min(least_width, natural_.width()))
+    : QWidget(parent),
+      picture_(picture),
+      natural_(picture->size()),
+      least_width_(std::min(least_width, natural_.width()))
 {
     picture->setParent(this);
     picture->move(0, 0);

@@ -117,13 +117,22 @@ QRect TitleArea(const QWidget& contents, const QGroupBox& group)
                  QSize(std::min(width, group.width()), std::max(group.contentsRect().top(), 1)));
 }
 
-// The cells of a row of the item view, in the view's coordinates.
-QRect RowArea(const QAbstractItemView& view, int row)
+constexpr int kMargin = 4;  // px, round a control brought into sight
+
+// What the cells of a row of the item view show, in the view's coordinates: each cell that holds a text from its left
+// edge as far as its contents reach (the texts of a grid stand at their cells' left); the first cell where none does.
+QRect RowContents(const QAbstractItemView& view, int row)
 {
-    QRect area;
     const QAbstractItemModel& model = *view.model();
+    QRect area = view.visualRect(model.index(row, 0, view.rootIndex()));
     for (int column = 0; column < model.columnCount(view.rootIndex()); ++column) {
-        area = area.united(view.visualRect(model.index(row, column, view.rootIndex())));
+        const QModelIndex index = model.index(row, column, view.rootIndex());
+        if (index.data().toString().isEmpty()) {
+            continue;
+        }
+        QRect cell = view.visualRect(index);
+        cell.setWidth(std::min(cell.width(), view.sizeHintForIndex(index).width()));
+        area = column == 0 ? cell : area.united(cell);
     }
     return area.translated(view.viewport()->mapTo(&view, QPoint(0, 0)));
 }
@@ -223,7 +232,13 @@ void TPageScrollArea::BringIntoSight(const QWidget& control)
     const auto* view = qobject_cast<const QAbstractItemView*>(&control);
     if (view != nullptr && view->model() != nullptr && view->model()->rowCount(view->rootIndex()) > 0) {
         const int row = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
-        BringIntoSight(control, RowArea(*view, row));
+        QRect part = RowContents(*view, row);
+        // A row wider than the view: its last cell's contents (a grid's value) with as much before them as fits.
+        const int room = viewport()->width() - 2 * kMargin;
+        if (part.width() > room && room > 0) {
+            part.setLeft(part.right() + 1 - room);
+        }
+        BringIntoSight(control, part);
         return;
     }
     BringIntoSight(control, control.rect());
@@ -231,7 +246,6 @@ void TPageScrollArea::BringIntoSight(const QWidget& control)
 
 void TPageScrollArea::BringIntoSight(const QWidget& control, const QRect& part)
 {
-    constexpr int kMargin = 4;  // px
     const QWidget* contents = widget();
     if (!contents->isAncestorOf(&control)) {
         return;

@@ -28,8 +28,10 @@ public:
     // its caption with it where the view has room for both (the label whose buddy the control is, or else the label
     // of its row in a form, the first column of its row in a grid, or the label before it in a row), and then the
     // title of the group box it stands in where there is room for that too. The toolkit's own way brings only an
-    // edit's text cursor into sight. Of an item view (a grid) larger than the view, its current row is brought into
-    // sight (its first row when it has none), with the view's top left corner where there is room.
+    // edit's text cursor into sight. Of an item view (a grid) larger than the view, what its current row shows is
+    // brought into sight (its first row's when it has none; of a row wider than the view, its last cell's contents, a
+    // grid's value, with as much before them as there is room for), with the view's top left corner where there is
+    // room.
     void BringIntoSight(const QWidget& control);
     // The same for a part of the control (a rectangle in its coordinates): the whole control where the view has room
     // for it, or else the part; a part larger than the view is brought into sight from its top left corner.
