@@ -21,14 +21,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/windows/adapters/qt_document_opener.h"
-#include "app/windows/adapters/qt_file_dialogs.h"
-#include "app/windows/adapters/qt_message_service.h"
-#include "app/windows/adapters/qt_settings.h"
 #include "app/windows/main_window.h"
-#include "app/windows/services.h"
 #include "app/windows/window_set.h"
-#include "platform/program_path.h"
+#include "bench_services.h"
 
 namespace {
 
@@ -91,14 +86,8 @@ void Settle(TActivity& activity)
 
 // The program's windows with the program's services, the settings in a folder of their own, the main window shown.
 struct TProgram {
-    QTemporaryDir folder;
-    dorvant::TQtMessageService messages;
-    dorvant::TQtSettings settings{folder.filePath(QStringLiteral("settings.ini"))};
-    dorvant::TQtFileDialogs file_dialogs;
-    dorvant::TQtDocumentOpener opener;
-    dorvant::TServices services{messages, settings, file_dialogs, opener,
-                                dorvant::TFolders{dorvant::ProgramPath().parent_path(), folder.path().toStdString()}};
-    dorvant::TWindowSet windows{services, std::string()};
+    dorvant::TBenchServices program;
+    dorvant::TWindowSet windows{program.services, std::string()};
     TActivity activity;
 
     TProgram() { Main().show(); }
