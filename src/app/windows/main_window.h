@@ -77,7 +77,8 @@ public:
     // --- calculation and results ---
     // Both checks of the code in the main record; their results replace that code's pair.
     void RunCalculation();
-    // The display from the pair of the code in the main record.
+    // The display from the pair of the code in the main record, the page "Расчётная схема" in front with its diagram
+    // in sight.
     void ShowResults();
     bool ResultsShown() const;
     // Throws the shown results away: report commands disabled, results page hidden, diagram white, value columns
@@ -135,7 +136,7 @@ private:
     void Guarded(const std::function<void()>& command);
     // After a command: a control that had the focus before it and lost it because the command disabled or hid it
     // (not because the command put the focus elsewhere) gets it back, or, where it cannot take it now, the first
-    // control of the page in front does.
+    // control in sight of the page in front does (its first control, brought into sight, where none is in sight).
     void KeepFocus(QWidget* focused);
 
     // Code switch: the main window's part of each code, and the user's switch with its warning.

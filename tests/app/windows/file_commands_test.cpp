@@ -35,6 +35,7 @@
 #include "app/windows/dialogs/stud_definition_form.h"
 #include "app/windows/main_window.h"
 #include "app/windows/support/window_fixture.h"
+#include "app/windows/views/page_scroll_area.h"
 #include "model/model_file.h"
 
 namespace dorvant {
@@ -513,7 +514,8 @@ TEST_F(TFileCommandsTest, OpenedFileShowsItsResultsOrStopsAtTheFlatSlabCondition
 // A recent file opened with the keyboard focus on «Отчёт» or in the results grid (the loading disables the one and
 // hides the other, and the toolkit hands the focus on to the next control, «Выход», where a Space would close the
 // window): the focus ends where the command means it, never on «Выход». Back on «Отчёт» once the file's results
-// enable it again; on the refused field of a file the window refuses; else on the first field of the page in front.
+// enable it again; on the refused field of a file the window refuses; else on the first field in sight of the page in
+// front (on a small screen, where the page shows the diagram of the file's results, one beside the diagram).
 TEST_F(TFileCommandsTest, OpeningAFileLeavesTheFocusWhereItMeansIt)
 {
     if (!ShowWithResults()) {
@@ -521,24 +523,30 @@ TEST_F(TFileCommandsTest, OpeningAFileLeavesTheFocusWhereItMeansIt)
     }
     TModelRecords zero_span = RecordsSP35();
     zero_span.main.span = 0;
+    const QRect desktop(0, 0, 1920, 1160);
     const struct {
         const char* what;
+        QRect area;           // the main window fitted to it
         const char* focused;  // before the command
         const char* file;
         TModelRecords records;
-        const char* focus;  // after it
+        const char* focus;  // after it; none for a control in sight on the page in front
         bool results;
     } cases[] = {
-        {"a file calculated, focus on Отчёт", "btn_report", "балка.zlvQ", RecordsSP35(), "btn_report", true},
-        {"the flat-slab condition failing", "btn_report", "толстая плита.zlvQ", ThickSlabSP35(), "edt_span", false},
-        {"a refused span", "btn_report", "нулевой пролёт.zlvQ", zero_span, "edt_span", false},
-        {"a file calculated, focus in the results grid", "strng_grd_results", "балка 2.zlvQ", RecordsSP35(),
+        {"a file calculated, focus on Отчёт", desktop, "btn_report", "балка.zlvQ", RecordsSP35(), "btn_report", true},
+        {"the flat-slab condition failing", desktop, "btn_report", "толстая плита.zlvQ", ThickSlabSP35(), "edt_span",
+         false},
+        {"a refused span", desktop, "btn_report", "нулевой пролёт.zlvQ", zero_span, "edt_span", false},
+        {"a file calculated, focus in the results grid", desktop, "strng_grd_results", "балка 2.zlvQ", RecordsSP35(),
          "edt_span", true},
+        {"the same on a 1024 x 600 screen", QRect(0, 0, 1024, 560), "strng_grd_results", "балка 3.zlvQ",
+         RecordsSP35(), nullptr, true},
     };
     auto& pages = *Child<QTabWidget>(Main(), "pg_cntrl_main");
     const std::string shown = PathText(ModelFile("показанная.zlvQ", RecordsSP266()));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        Main().FitToArea(c.area);
         // The file in the recent list, then another one's results on screen, so that «Отчёт» is enabled and the
         // results page shown.
         const std::string path = PathText(ModelFile(c.file, c.records));
@@ -566,7 +574,15 @@ TEST_F(TFileCommandsTest, OpeningAFileLeavesTheFocusWhereItMeansIt)
         EXPECT_EQ(Main().ResultsShown(), c.results);
         QWidget* now = QApplication::focusWidget();
         ASSERT_NE(now, nullptr);
-        EXPECT_EQ(ToUtf8(now->objectName()), c.focus);
+        if (c.focus != nullptr) {
+            EXPECT_EQ(ToUtf8(now->objectName()), c.focus);
+        } else {
+            QWidget* page = pages.currentWidget();
+            auto* area = page->findChild<TPageScrollArea*>();
+            EXPECT_TRUE(page->isAncestorOf(now)) << ToUtf8(now->objectName());
+            EXPECT_TRUE(area->InSight(*now)) << ToUtf8(now->objectName());
+            EXPECT_TRUE(area->InSight(*Child<QWidget>(Main(), "img_static_scheme")));
+        }
     }
 }
 

@@ -124,15 +124,17 @@ constexpr int kMargin = 4;  // px, round a control brought into sight
 QRect RowContents(const QAbstractItemView& view, int row)
 {
     const QAbstractItemModel& model = *view.model();
-    QRect area = view.visualRect(model.index(row, 0, view.rootIndex()));
+    QRect area;
     for (int column = 0; column < model.columnCount(view.rootIndex()); ++column) {
         const QModelIndex index = model.index(row, column, view.rootIndex());
-        if (index.data().toString().isEmpty()) {
-            continue;
+        if (!index.data().toString().isEmpty()) {
+            QRect cell = view.visualRect(index);
+            cell.setWidth(std::min(cell.width(), view.sizeHintForIndex(index).width()));
+            area = area.united(cell);
         }
-        QRect cell = view.visualRect(index);
-        cell.setWidth(std::min(cell.width(), view.sizeHintForIndex(index).width()));
-        area = column == 0 ? cell : area.united(cell);
+    }
+    if (area.isNull()) {
+        area = view.visualRect(model.index(row, 0, view.rootIndex()));
     }
     return area.translated(view.viewport()->mapTo(&view, QPoint(0, 0)));
 }
@@ -242,6 +244,12 @@ void TPageScrollArea::BringIntoSight(const QWidget& control)
         return;
     }
     BringIntoSight(control, control.rect());
+}
+
+bool TPageScrollArea::InSight(const QWidget& control) const
+{
+    return widget()->isAncestorOf(&control) &&
+           viewport()->rect().contains(QRect(control.mapTo(viewport(), QPoint(0, 0)), control.size()));
 }
 
 void TPageScrollArea::BringIntoSight(const QWidget& control, const QRect& part)

@@ -33,6 +33,8 @@ public:
     // grid's value, with as much before them as there is room for), with the view's top left corner where there is
     // room.
     void BringIntoSight(const QWidget& control);
+    // The control (one of the contents) lies whole within the part of the contents that the view shows.
+    bool InSight(const QWidget& control) const;
     // The same for a part of the control (a rectangle in its coordinates): the whole control where the view has room
     // for it, or else the part; a part larger than the view is brought into sight from its top left corner.
     void BringIntoSight(const QWidget& control, const QRect& part);
