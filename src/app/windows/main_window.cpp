@@ -746,8 +746,8 @@ void TDorvantMainForm::KeepFocus(QWidget* focused)
 {
     // The focus left the control while the command ran, and not where the command put it: the command disabled or
     // hid the control, and the toolkit handed the focus on to the next one (as to «Выход» from «Отчёт», where a
-    // Space would close the window). It goes back to the control where it can take it again, or else to a control of
-    // the page in front.
+    // Space would close the window). It goes back to the control where it can take it again, or else to a field of the
+    // page in front.
     if (focused == nullptr || focus_placed_ || focusWidget() == focused) {
         return;
     }
@@ -755,13 +755,15 @@ void TDorvantMainForm::KeepFocus(QWidget* focused)
         focused->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // The first control of the page that the page shows (so that what the command brought into sight stays there),
-    // or else its first control, brought into sight.
+    // The page's first field (an edit or a list, never a button that a Space would press) that the page shows, so that
+    // what the command brought into sight stays there; or else its first field, brought into sight.
     QWidget* page = pg_cntrl_main->currentWidget();
     auto* area = page->findChild<TPageScrollArea*>();
     QWidget* first = nullptr;
     for (QWidget* control = nextInFocusChain(); control != this; control = control->nextInFocusChain()) {
-        if (!page->isAncestorOf(control) || !CanTakeFocus(*control)) {
+        const auto* edit = qobject_cast<const QLineEdit*>(control);
+        const bool field = (edit != nullptr && !edit->isReadOnly()) || qobject_cast<const QComboBox*>(control) != nullptr;
+        if (!field || !page->isAncestorOf(control) || !CanTakeFocus(*control)) {
             continue;
         }
         if (area == nullptr || area->InSight(*control)) {

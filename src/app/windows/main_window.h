@@ -135,8 +135,8 @@ private:
     // to be (KeepFocus).
     void Guarded(const std::function<void()>& command);
     // After a command: a control that had the focus before it and lost it because the command disabled or hid it
-    // (not because the command put the focus elsewhere) gets it back, or, where it cannot take it now, the first
-    // control in sight of the page in front does (its first control, brought into sight, where none is in sight).
+    // (not because the command put the focus elsewhere) gets it back, or, where it cannot take it now, the first field
+    // in sight of the page in front does (its first field, brought into sight, where none is in sight).
     void KeepFocus(QWidget* focused);
 
     // Code switch: the main window's part of each code, and the user's switch with its warning.

@@ -515,7 +515,8 @@ TEST_F(TFileCommandsTest, OpenedFileShowsItsResultsOrStopsAtTheFlatSlabCondition
 // hides the other, and the toolkit hands the focus on to the next control, «Выход», where a Space would close the
 // window): the focus ends where the command means it, never on «Выход». Back on «Отчёт» once the file's results
 // enable it again; on the refused field of a file the window refuses; else on the first field in sight of the page in
-// front (on a small screen, where the page shows the diagram of the file's results, one beside the diagram).
+// front (on a small screen, where the page shows the diagram of the file's results, one beside the diagram), an edit or
+// a list, never a button.
 TEST_F(TFileCommandsTest, OpeningAFileLeavesTheFocusWhereItMeansIt)
 {
     if (!ShowWithResults()) {
@@ -581,6 +582,8 @@ TEST_F(TFileCommandsTest, OpeningAFileLeavesTheFocusWhereItMeansIt)
             auto* area = page->findChild<TPageScrollArea*>();
             EXPECT_TRUE(page->isAncestorOf(now)) << ToUtf8(now->objectName());
             EXPECT_TRUE(area->InSight(*now)) << ToUtf8(now->objectName());
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(now) != nullptr || qobject_cast<QComboBox*>(now) != nullptr)
+                << now->metaObject()->className();
             EXPECT_TRUE(area->InSight(*Child<QWidget>(Main(), "img_static_scheme")));
         }
     }
