@@ -27,13 +27,9 @@
 #include <memory>
 #include <utility>
 
-#include "app/windows/adapters/qt_document_opener.h"
-#include "app/windows/adapters/qt_file_dialogs.h"
-#include "app/windows/adapters/qt_message_service.h"
-#include "app/windows/adapters/qt_settings.h"
 #include "app/windows/dialogs/help_form.h"
-#include "app/windows/services.h"
 #include "app/windows/views/pdf_reader_view.h"
+#include "bench_services.h"
 #include "platform/program_path.h"
 
 // The toolkit's PDF module leaves a few allocations at exit; they are the toolkit's, and a sanitizer build's leak
@@ -108,14 +104,8 @@ void RunFor(int ms)
 
 // The help window with the services of the program, its settings in a folder of its own.
 struct THelp {
-    QTemporaryDir folder;
-    dorvant::TQtMessageService messages;
-    dorvant::TQtSettings settings{folder.filePath(QStringLiteral("settings.ini"))};
-    dorvant::TQtFileDialogs file_dialogs;
-    dorvant::TQtDocumentOpener opener;
-    dorvant::TServices services{messages, settings, file_dialogs, opener,
-                                dorvant::TFolders{ManualPath().parent_path(), folder.path().toStdString()}};
-    dorvant::THelpForm form{services};
+    dorvant::TBenchServices program;
+    dorvant::THelpForm form{program.services};
 };
 
 // Turns to the page (from 1) as the page field does.
@@ -255,7 +245,7 @@ void BM_HelpReloadAtTheLargestZoom(benchmark::State& state)
     double longest_reload_ms = 0.0;
     for (auto _ : state) {
         THelp help;
-        const std::filesystem::path copy = help.folder.filePath(QStringLiteral("manual.pdf")).toStdString();
+        const std::filesystem::path copy = help.program.folder.filePath(QStringLiteral("manual.pdf")).toStdString();
         std::filesystem::copy_file(ManualPath(), copy);
         OpenAtTheLargestZoom(help.form, copy);
         RunFor(500);

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -49,8 +50,10 @@
 #include "app/windows/guarded_command.h"
 #include "app/windows/services.h"
 #include "app/windows/views/composite_section_sketch.h"
+#include "app/windows/views/fitted_picture_place.h"
 #include "app/windows/views/page_scroll_area.h"
 #include "app/windows/views/picture_view.h"
+#include "app/windows/views/reading_grid.h"
 #include "app/windows/views/wrapping_bar.h"
 #include "app/windows/window_frame.h"
 #include "app/windows/window_set.h"
@@ -72,6 +75,9 @@ constexpr int kValueChars = 16;  // a grid's value column holds a number of this
 constexpr int kCellPadding = 8;  // a grid cell's text inset, both sides together
 constexpr int kSketchWidth = 570;
 constexpr int kSketchHeight = 250;
+constexpr int kDiagramWidth = 1048;  // at the window's natural size
+constexpr int kDiagramHeight = 214;
+constexpr int kLeastDiagramWidth = 400;  // on a view narrower than the page
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name)
 {
@@ -129,18 +135,16 @@ void FitGridToTexts(QTableWidget& grid)
     grid.setFixedSize(width, height);
 }
 
-// A grid of captions and values: row 0 and column 0 are header cells; no scroll bars, cells read-only. It keeps
-// itself fitted to its texts whenever they change.
+// A grid of captions and values: row 0 and column 0 are header cells; no scroll bars, cells read-only, read from the
+// keyboard row by row (Tab reaches it; its page scrolls to its current row). It keeps itself fitted to its texts
+// whenever they change.
 QTableWidget* MakeGrid(QWidget* parent, const char* name, int rows)
 {
-    auto* grid = Named(new QTableWidget(rows, 2, parent), name);
+    auto* grid = Named(new TReadingGrid(rows, 2, parent), name);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionMode(QAbstractItemView::NoSelection);
-    grid->setFocusPolicy(Qt::NoFocus);
     grid->setWordWrap(false);
     const int row_height = GridTextMetrics(*grid).height() + 8;
     grid->verticalHeader()->setMinimumSectionSize(row_height);
@@ -519,9 +523,11 @@ QWidget* TDorvantMainForm::CreateStaticSchemePage()
     scheme_controls->addSpacing(12);
     scheme_controls->addWidget(rd_grp_internal_forces_type);
     scheme_controls->addStretch(1);
-    img_static_scheme = Named(new TPictureView(1048, 214, scheme), "img_static_scheme");
+    img_static_scheme = Named(new TPictureView(kDiagramWidth, kDiagramHeight), "img_static_scheme");
     scheme_layout->addLayout(scheme_controls);
-    scheme_layout->addWidget(img_static_scheme, 0, Qt::AlignHCenter);
+    // Centred below its choices; on a window narrower than the page, as wide as the view shows it, so that the
+    // whole span with its supports and its values is seen without scrolling sideways.
+    scheme_layout->addWidget(new TFittedPicturePlace(img_static_scheme, kLeastDiagramWidth, scheme));
     page_layout->addWidget(scheme);
     page_layout->addStretch(1);
     return MakeScrollPage("TbShtStaticScheme", page);
@@ -713,7 +719,65 @@ namespace dorvant {
 
 void TDorvantMainForm::Guarded(const std::function<void()>& command)
 {
+    // A command run by another one (a dialog's event while its button's command waits) leaves the focus to it.
+    if (command_running_) {
+        RunGuarded(services_.messages, command);
+        return;
+    }
+    command_running_ = true;
+    focus_placed_ = false;
+    const QPointer<QWidget> focused = focusWidget();
     RunGuarded(services_.messages, command);
+    command_running_ = false;
+    KeepFocus(focused);
+}
+
+namespace {
+
+// The control can take the keyboard focus now, as Tab would give it.
+bool CanTakeFocus(const QWidget& control)
+{
+    return control.isEnabled() && control.isVisible() && (control.focusPolicy() & Qt::TabFocus) != 0;
+}
+
+}  // namespace
+
+void TDorvantMainForm::KeepFocus(QWidget* focused)
+{
+    // The focus left the control while the command ran, and not where the command put it: the command disabled or
+    // hid the control, and the toolkit handed the focus on to the next one (as to «Выход» from «Отчёт», where a
+    // Space would close the window). It goes back to the control where it can take it again, or else to a field of the
+    // page in front.
+    if (focused == nullptr || focus_placed_ || focusWidget() == focused) {
+        return;
+    }
+    if (CanTakeFocus(*focused)) {
+        focused->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The page's first field (an edit or a list, never a button that a Space would press) that the page shows, so that
+    // what the command brought into sight stays there; or else its first field, brought into sight.
+    QWidget* page = pg_cntrl_main->currentWidget();
+    auto* area = page->findChild<TPageScrollArea*>();
+    QWidget* first = nullptr;
+    for (QWidget* control = nextInFocusChain(); control != this; control = control->nextInFocusChain()) {
+        const auto* edit = qobject_cast<const QLineEdit*>(control);
+        const bool field = (edit != nullptr && !edit->isReadOnly()) || qobject_cast<const QComboBox*>(control) != nullptr;
+        if (!field || !page->isAncestorOf(control) || !CanTakeFocus(*control)) {
+            continue;
+        }
+        if (area == nullptr || area->InSight(*control)) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (first == nullptr) {
+            first = control;
+        }
+    }
+    if (first != nullptr) {
+        first->setFocus(Qt::OtherFocusReason);
+        area->BringIntoSight(*first);
+    }
 }
 
 // The controls' events. Only what the user changes or what the transfers write raises them: edits on any change of
@@ -898,6 +962,7 @@ double TDorvantMainForm::ReadField(const QLabel& label, QLineEdit& edit, FieldCh
     }
     edit.setFocus();
     edit.selectAll();
+    focus_placed_ = true;
     return ReadTypedField(services_.messages, field);
 }
 

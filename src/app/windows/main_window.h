@@ -77,7 +77,8 @@ public:
     // --- calculation and results ---
     // Both checks of the code in the main record; their results replace that code's pair.
     void RunCalculation();
-    // The display from the pair of the code in the main record.
+    // The display from the pair of the code in the main record, the page "Расчётная схема" in front with its diagram
+    // in sight.
     void ShowResults();
     bool ResultsShown() const;
     // Throws the shown results away: report commands disabled, results page hidden, diagram white, value columns
@@ -130,8 +131,13 @@ private:
     // shown: ReadControlsToModel, StoreDialogInputs, RunCalculation, ShowResults. Throws what they throw.
     void LoadingSequence();
     // Runs a command of the window; what it throws ends in its box (RunGuarded). Every handler below is connected
-    // through it, so a handler itself lets what it throws pass.
+    // through it, so a handler itself lets what it throws pass. The keyboard focus stays where the command means it
+    // to be (KeepFocus).
     void Guarded(const std::function<void()>& command);
+    // After a command: a control that had the focus before it and lost it because the command disabled or hid it
+    // (not because the command put the focus elsewhere) gets it back, or, where it cannot take it now, the first field
+    // in sight of the page in front does (its first field, brought into sight, where none is in sight).
+    void KeepFocus(QWidget* focused);
 
     // Code switch: the main window's part of each code, and the user's switch with its warning.
     void SetCodeSP266Controls();
@@ -168,6 +174,8 @@ private:
     // Calculation, results, diagram and report.
     void BtnCalculateClick();
     void DrawStaticScheme();
+    // The diagram scrolled into sight on its page, with its choices where there is room.
+    void BringDiagramIntoSight();
     void ReportClick();
     // The redraw of the diagram on the impact list and the quantity group, the heading rows on the code group.
     void ConnectResultsEvents();
@@ -223,6 +231,8 @@ private:
     TServices& services_;
     std::string command_line_;
     bool first_show_done_ = false;
+    bool command_running_ = false;  // a command runs through Guarded
+    bool focus_placed_ = false;     // the running command put the keyboard focus on a control of its choice
 
     int current_code_ = 0;
     TMainCntrlsState state_;

@@ -20,6 +20,7 @@
 #include "app/windows/adapters/qt_canvas.h"
 #include "app/windows/adapters/qt_text.h"
 #include "app/windows/services.h"
+#include "app/windows/views/page_scroll_area.h"
 #include "app/windows/views/picture_view.h"
 
 namespace dorvant {
@@ -166,6 +167,8 @@ void TDorvantMainForm::ConnectResultsEvents()
             Guarded([this] { DrawStaticScheme(); });
         }
     });
+    // A picture of another width (the window narrower or wider than its pages) is drawn anew.
+    connect(img_static_scheme, &TPictureView::Resized, this, [this] { Guarded([this] { DrawStaticScheme(); }); });
     // The heading rows of the results grid are those of the code the group shows.
     connect(code_buttons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) {
@@ -239,6 +242,23 @@ void TDorvantMainForm::ShowResults()
     NOutReport->setEnabled(true);
     pg_cntrl_main->setTabVisible(pg_cntrl_main->indexOf(tb_results), true);
     pg_cntrl_main->setCurrentWidget(TbShtStaticScheme);
+    BringDiagramIntoSight();
+}
+
+void TDorvantMainForm::BringDiagramIntoSight()
+{
+    constexpr int kMargin = 8;  // px, round what the view shows
+    auto* area = TbShtStaticScheme->findChild<TPageScrollArea*>();
+    if (area == nullptr) {
+        return;
+    }
+    // On a view lower than the picture, its middle: the beam's axis with the values about it.
+    QRect part = img_static_scheme->rect();
+    const int shown = area->viewport()->height() - kMargin;
+    if (shown > 0 && part.height() > shown) {
+        part = QRect(0, (part.height() - shown) / 2, part.width(), shown);
+    }
+    area->BringIntoSight(*img_static_scheme, part);
 }
 
 bool TDorvantMainForm::ResultsShown() const

@@ -1,6 +1,7 @@
 // The main window's file commands: new, open, save, save as, the recent-files menu, the project's name and the
 // window caption. Files live in the test's scratch folder; the file dialogs and the boxes answer from a script.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -34,6 +35,7 @@
 #include "app/windows/dialogs/stud_definition_form.h"
 #include "app/windows/main_window.h"
 #include "app/windows/support/window_fixture.h"
+#include "app/windows/views/page_scroll_area.h"
 #include "model/model_file.h"
 
 namespace dorvant {
@@ -507,6 +509,84 @@ TEST_F(TFileCommandsTest, OpenedFileShowsItsResultsOrStopsAtTheFlatSlabCondition
     EXPECT_EQ(Main().RecentFiles().back(), PathText(file));
     EXPECT_TRUE(Main().Modified());
     EXPECT_FALSE(Main().ResultsShown());
+}
+
+// A recent file opened with the keyboard focus on «Отчёт» or in the results grid (the loading disables the one and
+// hides the other, and the toolkit hands the focus on to the next control, «Выход», where a Space would close the
+// window): the focus ends where the command means it, never on «Выход». Back on «Отчёт» once the file's results
+// enable it again; on the refused field of a file the window refuses; else on the first field in sight of the page in
+// front (on a small screen, where the page shows the diagram of the file's results, one beside the diagram), an edit or
+// a list, never a button.
+TEST_F(TFileCommandsTest, OpeningAFileLeavesTheFocusWhereItMeansIt)
+{
+    if (!ShowWithResults()) {
+        GTEST_SKIP() << "no results at the first showing: the calculation is not built in";
+    }
+    TModelRecords zero_span = RecordsSP35();
+    zero_span.main.span = 0;
+    const QRect desktop(0, 0, 1920, 1160);
+    const struct {
+        const char* what;
+        QRect area;           // the main window fitted to it
+        const char* focused;  // before the command
+        const char* file;
+        TModelRecords records;
+        const char* focus;  // after it; none for a control in sight on the page in front
+        bool results;
+    } cases[] = {
+        {"a file calculated, focus on Отчёт", desktop, "btn_report", "балка.zlvQ", RecordsSP35(), "btn_report", true},
+        {"the flat-slab condition failing", desktop, "btn_report", "толстая плита.zlvQ", ThickSlabSP35(), "edt_span",
+         false},
+        {"a refused span", desktop, "btn_report", "нулевой пролёт.zlvQ", zero_span, "edt_span", false},
+        {"a file calculated, focus in the results grid", desktop, "strng_grd_results", "балка 2.zlvQ", RecordsSP35(),
+         "edt_span", true},
+        {"the same on a 1024 x 600 screen", QRect(0, 0, 1024, 560), "strng_grd_results", "балка 3.zlvQ",
+         RecordsSP35(), nullptr, true},
+    };
+    auto& pages = *Child<QTabWidget>(Main(), "pg_cntrl_main");
+    const std::string shown = PathText(ModelFile("показанная.zlvQ", RecordsSP266()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Main().FitToArea(c.area);
+        // The file in the recent list, then another one's results on screen, so that «Отчёт» is enabled and the
+        // results page shown.
+        const std::string path = PathText(ModelFile(c.file, c.records));
+        Open(path);
+        Open(shown);
+        ASSERT_TRUE(Main().ResultsShown());
+        messages_.Clear();
+        if (std::string(c.focused) == "strng_grd_results") {
+            pages.setCurrentWidget(Child<QWidget>(Main(), "tb_results"));
+        }
+        QApplication::setActiveWindow(&Main());
+        auto* focused = Child<QWidget>(Main(), c.focused);
+        focused->setFocus(Qt::TabFocusReason);
+        ProcessEvents();
+        ASSERT_EQ(QApplication::focusWidget(), focused);
+
+        const auto entry = std::find(Main().RecentFiles().begin(), Main().RecentFiles().end(), path);
+        ASSERT_NE(entry, Main().RecentFiles().end());
+        const std::string item = "mru" + std::to_string(entry - Main().RecentFiles().begin());
+        messages_.ScriptAnswer(MessageAnswer::no);
+        Trigger(item.c_str());
+        messages_.DropScriptedAnswers();
+        ProcessEvents();
+        EXPECT_EQ(Main().ModelPath(), path);
+        EXPECT_EQ(Main().ResultsShown(), c.results);
+        QWidget* now = QApplication::focusWidget();
+        ASSERT_NE(now, nullptr);
+        if (c.focus != nullptr) {
+            EXPECT_EQ(ToUtf8(now->objectName()), c.focus);
+        } else {
+            QWidget* page = pages.currentWidget();
+            auto* area = page->findChild<TPageScrollArea*>();
+            EXPECT_TRUE(page->isAncestorOf(now)) << ToUtf8(now->objectName());
+            EXPECT_TRUE(area->InSight(*now)) << ToUtf8(now->objectName());
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(now) != nullptr || qobject_cast<QComboBox*>(now) != nullptr)
+                << now->metaObject()->className();
+            EXPECT_TRUE(area->InSight(*Child<QWidget>(Main(), "img_static_scheme")));
+        }
+    }
 }
 
 // The flat-slab condition failing in a save's calculation ends the save before the file is touched; New after such

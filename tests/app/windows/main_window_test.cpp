@@ -988,9 +988,8 @@ TEST_F(TMainWindowTest, FocusEnteringAPageByTheKeyboardBringsTheControlIntoSight
          },
          nullptr, "rd_grp_internal_forces_type"},
         {"TbShtStaticScheme", true, control("edt_span"), "lbl_span", "GrpBxTopology"},
-        // The tabs of the geometry grids, at the page's bottom right.
-        {"TbShtSectionMaterials", false,
-         [this] { return std::vector<QWidget*>{Ctl<QTabWidget>("pg_ctrl_geom_char")->tabBar()}; }, nullptr, nullptr},
+        // The grid of the geometry page in front, at the page's bottom right.
+        {"TbShtSectionMaterials", false, control("strng_grd_compos_sect_geom_character"), nullptr, nullptr},
         {"TbShtSectionMaterials", true, control("BtnSteelSectionChoice"), nullptr, "GrpBxSteelSection"},
     };
     for (const Case& c : cases) {
@@ -1816,6 +1815,227 @@ TEST_F(TMainWindowTest, TabBringsAControlIntoSightWithItsCaption)
         EXPECT_TRUE(InSight(*Ctl<QWidget>(step.control)));
         EXPECT_TRUE(InSight(*Ctl<QLabel>(step.caption)));
     }
+}
+
+// A cell of a grid from its left edge as far as its text reaches, in the view of its page's scroll area.
+QRect CellTextInView(QTableWidget& grid, int row, int column, const TPageScrollArea& area)
+{
+    const QModelIndex index = grid.model()->index(row, column);
+    QRect cell = grid.visualRect(index);
+    cell.setWidth(std::min(cell.width(), grid.sizeHintForIndex(index).width()));
+    return cell.translated(grid.viewport()->mapTo(area.viewport(), QPoint(0, 0)));
+}
+
+// The count of the grid's pixels in the highlight colour: the frame of its current row.
+int FramePixels(QTableWidget& grid)
+{
+    const QImage picture = grid.grab().toImage();
+    const QRgb frame = grid.palette().color(QPalette::Highlight).rgb();
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            count += picture.pixel(x, y) == frame ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// A grid of results on a page that shows only a part of it is read from the keyboard: Tab reaches it, its current
+// row (framed while it has the focus, and only then) moves with Down and Up, Page Down and Page Up, End and Home, and
+// the page scrolls so that the row is in sight; the keys edit nothing, a click does not take the focus from where it
+// is, and Tab goes on past the grid.
+TEST_F(TMainWindowTest, AResultsGridIsReadFromTheKeyboardRowByRow)
+{
+    ShowMainWindow();
+    ASSERT_TRUE(Main().ResultsShown());
+    QApplication::setActiveWindow(&Main());
+    const struct {
+        const char* what;
+        QRect area;
+        const char* page;
+        int geometry_page;  // the page of the geometry grids in front, where the grid is one of them
+        const char* grid;
+        std::function<QWidget*()> tab_from;
+    } cases[] = {
+        {"results at 1024 x 600", QRect(0, 0, 1024, 560), "tb_results", -1, "strng_grd_results",
+         [this] { return Ctl<QTabWidget>("pg_cntrl_main")->tabBar(); }},
+        {"results at 1280 x 720 at 200 %", QRect(0, 0, 640, 340), "tb_results", -1, "strng_grd_results",
+         [this] { return Ctl<QTabWidget>("pg_cntrl_main")->tabBar(); }},
+        {"steel section at 1280 x 720 at 200 %", QRect(0, 0, 640, 340), "TbShtSectionMaterials", 1,
+         "strng_grd_steel_sect_geom_character", [this] { return Ctl<QTabWidget>("pg_ctrl_geom_char")->tabBar(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Main().FitToArea(c.area);
+        ProcessEvents();
+        ShowPage(c.page);
+        if (c.geometry_page >= 0) {
+            Ctl<QTabWidget>("pg_ctrl_geom_char")->setCurrentIndex(c.geometry_page);
+        }
+        auto& grid = *Ctl<QTableWidget>(c.grid);
+        auto& area = *Ctl<QWidget>(c.page)->findChild<TPageScrollArea*>();
+        ProcessEvents();
+        ASSERT_GT(grid.height(), area.viewport()->height()) << "the page shows a part of the grid";
+        const int last = grid.rowCount() - 1;
+        std::vector<QString> texts;
+        for (int row = 0; row <= last; ++row) {
+            texts.push_back(grid.item(row, 0)->text() + grid.item(row, 1)->text());
+        }
+        // Scrolled to its far end, the page shows nothing of the grid's first rows.
+        area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+        area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
+        QWidget* start = c.tab_from();
+        start->setFocus(Qt::MouseFocusReason);
+        ProcessEvents();
+        EXPECT_EQ(FramePixels(grid), 0);
+
+        QTest::keyClick(start, Qt::Key_Tab);
+        ProcessEvents();
+        ASSERT_EQ(QApplication::focusWidget(), &grid);
+        // The row in sight: its caption's and its value's texts, or its value's where the view is too narrow for both.
+        const auto expect_row = [&](int row) {
+            EXPECT_EQ(grid.currentIndex().row(), row);
+            const QRect view = area.viewport()->rect();
+            const QRect caption = CellTextInView(grid, row, 0, area);
+            const QRect value = CellTextInView(grid, row, 1, area);
+            EXPECT_TRUE(view.contains(value) || grid.item(row, 1)->text().isEmpty()) << "row " << row;
+            if (caption.united(value).width() < view.width() - 8 || grid.item(row, 1)->text().isEmpty()) {
+                EXPECT_TRUE(view.contains(caption)) << "row " << row;
+            }
+        };
+        expect_row(0);
+        EXPECT_GT(FramePixels(grid), 0);
+        // Each key with the row it moves to from the current one.
+        const struct {
+            const char* name;
+            Qt::Key key;
+            std::function<int(int)> row;
+        } keys[] = {
+            {"End", Qt::Key_End, [last](int) { return last; }},
+            {"Up", Qt::Key_Up, [](int row) { return row - 1; }},
+            {"Page Up", Qt::Key_PageUp, [](int row) { return std::max(row - 2, 0); }},  // two rows up at least
+            {"Home", Qt::Key_Home, [](int) { return 0; }},
+            {"Page Down", Qt::Key_PageDown, [](int) { return 2; }},  // two rows down at least
+            {"Down", Qt::Key_Down, [](int row) { return row + 1; }},
+        };
+        for (const auto& k : keys) {
+            SCOPED_TRACE(k.name);
+            const int before = grid.currentIndex().row();
+            QTest::keyClick(&grid, k.key);
+            ProcessEvents();
+            const int row = grid.currentIndex().row();
+            if (k.key == Qt::Key_PageUp) {
+                EXPECT_LE(row, k.row(before));
+            } else if (k.key == Qt::Key_PageDown) {
+                EXPECT_GE(row, k.row(before));
+            } else {
+                EXPECT_EQ(row, k.row(before));
+            }
+            expect_row(row);
+        }
+        // Read only: neither a letter nor F2 nor Enter changes a cell.
+        for (const Qt::Key key : {Qt::Key_5, Qt::Key_F2, Qt::Key_Return, Qt::Key_Delete}) {
+            QTest::keyClick(&grid, key);
+        }
+        ProcessEvents();
+        for (int row = 0; row <= last; ++row) {
+            EXPECT_EQ(grid.item(row, 0)->text() + grid.item(row, 1)->text(), texts[static_cast<std::size_t>(row)]);
+        }
+        // Tab goes on past the grid; a click on the grid leaves the focus there.
+        QTest::keyClick(&grid, Qt::Key_Tab);
+        ProcessEvents();
+        QWidget* after = QApplication::focusWidget();
+        EXPECT_NE(after, &grid);
+        EXPECT_EQ(FramePixels(grid), 0);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        ProcessEvents();
+        EXPECT_EQ(QApplication::focusWidget(), after);
+    }
+    Ctl<QTabWidget>("pg_ctrl_geom_char")->setCurrentIndex(0);
+}
+
+// On a window narrower than the diagram's page (the window on a 1024 x 600 screen) the diagram is drawn as wide as
+// the view shows it, whole within the view's width with its supports and values; what a calculation or an opened
+// file draws is brought into sight wherever the page was scrolled. At its natural size the window shows the diagram
+// at its usual 1 048 x 214, centred below its choices.
+TEST_F(TMainWindowTest, TheDiagramIsSeenWholeOnAWindowNarrowerThanItsPage)
+{
+    ShowMainWindow();
+    ASSERT_TRUE(Main().ResultsShown());
+    auto& picture = *Ctl<TPictureView>("img_static_scheme");
+    auto& group = *Ctl<QGroupBox>("GrpBxStaticScheme");
+    EXPECT_EQ(picture.size(), QSize(1048, 214));
+    EXPECT_EQ(picture.Image().size(), QSize(1048, 214));
+    EXPECT_LE(std::abs(picture.mapTo(&group, picture.rect().center()).x() - group.rect().center().x()), 1);
+
+    const auto model = scratch_.Path() / "балка.zlvQ";
+    WriteModelFile(model, TModelRecords{});
+    const struct {
+        const char* what;
+        std::function<void()> command;
+    } commands[] = {
+        {"Расчёт", [this] { Click("BtnCalculate"); }},
+        {"a file opened", [&] {
+             file_dialogs_.ScriptOpen(model);
+             Main().findChild<QAction*>(QStringLiteral("NOpen"))->trigger();
+             ProcessEvents();
+         }},
+    };
+    const struct {
+        const char* what;
+        QRect area;
+        bool whole;  // the view is high enough for the whole picture; else its middle is in sight
+    } windows[] = {
+        {"1024 x 600", QRect(0, 0, 1024, 560), true},
+        {"1280 x 720 at 200 %", QRect(0, 0, 640, 340), false},
+    };
+    auto& area = *Ctl<QWidget>("TbShtStaticScheme")->findChild<TPageScrollArea*>();
+    for (const auto& window : windows) {
+        for (const auto& command : commands) {
+            SCOPED_TRACE(std::string(window.what) + ", " + command.what);
+            Main().FitToArea(window.area);
+            ProcessEvents();
+            // The page scrolled to its far right and to its top, as the user may have left it, and then to the
+            // section's page.
+            ShowPage("TbShtStaticScheme");
+            area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
+            area.verticalScrollBar()->setValue(0);
+            ShowPage("TbShtSectionMaterials");
+            command.command();
+            ASSERT_TRUE(Main().ResultsShown());
+            ASSERT_EQ(Ctl<QTabWidget>("pg_cntrl_main")->currentWidget(), Ctl<QWidget>("TbShtStaticScheme"));
+            // The whole picture in the view, or its whole width with its middle row (the beam's axis).
+            const QRect view = area.viewport()->rect();
+            const QRect shown(picture.mapTo(area.viewport(), QPoint(0, 0)), picture.size());
+            if (window.whole) {
+                EXPECT_TRUE(view.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width();
+            } else {
+                ASSERT_LT(view.height(), shown.height());
+                EXPECT_TRUE(view.contains(QRect(shown.left(), shown.center().y(), shown.width(), 1)))
+                    << shown.x() << "," << shown.y() << " " << shown.width();
+            }
+            EXPECT_LT(picture.width(), 1048);
+            EXPECT_EQ(picture.Image().size(), picture.size());
+            // The drawing fills the picture's width, its supports and labels within it: nothing drawn touches an
+            // edge.
+            const QImage& image = picture.Image();
+            int left = image.width();
+            int right = -1;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixel(x, y) != QColor(Qt::white).rgb()) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                        EXPECT_TRUE(y > 0 && y < image.height() - 1) << x << "," << y;
+                    }
+                }
+            }
+            EXPECT_GT(left, 0);
+            EXPECT_LT(right, image.width() - 1);
+            EXPECT_GT(right - left, image.width() * 3 / 4);
+        }
+    }
+    messages_.Clear();
 }
 
 // The two slab groups take one width: switching the slab type leaves the sketch and the grids where they were.

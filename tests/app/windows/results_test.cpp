@@ -1,16 +1,19 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -510,6 +513,83 @@ TEST_F(TResultsTest, DiagramFollowsTheImpactAndQuantityPicked)
     EXPECT_NE(stage1_shear, stage1_moment);
     EXPECT_EQ(stage1_shear.pixel(300, 100), kSilver);
     EXPECT_TRUE(messages_.Messages().empty());
+}
+
+// Records the widgets painted and the part of the window each painted.
+class TPaintRecorder final : public QObject {
+public:
+    explicit TPaintRecorder(QWidget& window) : window_(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~TPaintRecorder() override { QCoreApplication::instance()->removeEventFilter(this); }
+    TPaintRecorder(const TPaintRecorder&) = delete;
+    TPaintRecorder& operator=(const TPaintRecorder&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto& widget = *static_cast<QWidget*>(watched);
+            if (widget.window() == &window_) {
+                const QRegion region = static_cast<QPaintEvent*>(event)->region();
+                painted.push_back({&widget, region.translated(widget.mapTo(&window_, QPoint(0, 0)))});
+            }
+        }
+        return false;
+    }
+    // Lets queued events run until a few turns of the event loop in a row paint nothing.
+    void Settle()
+    {
+        for (int quiet = 0, turn = 0; quiet < 5 && turn < 200; ++turn) {
+            const std::size_t before = painted.size();
+            QCoreApplication::processEvents();
+            quiet = painted.size() == before ? quiet + 1 : 0;
+        }
+    }
+
+    struct TPainted {
+        const QWidget* widget;
+        QRegion region;  // in the window's coordinates
+    };
+    std::vector<TPainted> painted;
+
+private:
+    QWidget& window_;
+};
+
+// Another impact or quantity chosen paints the diagram anew and nothing behind it: the page, its groups and the
+// window keep their pixels under the diagram (only the chooser itself is painted besides).
+TEST_F(TResultsTest, ADiagramChoicePaintsTheDiagramAndNothingBehindIt)
+{
+    ShowMainWindow();
+    ASSERT_TRUE(Main().ResultsShown());
+    TPaintRecorder recorder(Main());
+    recorder.Settle();
+    const QRect diagram(Picture().mapTo(&Main(), QPoint(0, 0)), Picture().size());
+    const struct {
+        const char* what;
+        std::function<void()> choose;
+    } choices[] = {
+        {"impact", [this] { PickImpact(1); }},
+        {"quantity", [this] { CheckItem("rd_grp_internal_forces_type", 1); }},
+        {"impact again", [this] { PickImpact(4); }},
+    };
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.what);
+        recorder.painted.clear();
+        c.choose();
+        recorder.Settle();
+        bool diagram_painted = false;
+        for (const auto& [widget, region] : recorder.painted) {
+            if (widget == &Picture()) {
+                diagram_painted = true;
+            } else {
+                EXPECT_FALSE(region.intersects(diagram)) << widget->metaObject()->className() << " "
+                                                         << ToUtf8(widget->objectName());
+            }
+        }
+        EXPECT_TRUE(diagram_painted);
+    }
 }
 
 // The report of the shown results from the menu, the tool bar or the button: a new file each time, handed over

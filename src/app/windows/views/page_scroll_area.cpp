@@ -1,11 +1,14 @@
 #include "app/windows/views/page_scroll_area.h"
 
+#include <QAbstractItemView>
 #include <QChildEvent>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -114,6 +117,41 @@ QRect TitleArea(const QWidget& contents, const QGroupBox& group)
                  QSize(std::min(width, group.width()), std::max(group.contentsRect().top(), 1)));
 }
 
+constexpr int kMargin = 4;  // px, round a control brought into sight
+
+// What the cells of a row of the item view show, in the view's coordinates: each cell that holds a text from its left
+// edge as far as its contents reach (the texts of a grid stand at their cells' left); the first cell where none does.
+QRect RowContents(const QAbstractItemView& view, int row)
+{
+    const QAbstractItemModel& model = *view.model();
+    QRect area;
+    for (int column = 0; column < model.columnCount(view.rootIndex()); ++column) {
+        const QModelIndex index = model.index(row, column, view.rootIndex());
+        if (!index.data().toString().isEmpty()) {
+            QRect cell = view.visualRect(index);
+            cell.setWidth(std::min(cell.width(), view.sizeHintForIndex(index).width()));
+            area = area.united(cell);
+        }
+    }
+    if (area.isNull()) {
+        area = view.visualRect(model.index(row, 0, view.rootIndex()));
+    }
+    return area.translated(view.viewport()->mapTo(&view, QPoint(0, 0)));
+}
+
+// The scroll value that brings the stretch from `start` to `end` (with the margin on both sides) into a view `size`
+// long, now scrolled to `value`: the least move; a stretch longer than the view goes to the view's start.
+int ScrollFor(int value, int size, int start, int end, int margin)
+{
+    if (end - start + 2 * margin > size || start - margin < value) {
+        return start - margin;
+    }
+    if (end + margin > value + size) {
+        return end + margin - size;
+    }
+    return value;
+}
+
 // The size a page's contents ask for: never squeezed below it (their layouts would clip a field).
 QSize NaturalSize(const QWidget& contents)
 {
@@ -193,20 +231,49 @@ QSize TPageScrollArea::sizeHint() const
 
 void TPageScrollArea::BringIntoSight(const QWidget& control)
 {
-    constexpr int kMargin = 4;  // px
+    const auto* view = qobject_cast<const QAbstractItemView*>(&control);
+    if (view != nullptr && view->model() != nullptr && view->model()->rowCount(view->rootIndex()) > 0) {
+        const int row = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
+        QRect part = RowContents(*view, row);
+        // A row wider than the view: its last cell's contents (a grid's value) with as much before them as fits.
+        const int room = viewport()->width() - 2 * kMargin;
+        if (part.width() > room && room > 0) {
+            part.setLeft(part.right() + 1 - room);
+        }
+        BringIntoSight(control, part);
+        return;
+    }
+    BringIntoSight(control, control.rect());
+}
+
+bool TPageScrollArea::InSight(const QWidget& control) const
+{
+    return widget()->isAncestorOf(&control) &&
+           viewport()->rect().contains(QRect(control.mapTo(viewport(), QPoint(0, 0)), control.size()));
+}
+
+void TPageScrollArea::BringIntoSight(const QWidget& control, const QRect& part)
+{
     const QWidget* contents = widget();
     if (!contents->isAncestorOf(&control)) {
         return;
     }
-    QRect place(control.mapTo(contents, QPoint(0, 0)), control.size());
+    const auto fits = [this](const QRect& area) {
+        return area.width() + 2 * kMargin <= viewport()->width() && area.height() + 2 * kMargin <= viewport()->height();
+    };
+    const QRect whole(control.mapTo(contents, QPoint(0, 0)), control.size());
+    QRect place = fits(whole) ? whole : part.translated(whole.topLeft());
     // With its caption, where the view has room for both: a field in sight without its name cannot be told. Then
     // with the title of the group it stands in (a button or a check box named by its group), where there is room.
     const auto with = [&](const QRect& more) {
-        const QRect both = place.united(more);
-        if (both.width() + 2 * kMargin <= viewport()->width() && both.height() + 2 * kMargin <= viewport()->height()) {
-            place = both;
+        if (fits(place.united(more))) {
+            place = place.united(more);
         }
     };
+    if (place != whole) {
+        // A part of a large control: with the control's top left corner, where there is room.
+        with(QRect(whole.topLeft(), QSize(1, 1)));
+    }
     const QWidget* caption = CaptionOf(*contents, control);
     if (caption != nullptr && caption->isVisibleTo(contents)) {
         with(QRect(caption->mapTo(contents, QPoint(0, 0)), caption->size()));
@@ -214,8 +281,25 @@ void TPageScrollArea::BringIntoSight(const QWidget& control)
     if (const QGroupBox* group = TitledGroupOf(*contents, control)) {
         with(TitleArea(*contents, *group));
     }
-    ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + kMargin,
-                  place.height() / 2 + kMargin);
+    QScrollBar& across = *horizontalScrollBar();
+    QScrollBar& down = *verticalScrollBar();
+    across.setValue(ScrollFor(across.value(), viewport()->width(), place.left(), place.right() + 1, kMargin));
+    down.setValue(ScrollFor(down.value(), viewport()->height(), place.top(), place.bottom() + 1, kMargin));
+}
+
+void TPageScrollArea::FollowCurrentRow(QAbstractItemView& view)
+{
+    if (view.selectionModel() == nullptr ||
+        std::find(followed_.begin(), followed_.end(), QPointer<QAbstractItemView>(&view)) != followed_.end()) {
+        return;
+    }
+    followed_.emplace_back(&view);
+    connect(view.selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, followed = QPointer<QAbstractItemView>(&view)] {
+                if (followed != nullptr && followed->hasFocus()) {
+                    BringIntoSight(*followed);
+                }
+            });
 }
 
 void TPageScrollArea::Watch(QObject& object)
@@ -224,6 +308,9 @@ void TPageScrollArea::Watch(QObject& object)
         return;
     }
     object.installEventFilter(this);
+    if (auto* view = qobject_cast<QAbstractItemView*>(&object)) {
+        FollowCurrentRow(*view);
+    }
     for (QObject* child : object.children()) {
         Watch(*child);
     }
@@ -238,6 +325,11 @@ bool TPageScrollArea::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::ChildAdded) {
         Watch(*static_cast<const QChildEvent*>(event)->child());
+    } else if (event->type() == QEvent::Polish) {
+        // A widget added later was not yet built whole when it was added: an item view is known once it is polished.
+        if (auto* view = qobject_cast<QAbstractItemView*>(watched)) {
+            FollowCurrentRow(*view);
+        }
     }
     return QScrollArea::eventFilter(watched, event);
 }
