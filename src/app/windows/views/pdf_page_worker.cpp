@@ -178,7 +178,7 @@ struct TPdfPageWorker::TState {
     std::mutex mutex;
     std::condition_variable wake;
     QByteArray file;         // the document to read
-    QByteArray text_layer;   // and its text layer, if it has one
+    QByteArray text_layer;   // and its text layer, if it has one (until the reading thread takes it)
     quint64 documents = 0;   // counts the documents set: the reading thread opens each
     quint64 generation = 1;  // counts the documents set and the drops: results of an earlier one are dropped
     bool stopping = false;
@@ -412,7 +412,7 @@ void TPdfPageWorker::Run(const std::shared_ptr<TState>& shared)
         }
         if (opened != state.documents) {
             const QByteArray bytes = state.file;
-            const QByteArray layer_bytes = state.text_layer;
+            const QByteArray layer_bytes = std::exchange(state.text_layer, QByteArray());
             const quint64 generation = state.generation;
             opened = state.documents;
             lock.unlock();
