@@ -24,14 +24,17 @@ bool TPdfTextSelection::Extend(const TPdfPlace& place)
         focus_ = place;
         return Resolve();
     }
-    if (pieces_.empty() || !texts_.HasBoxes(place.page)) {
+    if (pieces_.empty()) {
         return Press(place, 1);
     }
-    // From the selection's end farther from the click: its start when the click lies after it, else its end.
+    // From the selection's end farther from the click: its start when the click lies after it, else its end. (A
+    // page whose boxes are not read yet holds no part of the selection: it lies after it or before it whole.)
     const TPiece& first = pieces_.front();
     const TPiece& last = pieces_.back();
-    const int at = texts_.CaretAt(place.page, place.location);
-    const bool after_start = place.page > first.page || (place.page == first.page && at >= first.from);
+    const bool after_start =
+        place.page > first.page ||
+        (place.page == first.page && texts_.HasBoxes(place.page) &&
+         texts_.CaretAt(place.page, place.location) >= first.from);
     anchor_ = TPdfPlace{after_start ? first.page : last.page, QPointF()};
     anchor_position_ = after_start ? first.from : last.end;
     focus_ = place;

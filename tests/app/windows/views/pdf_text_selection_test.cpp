@@ -230,8 +230,9 @@ TEST_F(TPdfTextSelectionTest, AWordALineAndAPageWithNoText)
               "страница");
 }
 
-// Until a page's boxes are read (a document without a text layer), a drag, a word and Ctrl+A select nothing there
-// and ask for them: nothing is shown that would be copied otherwise than it reads. Once read, each is resolved.
+// Until a page's boxes are read (a document without a text layer), a drag, a word, a Shift+click and Ctrl+A select
+// nothing there and ask for them: nothing is shown that would be copied otherwise than it reads. Once read, each is
+// resolved.
 TEST_F(TPdfTextSelectionTest, BeforeItsBoxesAreReadAPageHoldsTheSelectionBack)
 {
     const TPdfPlace from{1, second_.At(second_text_, -0.5)};
@@ -249,11 +250,16 @@ TEST_F(TPdfTextSelectionTest, BeforeItsBoxesAreReadAPageHoldsTheSelectionBack)
     EXPECT_FALSE(selection_.DragTo(to));
     EXPECT_TRUE(selection_.IsEmpty());
     EXPECT_EQ(selection_.WantedBoxes(), std::vector<int>{1});
+    // A Shift+click there after a word waits likewise, then extends the word to it.
+    selection_.Press({0, first_.At(item_ + 8)}, 2);
+    EXPECT_EQ(selection_.Text().toStdString(), "расчёте");
+    EXPECT_FALSE(selection_.Extend(to));
+    EXPECT_EQ(selection_.WantedBoxes(), std::vector<int>{1});
     texts_.StoreBoxes(1, second_.boxes);
     EXPECT_TRUE(selection_.Resolve());
     EXPECT_TRUE(selection_.WantedBoxes().empty());
     EXPECT_EQ(selection_.Text().toStdString(),
-              "отчёт о расчёте сопротивление Rbt • степень 1016 Стр. 1 из 3 Руководство вторая");
+              "расчёте сопротивление Rbt • степень 1016 Стр. 1 из 3 Руководство вторая");
     ASSERT_EQ(selection_.Marks(1).size(), 2);
     EXPECT_EQ(selection_.Marks(1).back(), QRectF(60.0, 100.0, 35.0, 10.0));
 }
