@@ -762,7 +762,8 @@ void TDorvantMainForm::KeepFocus(QWidget* focused)
     QWidget* first = nullptr;
     for (QWidget* control = nextInFocusChain(); control != this; control = control->nextInFocusChain()) {
         const auto* edit = qobject_cast<const QLineEdit*>(control);
-        const bool field = (edit != nullptr && !edit->isReadOnly()) || qobject_cast<const QComboBox*>(control) != nullptr;
+        const bool field =
+            (edit != nullptr && !edit->isReadOnly()) || qobject_cast<const QComboBox*>(control) != nullptr;
         if (!field || !page->isAncestorOf(control) || !CanTakeFocus(*control)) {
             continue;
         }

@@ -543,15 +543,6 @@ bool TPdfPageTexts::HasBoxes(int page) const
     return IsRead(page) && pages_[static_cast<std::size_t>(page)]->boxes_read;
 }
 
-bool TPdfPageTexts::HasLetters(int page) const
-{
-    if (!IsRead(page)) {
-        return false;
-    }
-    const QString& text = pages_[static_cast<std::size_t>(page)]->text;
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return !HasNoBox(c); });
-}
-
 int TPdfPageTexts::Length(int page) const
 {
     if (!HasBoxes(page)) {

@@ -107,8 +107,6 @@ public:
     void StoreBoxes(int page, std::vector<std::optional<QRectF>> boxes);
     // Whether the page's boxes have been kept.
     bool HasBoxes(int page) const;
-    // Whether the page's text holds a character that needs a box (a page of blanks only has nothing to select).
-    bool HasLetters(int page) const;
     // Once the boxes are kept, a page's text is read by positions in reading order: its lines of text (between line
     // breaks) in the library's order, except that the lines at the page's top that stand apart from those below
     // (at least their own height above them) come first, and those apart at its foot last, top to bottom (a running
